@@ -1,0 +1,30 @@
+// Classification of a five-card hand into one of the outcome categories.
+#pragma once
+
+#include "game/state.h"
+
+enum class handCategory {
+    royalFlush,
+    straightFlush,
+    fourOfAKind,
+    fullHouse,
+    flush,
+    straight,
+    threeOfAKind,
+    twoPairs,
+    onePair,
+    nothing,
+};
+
+// 1 when the character a occurs among the five characters of ar, else 0.
+int forin(char a, const char *ar);
+
+// The first category, in the order of the enum, that the hand meets. Cards may repeat;
+// each copy counts like any other card of its rank.
+handCategory rankHand(const playerCards (&hand)[handSize]);
+
+// What one chip of wager pays for the category (0 for one pair and below).
+int categoryMultiplier(handCategory category);
+
+// The outcome line printed for the category.
+const char *categoryMessage(handCategory category);

@@ -1,0 +1,10 @@
+// The board: chips, wager, pay table and hand.
+#pragma once
+
+#include <string>
+
+// The board's text for the game state of this moment, code page 437 bytes.
+std::string boardText();
+
+// Clears the console and prints the board. Never waits.
+void mainMenu();

@@ -1,0 +1,103 @@
+#include "game/game_start.h"
+
+#include <string>
+
+#include "cards/card_generator.h"
+#include "cards/check_result.h"
+#include "console/console.h"
+#include "console/read_input.h"
+#include "display/main_menu.h"
+#include "display/main_scr.h"
+#include "game/state.h"
+
+namespace {
+
+// Standard input has ended, so no entry can ever come: leave cleanly instead of re-prompting.
+[[noreturn]] void inputEnded() {
+    consoleWrite("\n");
+    consoleExit(0);
+}
+
+// Reads wagers until one is from 1 to 10 and within the chips. Each value is stored before
+// it is checked, so the board after a rejection shows the rejected number.
+void takeWager() {
+    for (;;) {
+        consoleWrite("\nplace your wager(1-10)");
+        consoleFlush();
+        if (readInteger(consoleInput(), wager) == readStatus::end) {
+            inputEnded();
+        }
+        if (wager > 10 || wager <= 0) {
+            mainMenu();
+            consoleWrite("\n\t\tEnter a valid number");
+        } else if (wager > chips) {
+            mainMenu();
+            consoleWrite("\n\t\tInsufficient chips");
+        } else {
+            return;
+        }
+    }
+}
+
+// The card at position p is held when its digit (1 to 5) is among the first five characters.
+bool isHeld(const std::string &holdWord, int p) {
+    return holdWord.find(static_cast<char>('1' + p)) != std::string::npos;
+}
+
+void holdAndDraw() {
+    consoleWrite("\t\t\t\t\t\t\t\t eg: 134");
+    consoleWrite("\n\t\tenter the cards you want to hold: ");
+    consoleFlush();
+    std::string holdWord;
+    if (readWord(consoleInput(), holdWord, 5) == readStatus::end) {
+        inputEnded();
+    }
+    for (int p = 0; p < handSize; ++p) {
+        if (!isHeld(holdWord, p)) {
+            cardMarker = p;
+            cardGenerator();
+            mainMenu();
+        }
+    }
+}
+
+void revealReplacements() {
+    for (playerCards &c : card) {
+        if (c.hide == 1) {
+            c.hide = 0;
+            consoleSleepSecond();
+            mainMenu();
+        }
+    }
+}
+
+} // namespace
+
+void gameStart() {
+    consoleSeedRandom(static_cast<std::uint32_t>(consoleTime()));
+    for (int dealt = 0; dealt < handSize; ++dealt) {
+        cardGenerator();
+    }
+    mainMenu();
+    wager = 0;
+    takeWager();
+    chips -= wager;
+    for (playerCards &c : card) {
+        c.hide = 0;
+    }
+    mainMenu();
+    holdAndDraw();
+    mainMenu();
+    revealReplacements();
+    mainMenu();
+    checkResult();
+}
+
+void mainLoop() {
+    mainScr();
+    for (;;) {
+        mainMenu();
+        gameStart();
+        consoleWaitKey();
+    }
+}

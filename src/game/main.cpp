@@ -1,0 +1,3 @@
+#include "game/game_start.h"
+
+int main() { mainLoop(); }

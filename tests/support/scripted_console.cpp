@@ -1,0 +1,84 @@
+#include "scripted_console.h"
+
+#include <iterator>
+#include <random>
+#include <sstream>
+
+#include "console/console.h"
+#include "game/state.h"
+
+namespace {
+scriptedConsole current;
+std::istringstream inputStream;
+std::mt19937 engine;
+std::size_t nextRandom = 0;
+} // namespace
+
+void resetConsole(const std::string &input, std::vector<std::uint32_t> randoms) {
+    resetState();
+    current = scriptedConsole{};
+    current.input = input;
+    current.randoms = std::move(randoms);
+    current.screens.emplace_back();
+    inputStream.clear();
+    inputStream.str(input);
+    engine.seed(std::mt19937::default_seed);
+    nextRandom = 0;
+}
+
+scriptedConsole &console() { return current; }
+
+std::string allOutput() {
+    std::string out;
+    for (const std::string &s : current.screens) {
+        out += s;
+    }
+    return out;
+}
+
+std::string pendingInput() {
+    std::string rest{std::istreambuf_iterator<char>(inputStream), std::istreambuf_iterator<char>()};
+    inputStream.clear();
+    inputStream.str(rest);
+    return rest;
+}
+
+void consoleWrite(std::string_view text) { current.screens.back() += text; }
+
+void consoleFlush() { current.events.push_back(consoleEvent::flush); }
+
+void consoleClear() {
+    current.events.push_back(consoleEvent::clear);
+    current.screens.emplace_back();
+}
+
+void consoleWaitKey() {
+    current.events.push_back(consoleEvent::keyWait);
+    ++current.keyWaits;
+}
+
+std::istream &consoleInput() { return inputStream; }
+
+std::int64_t consoleTime() { return current.clock; }
+
+void consoleSleepSecond() {
+    current.events.push_back(consoleEvent::sleep);
+    ++current.sleeps;
+}
+
+void consoleSeedRandom(std::uint32_t seed) {
+    current.seeds.push_back(seed);
+    engine.seed(seed);
+}
+
+std::uint32_t consoleRandom() {
+    if (nextRandom < current.randoms.size()) {
+        return current.randoms[nextRandom++];
+    }
+    return static_cast<std::uint32_t>(engine());
+}
+
+void consoleExit(int status) {
+    current.events.push_back(consoleEvent::exit);
+    throw consoleExited{status};
+}
