@@ -4,20 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-missing=()
-command -v cmake >/dev/null || missing+=(cmake)
-command -v g++ >/dev/null || missing+=(g++)
-command -v make >/dev/null || missing+=(make)
-[ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
-[ -f /usr/include/gmock/gmock.h ] || missing+=(libgmock-dev)
-if [ ${#missing[@]} -gt 0 ]; then
-    if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
-        apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
-    else
-        echo "Missing: ${missing[*]}. Install them with: sudo apt-get install ${missing[*]}" >&2
-        exit 1
-    fi
+. tools/need-packages.sh
+if command -v dpkg >/dev/null; then
+    need_packages cmake g++ make libgtest-dev libgmock-dev
 fi
 
 build=${KAVREL_BUILD_DIR:-build}
