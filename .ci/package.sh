@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# CI: the man page renders cleanly, the install tree is exactly the game, and the Debian
+# package builds, installs, plays one game through a pseudo-terminal and removes again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake g++ make gzip dpkg-dev file man-db groff-base python3)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+build=build-pkg
+fail() {
+    echo "package.sh: $*" >&2
+    exit 1
+}
+
+echo "== Release build without tests"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKAVREL_TESTS=OFF -DKAVREL_WERROR=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" >/dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || fail "no project version in the CMake cache"
+
+echo "== man page renders without warnings"
+page="$build/doc/kavrel-poker.6"
+warnings=$(groff -man -Tutf8 -ww "$page" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "groff warns about $page: $warnings"
+grep -q "^\.TH KAVREL\\\\-POKER 6 .*\"Kavrel Poker $version\"" "$page" ||
+    fail "the man page does not carry version $version"
+
+echo "== cmake --install puts exactly the game in place"
+stage=$(mktemp -d)
+deb_dir=$(mktemp -d)
+installed=0
+cleanup() {
+    rm -rf "$stage" "$deb_dir"
+    if [ "$installed" = 1 ]; then
+        dpkg -r kavrel-poker >/dev/null || echo "package.sh: could not remove kavrel-poker" >&2
+    fi
+}
+trap cleanup EXIT
+cmake --install "$build" --prefix "$stage/usr" >/dev/null
+expected_files="./usr/games/kavrel-poker
+./usr/share/doc/kavrel-poker/copyright
+./usr/share/man/man6/kavrel-poker.6.gz"
+actual_files=$(cd "$stage" && find . -type f -o -type l | sort)
+[ "$actual_files" = "$expected_files" ] ||
+    fail "cmake --install installed:"$'\n'"$actual_files"$'\n'"expected:"$'\n'"$expected_files"
+file "$stage/usr/games/kavrel-poker" | grep -q "ELF .*executable" ||
+    fail "the installed game is not an executable"
+
+echo "== cpack -G DEB"
+(cd "$build" && cpack -G DEB -B "$deb_dir" >/dev/null)
+deb=$(find "$deb_dir" -maxdepth 1 -name "kavrel-poker_${version}_*.deb")
+[ -f "$deb" ] || fail "no kavrel-poker_${version}_*.deb in $deb_dir"
+[ "$(dpkg-deb -f "$deb" Package)" = kavrel-poker ] || fail "wrong package name"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "package section is not games"
+dpkg-deb -f "$deb" Depends | grep -q libc6 || fail "the package does not depend on libc6"
+deb_files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+[ "$deb_files" = "$expected_files" ] ||
+    fail "the package holds:"$'\n'"$deb_files"$'\n'"expected:"$'\n'"$expected_files"
+
+echo "== dpkg -i, smoke test of the installed game, man page"
+installed=1
+# Minimal images may exclude man pages and docs from dpkg; this package needs its own.
+dpkg -i --path-include='/usr/share/man/man6/kavrel-poker.6.gz' \
+    --path-include='/usr/share/doc/kavrel-poker/*' "$deb" >/dev/null
+python3 tests/package/smoke_test.py /usr/games/kavrel-poker
+man_path=$(man -w kavrel-poker) || fail "man -w finds no page for kavrel-poker"
+[ "$man_path" = /usr/share/man/man6/kavrel-poker.6.gz ] || fail "man -w gave $man_path"
+warnings=$(zcat "$man_path" | groff -man -Tutf8 -ww 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "the installed man page renders with warnings: $warnings"
+[ -f /usr/share/doc/kavrel-poker/copyright ] || fail "no copyright file installed"
+
+echo "== dpkg -r"
+dpkg -r kavrel-poker >/dev/null
+installed=0
+[ ! -e /usr/games/kavrel-poker ] || fail "dpkg -r left /usr/games/kavrel-poker behind"
+echo "package: all checks passed"
