@@ -72,10 +72,9 @@ bool openTerminal() {
     return ttyFd >= 0;
 }
 
-// Reads the first byte of a key, retrying after signals. False on hang-up or error.
-bool readFirstByte() {
+// Reads the first byte of a key into byte, retrying after signals. False on hang-up or error.
+bool readFirstByte(char &byte) {
     for (;;) {
-        char byte = 0;
         const ssize_t n = ::read(ttyFd, &byte, 1);
         if (n == 1) {
             return true;
@@ -87,12 +86,14 @@ bool readFirstByte() {
     }
 }
 
-// An arrow or function key arrives as several bytes at once; take all that follow closely
-// so none of them leaks into the next wait or prompt.
-void drainRestOfKey() {
+// An arrow or function key arrives as several bytes; take all that follow closely so none of
+// them leaks into the next wait or prompt. Only an escape can start such a sequence, so any
+// other key takes just what has already arrived and the next screen comes without delay.
+void drainRestOfKey(char first) {
+    const int windowMs = (first == '\x1b') ? 30 : 0;
     pollfd p{ttyFd, POLLIN, 0};
     char buffer[64];
-    while (::poll(&p, 1, 30) > 0 && (p.revents & POLLIN) != 0) {
+    while (::poll(&p, 1, windowMs) > 0 && (p.revents & POLLIN) != 0) {
         if (::read(ttyFd, buffer, sizeof buffer) <= 0) {
             return;
         }
@@ -112,8 +113,9 @@ void consoleWaitKey() {
     keyModes.c_cc[VTIME] = 0;
     installHandlers();
     enterKeyModes();
-    if (readFirstByte()) {
-        drainRestOfKey();
+    char first = 0;
+    if (readFirstByte(first)) {
+        drainRestOfKey(first);
     }
     restoreModes();
     removeHandlers();
