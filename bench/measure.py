@@ -1,0 +1,161 @@
+"""Runs the benchmarks and the pseudo-terminal measurements, prints one table of figures
+next to their targets, and exits non-zero when a target is missed.
+
+Counts, sizes and memory are exact and always held. Times vary with the machine: in the
+full run any time over its target fails; with --quick (CI) a time fails only when it is over
+its target by more than the slack factor (3 unless --slack says otherwise) and is marked SLOW
+when it is over but within the slack.
+"""
+
+import argparse
+import json
+import statistics
+import subprocess
+import sys
+
+import pty_session
+import write_trace
+
+UNIT_NS = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+
+def run_benchmarks(binary, quick):
+    args = [binary, "--benchmark_format=json",
+            "--benchmark_min_time=%s" % ("0.05" if quick else "0.5"),
+            "--benchmark_repetitions=%d" % (3 if quick else 5),
+            "--benchmark_report_aggregates_only=true"]
+    out = subprocess.run(args, check=True, capture_output=True, text=True).stdout
+    results = {}
+    for b in json.loads(out)["benchmarks"]:
+        if b.get("error_occurred"):
+            raise SystemExit("benchmark %s failed: %s" % (b["name"], b.get("error_message")))
+        if b.get("aggregate_name") != "median":
+            continue
+        scale = UNIT_NS[b["time_unit"]]
+        results[b["run_name"]] = {
+            "real_ns": b["real_time"] * scale,
+            "cpu_ns": b["cpu_time"] * scale,
+            "counters": {k: v for k, v in b.items() if k in ("bytes", "redraws", "hands")},
+        }
+    return results
+
+
+def time_sessions(game, sessions, games):
+    keys, rss = {}, []
+    for _ in range(sessions):
+        r = pty_session.play([game], [b"12345"] * games)
+        if r["status"] != 0:
+            raise SystemExit("the game ended with status %d" % r["status"])
+        rss.append(r["rss_kib"])
+        for step, times in r["keys"].items():
+            keys.setdefault(step, []).extend(times)
+    return keys, max(rss)
+
+
+def fmt_time(ns):
+    if ns >= 1e6:
+        return "%.2f ms" % (ns / 1e6)
+    if ns >= 1e3:
+        return "%.2f us" % (ns / 1e3)
+    return "%.1f ns" % ns
+
+
+class Table:
+    def __init__(self, slack, quick):
+        self.rows, self.failed, self.slack, self.quick = [], False, slack, quick
+
+    def info(self, figure, measured):
+        self.rows.append((figure, measured, "-", ""))
+
+    def exact(self, figure, measured_text, ok, target):
+        self.rows.append((figure, measured_text, target, "PASS" if ok else "FAIL"))
+        self.failed |= not ok
+
+    def timed(self, figure, value, limit, text, target):
+        if value <= limit:
+            verdict = "PASS"
+        elif self.quick and value <= limit * self.slack:
+            verdict = "SLOW"
+        else:
+            verdict = "FAIL"
+            self.failed = True
+        self.rows.append((figure, text, target, verdict))
+
+    def print(self):
+        heads = ("Figure", "Measured", "Target", "Result")
+        widths = [max(len(str(r[i])) for r in self.rows + [heads]) for i in range(4)]
+        line = "  ".join("%-*s" % (w, h) for w, h in zip(widths, heads))
+        print(line)
+        print("  ".join("-" * w for w in widths))
+        for r in self.rows:
+            print("  ".join("%-*s" % (w, c) for w, c in zip(widths, r)).rstrip())
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--bench", required=True, help="the benchmark binary")
+    ap.add_argument("--game", required=True, help="the game binary")
+    ap.add_argument("--quick", action="store_true", help="short runs; times held with slack")
+    ap.add_argument("--slack", type=float, default=3.0)
+    a = ap.parse_args()
+
+    bench = run_benchmarks(a.bench, a.quick)
+    keys, rss_kib = time_sessions(a.game, 2 if a.quick else 6, 4 if a.quick else 9)
+    # The first start of a freshly built binary pays for reading it from disk; not counted.
+    pty_session.startup_times([a.game], 1)
+    startups = pty_session.startup_times([a.game], 20 if a.quick else 60)
+    # One game that draws nothing and one that replaces two cards, so the replacement and
+    # reveal boards are counted too.
+    calls, _ = write_trace.trace_session(a.game, [b"12345", b"135"])
+    traced = write_trace.screens_of(calls)
+
+    t = Table(a.slack, a.quick)
+    board = bench["BM_RenderBoard"]
+    t.timed("render one board, UTF-8 included (%d bytes)" % board["counters"]["bytes"],
+            board["cpu_ns"], 10e3, fmt_time(board["cpu_ns"]), "<= 10 us")
+    t.info("classify one hand", fmt_time(bench["BM_RankHand"]["cpu_ns"]))
+    every = bench["BM_RankAllHands"]
+    t.timed("classify all 2,598,960 hands, one thread", every["cpu_ns"], 100e6,
+            fmt_time(every["cpu_ns"]), "<= 100 ms")
+    for i, hold in enumerate(("12345", "135", "x")):
+        g = bench["BM_Game/%d/real_time" % i]
+        t.info("scripted game, hold %s (%d redraws), no pauses" % (hold, g["counters"]["redraws"]),
+               fmt_time(g["real_ns"]))
+
+    screens, strays = traced["screens"], traced["strays"]
+    t.exact("write calls per screen (%d screens traced)" % len(screens),
+            "%d writes / %d screens" % (len(screens) + len(strays), len(screens)),
+            not strays and len(screens) > 0, "1")
+    t.exact("largest screen", "%d bytes" % max(screens), max(screens) <= 4096, "<= 4096 bytes")
+    t.info("title screen / smallest board", "%d / %d bytes" % (screens[0], min(screens[1:])))
+
+    start_ms = statistics.median(startups) * 1e3
+    t.timed("start-up to the complete title screen (median of %d)" % len(startups),
+            start_ms, 5.0, "%.2f ms (max %.2f)" % (start_ms, max(startups) * 1e3), "<= 5 ms")
+    for step, times in keys.items():
+        if times:
+            t.info("%s -> complete next screen (median, max of %d)" % (step, len(times)),
+                   "%.3f ms, %.3f ms" % (statistics.median(times) * 1e3, max(times) * 1e3))
+    t.exact("peak RSS (VmHWM)", "%d KiB" % rss_kib, rss_kib <= 4096, "<= 4096 KiB")
+
+    ours = bench["BM_Game/1/real_time"]
+    shell = bench["BM_GameShellClear/1/real_time"]
+    redraws = ours["counters"]["redraws"]
+    per_clear = (shell["real_ns"] - ours["real_ns"]) / redraws
+    t.info('system("clear") per redraw', fmt_time(per_clear))
+    t.info('game hold 135, system("clear") per redraw vs ours',
+           "%s vs %s: %.0fx slower" % (fmt_time(shell["real_ns"]), fmt_time(ours["real_ns"]),
+                                       shell["real_ns"] / ours["real_ns"]))
+
+    t.print()
+    if strays:
+        print("\noutput calls that are not one whole screen:")
+        for c in strays[:10]:
+            print("  fd %d %s %d bytes: %r" % (c["fd"], c["call"], c["bytes"], c["data"][:40]))
+    mode = "quick (times fail beyond %gx their target)" % a.slack if a.quick else "full"
+    print("\n%s run: %s" % (mode, "a target was missed" if t.failed else "all targets held"))
+    return 1 if t.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

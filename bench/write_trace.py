@@ -1,0 +1,64 @@
+"""Counts the game's output system calls with strace and splits them into screens.
+
+Every screen begins with the clear sequence, so a screen sent in one piece is exactly one
+write that starts with it and holds no other. Any other output call (a second write for the
+same screen, writev, a write of a stray byte) shows up as a write that is not a screen.
+"""
+
+import os
+import re
+import subprocess
+import tempfile
+
+import pty_session
+
+# strace -xx prints every byte as \xNN; a string cut short by -s ends in "...".
+CALL = re.compile(
+    r'^\d+\s+(write|pwrite64|writev|pwritev|pwritev2|sendto|sendmsg)\((\d+),\s*(.*)\)\s+=\s+(-?\d+)'
+)
+DATA = re.compile(r'^"((?:\\x[0-9a-f]{2})*)"')
+
+
+def ensure_strace():
+    if subprocess.run(["which", "strace"], capture_output=True).returncode != 0:
+        raise SystemExit("strace is needed for counting write calls: apt-get install strace")
+
+
+def trace_session(game, holds):
+    """Plays the games under strace; returns the list of (fd, syscall, bytes) output calls."""
+    ensure_strace()
+    with tempfile.TemporaryDirectory() as tmp:
+        log = os.path.join(tmp, "trace")
+        strace = subprocess.run(["which", "strace"], capture_output=True, text=True).stdout.strip()
+        argv = [strace, "-f", "-qq", "-o", log, "-xx", "-s", "1000000",
+                "-e", "trace=write,pwrite64,writev,pwritev,pwritev2,sendto,sendmsg",
+                "-e", "signal=none", os.path.abspath(game)]
+        result = pty_session.play(argv, holds)
+        calls = []
+        with open(log) as f:
+            for line in f:
+                m = CALL.match(line)
+                if not m:
+                    continue
+                name, fd, rest, ret = m.group(1), int(m.group(2)), m.group(3), int(m.group(4))
+                d = DATA.match(rest)
+                data = bytes.fromhex(d.group(1).replace("\\x", "")) if d else b""
+                calls.append({"fd": fd, "call": name, "bytes": ret, "data": data})
+    return calls, result
+
+
+def screens_of(calls):
+    """Splits output calls into screens. Result: dict with the figures and the offenders."""
+    clear = pty_session.CLEAR
+    screens = []  # (bytes, writes) per screen
+    strays = []   # output calls that are not one whole screen
+    for c in calls:
+        data = c["data"]
+        if c["call"] == "write" and c["fd"] == 1 and data.startswith(clear) \
+                and data.count(clear) == 1:
+            screens.append(c["bytes"])
+        elif c["call"] == "write" and c["fd"] == 1 and data == b"\n" and c is calls[-1]:
+            pass  # the line end written when standard input ends; the run is over, no screen
+        else:
+            strays.append(c)
+    return {"screens": screens, "strays": strays}
