@@ -1,0 +1,77 @@
+// Windows console: raw code page 437 output in one write per screen, standard input, clock,
+// sleep, exit. The console shows the bytes through its own code page; nothing is set on it.
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <string>
+
+#include "console/console.h"
+#include "console/windows/windows_api.h"
+
+namespace {
+
+std::string pending;       // the screen being built, as code page 437 bytes
+bool clearPending = false; // the console is to be cleared just before pending is written
+
+// Blanks the whole screen buffer and puts the cursor at the top left, as "cls" does, without
+// starting a command interpreter. Output that is not a console (a file, a pipe) is left alone.
+void clearConsoleBuffer(HANDLE out) {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (GetConsoleScreenBufferInfo(out, &info) == 0) {
+        return;
+    }
+    const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+    const COORD home = {0, 0};
+    DWORD written = 0;
+    FillConsoleOutputCharacterA(out, ' ', cells, home, &written);
+    FillConsoleOutputAttribute(out, info.wAttributes, cells, home, &written);
+    SetConsoleCursorPosition(out, home);
+}
+
+} // namespace
+
+void consoleWrite(std::string_view text) {
+    pending.append(text);
+}
+
+void consoleFlush() {
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (clearPending) {
+        clearPending = false;
+        clearConsoleBuffer(out);
+    }
+    std::size_t sent = 0;
+    while (sent < pending.size()) {
+        const DWORD chunk = static_cast<DWORD>(pending.size() - sent);
+        DWORD n = 0;
+        if (WriteFile(out, pending.data() + sent, chunk, &n, nullptr) == 0 || n == 0) {
+            break; // the console or pipe is gone; what cannot be shown is dropped
+        }
+        sent += n;
+    }
+    pending.clear();
+}
+
+// The clear waits for the next flush, so the old screen stays up until the new one is ready.
+void consoleClear() {
+    consoleFlush();
+    clearPending = true;
+}
+
+std::istream &consoleInput() {
+    return std::cin;
+}
+
+std::int64_t consoleTime() {
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+void consoleSleepSecond() {
+    consoleFlush();
+    Sleep(1000);
+}
+
+void consoleExit(int status) {
+    consoleFlush();
+    std::exit(status);
+}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Smoke run of the Windows build under Wine: a rejected wager, a wager, a hold word, then the
+# end of standard input. Checks the exit status and every byte written.
+# Usage: tests/windows/smoke.sh path/to/kavrel-poker.exe   (WINE names the launcher)
+set -euo pipefail
+exe=${1:?usage: smoke.sh path/to/kavrel-poker.exe}
+wine=${WINE:-wine}
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# All three standard handles are redirected, so Wine gives the program no console: clearing
+# writes nothing and the key waits return at once.
+status=0
+printf '11\n5\n12345\n' | timeout 120 "$wine" "$exe" >"$work/out" 2>"$work/err" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "smoke run: exit status $status, expected 0" >&2
+    cat "$work/err" >&2
+    exit 1
+fi
+python3 "$here/check_smoke_output.py" "$work/out"
