@@ -26,7 +26,9 @@ void resetConsole(const std::string &input, std::vector<std::uint32_t> randoms) 
     nextRandom = 0;
 }
 
-scriptedConsole &console() { return current; }
+scriptedConsole &console() {
+    return current;
+}
 
 std::string allOutput() {
     std::string out;
@@ -43,9 +45,22 @@ std::string pendingInput() {
     return rest;
 }
 
-void consoleWrite(std::string_view text) { current.screens.back() += text; }
+std::optional<int> exitStatusOf(void (*step)()) {
+    try {
+        step();
+    } catch (const consoleExited &e) {
+        return e.status;
+    }
+    return std::nullopt;
+}
 
-void consoleFlush() { current.events.push_back(consoleEvent::flush); }
+void consoleWrite(std::string_view text) {
+    current.screens.back() += text;
+}
+
+void consoleFlush() {
+    current.events.push_back(consoleEvent::flush);
+}
 
 void consoleClear() {
     current.events.push_back(consoleEvent::clear);
@@ -57,9 +72,13 @@ void consoleWaitKey() {
     ++current.keyWaits;
 }
 
-std::istream &consoleInput() { return inputStream; }
+std::istream &consoleInput() {
+    return inputStream;
+}
 
-std::int64_t consoleTime() { return current.clock; }
+std::int64_t consoleTime() {
+    return current.clock;
+}
 
 void consoleSleepSecond() {
     current.events.push_back(consoleEvent::sleep);
@@ -72,6 +91,7 @@ void consoleSeedRandom(std::uint32_t seed) {
 }
 
 std::uint32_t consoleRandom() {
+    ++current.randomDraws;
     if (nextRandom < current.randoms.size()) {
         return current.randoms[nextRandom++];
     }

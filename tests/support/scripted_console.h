@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,14 +15,15 @@ struct consoleExited {
 enum class consoleEvent { clear, keyWait, sleep, flush, exit };
 
 struct scriptedConsole {
-    std::string input;                   // what standard input holds
-    std::vector<std::uint32_t> randoms;  // served first; afterwards a seeded std::mt19937
-    std::int64_t clock = 1'700'000'000;  // calendar seconds
-    std::vector<std::string> screens;    // text written, split at each clear; [0] before any
+    std::string input;                  // what standard input holds
+    std::vector<std::uint32_t> randoms; // served first; afterwards a seeded std::mt19937
+    std::int64_t clock = 1'700'000'000; // calendar seconds
+    std::vector<std::string> screens;   // text written, split at each clear; [0] before any
     std::vector<consoleEvent> events;
     std::vector<std::uint32_t> seeds;
     int keyWaits = 0;
     int sleeps = 0;
+    int randomDraws = 0; // calls of consoleRandom, scripted or not
 };
 
 // Empties the console and the game state; input and randoms as given.
@@ -32,3 +34,6 @@ scriptedConsole &console();
 std::string allOutput();
 // Characters of standard input not yet read.
 std::string pendingInput();
+
+// Runs step; the exit status when it ended the process, nothing when it returned.
+std::optional<int> exitStatusOf(void (*step)());

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board_view.h"
+#include "card_notation.h"
+#include "cards/check_result.h"
+#include "game/state.h"
+#include "scripted_console.h"
+
+namespace {
+
+const std::string farewell =
+    "\n\t\t\t\t\t\t\tGAME OVER \n\t\t\t\t\tThank you for playing Video Poker";
+
+struct settlementCase {
+    const char *hand;
+    int wager;
+    int chipsBefore; // after the stake
+    const char *message;
+    int chipsAfter;
+};
+
+void expectSettles(const settlementCase &c) {
+    SCOPED_TRACE(c.hand);
+    resetConsole();
+    setHand(c.hand);
+    wager = c.wager;
+    chips = c.chipsBefore;
+    const std::optional<int> status = exitStatusOf(checkResult);
+    const bool gameOver = c.chipsAfter == 0;
+    EXPECT_EQ(chips, c.chipsAfter);
+    EXPECT_EQ(wager, c.wager);
+    EXPECT_EQ(handText(), c.hand);
+    ASSERT_EQ(console().screens.size(), 2U);
+    const boardView board = parseBoard(console().screens[1]);
+    ASSERT_TRUE(board.valid);
+    EXPECT_EQ(board.hand, c.hand);
+    EXPECT_EQ(board.chips, std::to_string(c.chipsBefore)); // the payout is not drawn yet
+    EXPECT_EQ(board.below, "\n\t" + std::string(c.message) + (gameOver ? farewell : ""));
+    if (gameOver) {
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(console().events,
+                  (std::vector<consoleEvent>{consoleEvent::clear, consoleEvent::exit}));
+    } else {
+        EXPECT_EQ(status, std::nullopt);
+        EXPECT_EQ(console().events, std::vector<consoleEvent>{consoleEvent::clear});
+    }
+}
+
+TEST(Settlement, PaysWagerTimesTheCategoryMultiplier) {
+    const settlementCase cases[] = {
+        {"Xs Js Qs Ks As", 10, 40, "You got ROYAL STRAIGHT FLUSH", 2540},
+        {"Ah 2h 3h 4h 5h", 2, 10, "You got STRAIGHT FLUSH", 260},
+        {"9c Xc Jc Qc Kc", 1, 0, "You got STRAIGHT FLUSH", 125},
+        {"7h 7d 7c 7s 2h", 2, 3, "You got 4 OF A KIND", 53},
+        {"2h 2d 2c 3s 3h", 1, 0, "You got FULL HOUSE", 9},
+        {"Ah Kd 2c 3s 4h", 1, 5, "You got lower than JACKS, better try again", 5},
+        {"Xs Jh Qs Ks As", 3, 7, "You got STRAIGHT", 34},
+        {"3d 4c 5s 6h 7h", 1, 0, "You got STRAIGHT", 9},
+        {"Jh Jd Jc Qs Kh", 4, 6, "You got 3 OF A KIND", 18},
+        {"Jh Jd Qc Qs Kh", 5, 45, "You got 2 PAIRS", 55}, // no card from ace to ten: no straight
+        {"2h 2d 9c Ks Ah", 5, 45, "You got A PAIR", 45},  // no pair is paid
+        {"Ah 2d 3c 4s 6h", 5, 45, "You got lower than JACKS, better try again", 45},
+    };
+    for (const settlementCase &c : cases) {
+        expectSettles(c);
+    }
+}
+
+TEST(Settlement, IdenticalCardsCountLikeAnyOtherCardOfTheirRank) {
+    const settlementCase cases[] = {
+        {"5h 2h 5h 7h 9h", 2, 8, "its a flush", 20},       // flush before the pair rows
+        {"Kh Qh Jh Kh Qh", 1, 0, "its a flush", 6},        // no straight without A to ten
+        {"Qh Kh Kh Qh Kh", 1, 0, "You got FULL HOUSE", 9}, // full house before flush
+        {"4h 4h 9d 9d Kc", 1, 4, "You got 2 PAIRS", 6},
+        {"Ah Ah Ad Ac As", 3, 7, "You got lower than JACKS, better try again", 7},
+    };
+    for (const settlementCase &c : cases) {
+        expectSettles(c);
+    }
+}
+
+TEST(Settlement, NoChipsLeftEndsTheRunWithTheFarewell) {
+    const settlementCase cases[] = {
+        {"2h 2d 9c Ks Ah", 5, 0, "You got A PAIR", 0},
+        {"Ah 2d 3c 4s 6h", 10, 0, "You got lower than JACKS, better try again", 0},
+        {"Ah Ah Ad Ac As", 1, 0, "You got lower than JACKS, better try again", 0},
+    };
+    for (const settlementCase &c : cases) {
+        expectSettles(c);
+    }
+}
+
+TEST(YouLose, PrintsTheFarewellAndExitsWithZero) {
+    resetConsole();
+    EXPECT_EQ(exitStatusOf(youLose), 0);
+    EXPECT_EQ(allOutput(), farewell);
+    EXPECT_EQ(console().events, std::vector<consoleEvent>{consoleEvent::exit});
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "board_view.h"
+#include "card_notation.h"
+#include "display/main_scr.h"
+#include "game/game_start.h"
+#include "game_prompts.h"
+#include "scripted_console.h"
+
+namespace {
+
+TEST(MainLoop, TitleThenGamesWithAKeyWaitBetween) {
+    // One game that pays two pairs, then the input ends at the second game's wager prompt.
+    resetConsole("5\n12345\n", randomsFor("Jh Jd Qc Qs Kh"));
+
+    EXPECT_EQ(exitStatusOf(mainLoop), 0);
+
+    const std::vector<std::string> &screens = console().screens;
+    ASSERT_EQ(screens.size(), 10U);
+    EXPECT_EQ(screens[1], titleText());
+    const std::vector<boardView> boards = capturedBoards();
+    // Before the first game: the zeroed hand, drawn face up.
+    EXPECT_EQ(boards[1].hand, "?? ?? ?? ?? ??");
+    EXPECT_EQ(boards[1].chips, "50");
+    EXPECT_EQ(boards[1].below, "");
+    EXPECT_EQ(boards[2].hand, "-- -- -- -- --");
+    EXPECT_EQ(boards[6].below, "\n\tYou got 2 PAIRS");
+    EXPECT_EQ(boards[6].chips, "45");
+    // After the key: the last hand, its wager and the payout.
+    EXPECT_EQ(boards[7].hand, "Jh Jd Qc Qs Kh");
+    EXPECT_EQ(boards[7].chips, "55");
+    EXPECT_EQ(boards[7].wager, "5");
+    EXPECT_EQ(boards[7].below, "");
+    EXPECT_EQ(boards[8].hand, "-- -- -- -- --");
+    EXPECT_EQ(boards[8].wager, "5");
+    EXPECT_EQ(boards[8].below, wagerPrompt + "\n");
+
+    using E = consoleEvent;
+    EXPECT_EQ(console().events,
+              (std::vector<E>{E::clear, E::keyWait,                   // title
+                              E::clear,                               // board before the game
+                              E::clear, E::flush, E::clear, E::flush, // deal, face up
+                              E::clear, E::clear, E::clear,           // draw, reveal, settle
+                              E::keyWait, E::clear,                   // next game's board
+                              E::clear, E::flush, E::exit}));
+    EXPECT_EQ(console().seeds.size(), 2U);
+}
+
+} // namespace
