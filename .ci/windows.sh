@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# CI stage: cross-builds the game and its unit tests for 64-bit Windows with MinGW-w64, runs
+# the unit tests under Wine, then the byte-checked smoke run of kavrel-poker.exe.
+# Runs as root with no terminal; installs what it needs on Debian 12.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake make python3 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest wine64)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "== installing ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+build=${KAVREL_WIN_BUILD_DIR:-build-win}
+wine=$(dpkg -L wine64 | grep -m1 '/wine64$')
+
+echo "== Windows cross build ($build)"
+cmake -S . -B "$build" --toolchain cmake/mingw-w64-x86_64.cmake -DKAVREL_WERROR=ON -DKAVREL_TESTS=ON \
+    -DKAVREL_GTEST_SOURCE_DIR=/usr/src/googletest >/dev/null
+cmake --build "$build" -j"$(nproc)"
+
+# A private, headless Wine: its own prefix in the build directory, no display, no prompts to
+# install Mono or Gecko, and no debug chatter.
+export WINEPREFIX="$PWD/$build/wineprefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export HOME=${HOME:-/root}
+unset DISPLAY WAYLAND_DISPLAY
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "== creating the Wine prefix"
+    "$wine" wineboot --init </dev/null >/dev/null 2>&1
+fi
+
+echo "== unit tests under Wine"
+mapfile -t test_programs < <(find "$build/tests" -path "$build/tests/googletest" -prune -o \
+    -name '*_tests.exe' -print | sort)
+if [ ${#test_programs[@]} -eq 0 ]; then
+    echo "no unit-test programs were built" >&2
+    exit 1
+fi
+for program in "${test_programs[@]}"; do
+    echo "-- $program"
+    # stdin from /dev/null and a captured stderr keep Wine from attaching a console.
+    if ! "$wine" "$program" --gtest_color=no </dev/null 2>&1 | tr -d '\r'; then
+        echo "$program failed under Wine" >&2
+        exit 1
+    fi
+done
+
+echo "== smoke run of kavrel-poker.exe under Wine"
+WINE="$wine" tests/windows/smoke.sh "$build/kavrel-poker.exe"
