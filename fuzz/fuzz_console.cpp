@@ -1,0 +1,98 @@
+#include "fuzz_console.h"
+
+#include <istream>
+#include <random>
+#include <streambuf>
+#include <string_view>
+
+#include "console/console.h"
+#include "run_check.h"
+
+namespace {
+
+// Serves the fuzz input in place and tells how far it has been read, without touching the
+// stream's state the way tellg would.
+class inputBuffer : public std::streambuf {
+  public:
+    void reset(const char *data, std::size_t size) {
+        // The buffer is only ever read; streambuf's get area just wants non-const pointers.
+        char *begin = const_cast<char *>(data);
+        setg(begin, begin, begin + size);
+    }
+    std::size_t consumed() const { return static_cast<std::size_t>(gptr() - eback()); }
+};
+
+inputBuffer buffer;
+std::istream input(&buffer);
+std::mt19937 engine;
+std::int64_t seconds = 0;
+
+// FNV-1a, so that different inputs start at different clock values and deal different cards.
+std::uint32_t hashOf(const std::uint8_t *data, std::size_t size) {
+    std::uint32_t h = 2166136261U;
+    for (std::size_t i = 0; i < size; ++i) {
+        h = (h ^ data[i]) * 16777619U;
+    }
+    return h;
+}
+
+} // namespace
+
+void startFuzzConsole(const std::uint8_t *data, std::size_t size) {
+    static const char none = 0;
+    const char *bytes = size == 0 ? &none : reinterpret_cast<const char *>(data);
+    buffer.reset(bytes, size);
+    input.clear();
+    engine.seed(std::mt19937::default_seed);
+    seconds = 1'700'000'000 + hashOf(data, size) % 100'000'000;
+    checkStart(std::string_view(bytes, size));
+}
+
+std::size_t fuzzInputConsumed() {
+    return buffer.consumed();
+}
+
+void consoleWrite(std::string_view text) {
+    checkWrite(text);
+}
+
+void consoleFlush() {
+    checkFlush();
+}
+
+void consoleClear() {
+    checkClear();
+}
+
+void consoleWaitKey() {
+    checkWaitKey();
+}
+
+std::istream &consoleInput() {
+    checkInput();
+    return input;
+}
+
+std::int64_t consoleTime() {
+    checkTime(seconds);
+    return seconds++;
+}
+
+void consoleSleepSecond() {
+    checkSleep();
+}
+
+void consoleSeedRandom(std::uint32_t seed) {
+    checkSeed(seed);
+    engine.seed(seed);
+}
+
+std::uint32_t consoleRandom() {
+    checkRandom();
+    return static_cast<std::uint32_t>(engine());
+}
+
+void consoleExit(int status) {
+    checkExit(status);
+    throw fuzzExit{status};
+}

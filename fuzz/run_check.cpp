@@ -1,0 +1,528 @@
+#include "run_check.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "board_model.h"
+#include "fuzz_console.h"
+#include "hand_model.h"
+
+namespace {
+
+constexpr std::size_t never = std::numeric_limits<std::size_t>::max();
+
+const std::string wagerPrompt = "\nplace your wager(1-10)";
+const std::string invalidWager = "\n\t\tEnter a valid number";
+const std::string tooFewChips = "\n\t\tInsufficient chips";
+const std::string holdPrompt = "\t\t\t\t\t\t\t\t eg: 134\n\t\tenter the cards you want to hold: ";
+const std::string gameOver =
+    "\n\t\t\t\t\t\t\tGAME OVER \n\t\t\t\t\tThank you for playing Video Poker";
+
+// Console calls allowed between two reads of standard input: one game needs well under 100,
+// so more means the run no longer moves through its input.
+constexpr int callsPerRead = 2000;
+
+enum class screenKind {
+    none,     // before the first clear
+    title,    // the title screen
+    preGame,  // the board drawn before each game
+    dealt,    // five cards face down, wager prompt
+    rejected, // a refused wager, its message and the prompt again
+    faceUp,   // the cards turned up, hold prompt
+    replaced, // one replacement dealt face down
+    drawn,    // once after the replacements
+    revealed, // one replacement turned up
+    last,     // once after the reveals
+    settled,  // the outcome line
+};
+
+// The call that must come once the current screen is complete.
+enum class ending { clear, waitKey, seed, read, sleep, exit };
+
+enum class readKind { none, wager, hold };
+
+// What a formatted read of the input will do, worked out from the bytes themselves.
+struct prediction {
+    bool end = false; // only white space is left
+    bool got = false; // a number or a word was read (false: the line was dropped)
+    std::int64_t number = 0;
+    std::string word;      // the first five characters of the word
+    std::size_t after = 0; // input position after the read
+};
+
+struct runModel {
+    std::string_view input;
+    std::int64_t chips = 50;
+    std::int64_t wager = 0;
+
+    screenKind kind = screenKind::none;
+    screenKind next = screenKind::title;
+    ending end = ending::clear;
+    std::string screen;   // written since the last clear
+    std::string expected; // what the screen must be when complete (not for the title)
+    std::string rejection;
+    bool unflushed = false;
+    bool inputEnded = false;
+    bool exited = false;
+
+    // The game changes these right after the screen reaches the given length.
+    std::size_t wagerResetAt = never;
+    std::size_t payoutAt = never;
+    std::int64_t payout = 0;
+
+    readKind pendingRead = readKind::none;
+    prediction predicted;
+    int callsSinceRead = 0;
+
+    bool timeRead = false;
+    std::int64_t time = 0;
+    bool randomsAllowed = false;
+    int randoms = 0;
+
+    int markerAtDeal = 0;
+    bool replace[handSize] = {};
+    int position = -1;                    // the card the next replaced or revealed board shows
+    playerCards lastHand[handSize] = {};  // the hand on the previous board
+    playerCards finalHand[handSize] = {}; // the previous game's hand, zeroed before the first
+    int games = 0;
+};
+
+runModel m;
+
+[[noreturn]] void fail(const char *what) {
+    std::size_t at = 0;
+    while (at < m.screen.size() && at < m.expected.size() && m.screen[at] == m.expected[at]) {
+        ++at;
+    }
+    std::fprintf(stderr,
+                 "run check failed: %s\n  game %d, screen kind %d, %zu bytes written, first "
+                 "difference at %zu; chips %d (model %lld), wager %d (model %lld)\n",
+                 what, m.games, static_cast<int>(m.kind), m.screen.size(), at,
+                 static_cast<int>(chips), static_cast<long long>(m.chips), static_cast<int>(wager),
+                 static_cast<long long>(m.wager));
+    std::abort();
+}
+
+void require(bool condition, const char *what) {
+    if (!condition) {
+        fail(what);
+    }
+}
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::size_t skipSpace(std::string_view in, std::size_t at) {
+    while (at < in.size() && isSpace(in[at])) {
+        ++at;
+    }
+    return at;
+}
+
+// An optionally signed decimal integer, clamped to the 32-bit range; without one the rest
+// of the line is dropped.
+prediction predictInteger(std::string_view in, std::size_t at) {
+    prediction p;
+    at = skipSpace(in, at);
+    if (at == in.size()) {
+        p.end = true;
+        p.after = at;
+        return p;
+    }
+    bool negative = false;
+    if (in[at] == '-' || in[at] == '+') {
+        negative = in[at] == '-';
+        ++at;
+    }
+    if (at == in.size() || !isDigit(in[at])) {
+        const std::size_t lineEnd = in.find('\n', at);
+        p.after = lineEnd == std::string_view::npos ? in.size() : lineEnd + 1;
+        return p;
+    }
+    constexpr std::int64_t cap = std::int64_t{1} << 40;
+    std::int64_t magnitude = 0;
+    for (; at < in.size() && isDigit(in[at]); ++at) {
+        magnitude = std::min(cap, magnitude * 10 + (in[at] - '0'));
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    p.got = true;
+    p.number = std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                        std::numeric_limits<std::int32_t>::max());
+    p.after = at;
+    return p;
+}
+
+prediction predictWord(std::string_view in, std::size_t at) {
+    prediction p;
+    at = skipSpace(in, at);
+    if (at == in.size()) {
+        p.end = true;
+        p.after = at;
+        return p;
+    }
+    const std::size_t start = at;
+    while (at < in.size() && !isSpace(in[at])) {
+        ++at;
+    }
+    p.got = true;
+    p.word = std::string(in.substr(start, std::min<std::size_t>(at - start, 5)));
+    p.after = at;
+    return p;
+}
+
+bool screenComplete() {
+    return m.kind == screenKind::title ? isTitleScreen(m.screen) : m.screen == m.expected;
+}
+
+// The call that ends (or follows) the current screen must be the expected one.
+void requireEnding(ending e, const char *what) {
+    require(m.end == e, what);
+    require(screenComplete(), "the screen is incomplete or wrong when the game moves on");
+}
+
+bool sameFace(const playerCards &a, const playerCards &b) {
+    return a.suit == b.suit && a.number == b.number;
+}
+
+void requireHand(const playerCards (&expected)[handSize], const char *what) {
+    for (int p = 0; p < handSize; ++p) {
+        require(sameCard(card[p], expected[p]), what);
+    }
+}
+
+void requireDealt(const char *what) {
+    for (const playerCards &c : card) {
+        require(isDealtCard(c), what);
+    }
+}
+
+void settleRead() {
+    const readKind kind = m.pendingRead;
+    m.pendingRead = readKind::none;
+    require(fuzzInputConsumed() == m.predicted.after, "a read took other bytes than expected");
+    m.end = ending::clear;
+    if (m.predicted.end) {
+        m.inputEnded = true;
+        m.expected += "\n";
+        m.end = ending::exit;
+        return;
+    }
+    if (kind == readKind::wager) {
+        if (m.predicted.got) {
+            m.wager = m.predicted.number;
+        }
+        if (m.wager > 10 || m.wager <= 0) {
+            m.rejection = invalidWager;
+            m.next = screenKind::rejected;
+        } else if (m.wager > m.chips) {
+            m.rejection = tooFewChips;
+            m.next = screenKind::rejected;
+        } else {
+            m.chips -= m.wager;
+            m.next = screenKind::faceUp;
+        }
+        return;
+    }
+    m.position = -1;
+    for (int p = handSize - 1; p >= 0; --p) {
+        m.replace[p] = m.predicted.word.find(static_cast<char>('1' + p)) == std::string::npos;
+        if (m.replace[p]) {
+            m.position = p;
+        }
+    }
+    m.next = m.position >= 0 ? screenKind::replaced : screenKind::drawn;
+    m.randomsAllowed = m.position >= 0;
+    m.randoms = 0;
+}
+
+// Runs before every console call: settles the read just made, applies what the game has
+// changed since, and checks the state against the model.
+void beforeCall() {
+    require(!m.exited, "a console call after the exit");
+    require(++m.callsSinceRead <= callsPerRead, "the run goes on without reading its input");
+    if (m.pendingRead != readKind::none) {
+        settleRead();
+    }
+    if (m.screen.size() >= m.wagerResetAt) {
+        m.wager = 0;
+        m.wagerResetAt = never;
+    }
+    if (m.screen.size() >= m.payoutAt) {
+        m.chips += m.payout;
+        m.payoutAt = never;
+    }
+    require(chips >= 0, "chips went negative");
+    require(chips == m.chips, "chips differ from the model's balance");
+    require(wager == m.wager, "wager differs from the model");
+    require(cardMarker >= 0 && cardMarker < handSize, "cardMarker out of 0..4");
+}
+
+int nextReplaced(int after) {
+    for (int p = after + 1; p < handSize; ++p) {
+        if (m.replace[p]) {
+            return p;
+        }
+    }
+    return -1;
+}
+
+std::string board() {
+    return expectedBoard(m.chips, m.wager, card);
+}
+
+void copyHand(playerCards (&to)[handSize]) {
+    for (int p = 0; p < handSize; ++p) {
+        to[p] = card[p];
+    }
+}
+
+void startDealt() {
+    require(m.randomsAllowed && m.randoms >= 2 * handSize && m.randoms % 2 == 0,
+            "the deal drew other than two random numbers per card");
+    m.randomsAllowed = false;
+    requireDealt("the deal left an invalid card");
+    for (const playerCards &c : card) {
+        require(c.hide == 1, "a dealt card lies face up");
+    }
+    require(cardMarker == m.markerAtDeal, "the deal did not leave cardMarker where it began");
+    // Cards dealt in one run of positions (from the marker to 4, then from 0) were compared
+    // with each other, so they are all different.
+    for (int p = 0; p < handSize; ++p) {
+        for (int i = 0; i < p; ++i) {
+            const bool sameRun = (i < m.markerAtDeal) == (p < m.markerAtDeal);
+            require(!sameRun || !sameFace(card[i], card[p]), "the deal repeated a card");
+        }
+    }
+    m.expected = board() + wagerPrompt;
+    m.wagerResetAt = m.expected.size() - wagerPrompt.size();
+    m.end = ending::read;
+    copyHand(m.lastHand);
+}
+
+void startFaceUp() {
+    for (int p = 0; p < handSize; ++p) {
+        require(sameFace(card[p], m.lastHand[p]) && card[p].hide == 0,
+                "turning the cards up changed them");
+    }
+    require(wager >= 1 && wager <= 10 && wager <= chips + wager,
+            "a wager outside 1..10 or above the chips was accepted");
+    m.expected = board() + holdPrompt;
+    m.end = ending::read;
+    copyHand(m.lastHand);
+}
+
+void startReplaced() {
+    const int q = m.position;
+    require(m.randoms >= 2 && m.randoms % 2 == 0, "a replacement drew other than two numbers");
+    m.randoms = 0;
+    for (int p = 0; p < handSize; ++p) {
+        if (p != q) {
+            require(sameCard(card[p], m.lastHand[p]), "a card other than the replaced one changed");
+        }
+    }
+    require(isDealtCard(card[q]) && card[q].hide == 1, "a replacement is invalid or face up");
+    for (int i = 0; i < q; ++i) {
+        require(!sameFace(card[i], card[q]), "a replacement repeats a card below it");
+    }
+    require(cardMarker == (q + 1) % handSize, "cardMarker not advanced past the replacement");
+    m.expected = board();
+    copyHand(m.lastHand);
+    m.position = nextReplaced(q);
+    m.randomsAllowed = m.position >= 0;
+    m.next = m.position >= 0 ? screenKind::replaced : screenKind::drawn;
+    m.end = ending::clear;
+}
+
+void startRevealed() {
+    const int q = m.position;
+    for (int p = 0; p < handSize; ++p) {
+        if (p != q) {
+            require(sameCard(card[p], m.lastHand[p]), "a reveal changed another card");
+        }
+    }
+    require(sameFace(card[q], m.lastHand[q]) && m.lastHand[q].hide == 1 && card[q].hide == 0,
+            "a reveal did not just turn its card up");
+    m.expected = board();
+    copyHand(m.lastHand);
+    m.position = nextReplaced(q);
+    m.end = m.position >= 0 ? ending::sleep : ending::clear;
+    m.next = screenKind::last;
+}
+
+void startSettled() {
+    requireHand(m.lastHand, "the hand changed before settlement");
+    requireDealt("the final hand holds an invalid card");
+    const handOutcome outcome = outcomeOf(card);
+    m.expected = board() + "\n\t" + outcome.message;
+    m.payout = m.wager * outcome.multiplier;
+    m.payoutAt = m.expected.size();
+    if (m.chips + m.payout == 0) {
+        m.expected += gameOver;
+        m.end = ending::exit;
+    } else {
+        m.end = ending::waitKey;
+    }
+    copyHand(m.finalHand);
+    ++m.games;
+}
+
+void startScreen(screenKind kind) {
+    m.kind = kind;
+    m.screen.clear();
+    m.expected.clear();
+    m.end = ending::clear;
+    switch (kind) {
+    case screenKind::none:
+    case screenKind::title:
+        m.end = ending::waitKey;
+        break;
+    case screenKind::preGame:
+        requireHand(m.finalHand, "the board before a game does not show the last hand");
+        m.expected = board();
+        m.end = ending::seed;
+        m.timeRead = false;
+        break;
+    case screenKind::dealt:
+        startDealt();
+        break;
+    case screenKind::rejected:
+        requireHand(m.lastHand, "a refused wager changed the hand");
+        m.expected = board() + m.rejection + wagerPrompt;
+        m.end = ending::read;
+        break;
+    case screenKind::faceUp:
+        startFaceUp();
+        break;
+    case screenKind::replaced:
+        startReplaced();
+        break;
+    case screenKind::drawn:
+        require(!m.randomsAllowed, "replacements left undealt");
+        requireHand(m.lastHand, "the hand changed after the replacements");
+        m.expected = board();
+        m.position = nextReplaced(-1);
+        m.end = m.position >= 0 ? ending::sleep : ending::clear;
+        m.next = screenKind::last;
+        break;
+    case screenKind::revealed:
+        startRevealed();
+        break;
+    case screenKind::last:
+        requireHand(m.lastHand, "the hand changed after the reveals");
+        for (const playerCards &c : card) {
+            require(c.hide == 0, "a card is still face down after the reveals");
+        }
+        m.expected = board();
+        m.next = screenKind::settled;
+        break;
+    case screenKind::settled:
+        startSettled();
+        break;
+    }
+}
+
+} // namespace
+
+void checkStart(std::string_view input) {
+    m = runModel{};
+    m.input = input;
+}
+
+void checkWrite(std::string_view text) {
+    beforeCall();
+    require(m.kind != screenKind::none, "output before the first clear");
+    m.screen += text;
+    m.unflushed = true;
+    if (m.kind != screenKind::title) {
+        require(m.screen.size() <= m.expected.size() &&
+                    m.expected.compare(0, m.screen.size(), m.screen) == 0,
+                "the screen differs from the expected one");
+    }
+}
+
+void checkFlush() {
+    beforeCall();
+    m.unflushed = false;
+}
+
+void checkClear() {
+    beforeCall();
+    if (m.kind != screenKind::none) {
+        requireEnding(ending::clear, "a clear where the game should do something else");
+    }
+    startScreen(m.next);
+}
+
+void checkWaitKey() {
+    beforeCall();
+    requireEnding(ending::waitKey, "a key wait at the wrong moment");
+    m.end = ending::clear;
+    m.next = screenKind::preGame;
+}
+
+void checkInput() {
+    beforeCall();
+    requireEnding(ending::read, "a read of standard input with no prompt on screen");
+    require(!m.unflushed, "the prompt was not flushed before the read");
+    const std::size_t at = fuzzInputConsumed();
+    const bool wagerRead = m.kind == screenKind::dealt || m.kind == screenKind::rejected;
+    m.pendingRead = wagerRead ? readKind::wager : readKind::hold;
+    m.predicted = wagerRead ? predictInteger(m.input, at) : predictWord(m.input, at);
+    m.callsSinceRead = 0;
+}
+
+void checkTime(std::int64_t now) {
+    beforeCall();
+    requireEnding(ending::seed, "the clock read outside the start of a game");
+    m.timeRead = true;
+    m.time = now;
+}
+
+void checkSleep() {
+    beforeCall();
+    requireEnding(ending::sleep, "a pause where no card is revealed");
+    m.end = ending::clear;
+    m.next = screenKind::revealed;
+}
+
+void checkSeed(std::uint32_t seed) {
+    beforeCall();
+    requireEnding(ending::seed, "the random generator seeded outside the start of a game");
+    require(m.timeRead && seed == static_cast<std::uint32_t>(m.time),
+            "the seed is not the clock's time");
+    m.end = ending::clear;
+    m.next = screenKind::dealt;
+    m.randomsAllowed = true;
+    m.randoms = 0;
+    m.markerAtDeal = cardMarker;
+}
+
+void checkRandom() {
+    beforeCall();
+    require(m.randomsAllowed, "a random number drawn outside a deal or a replacement");
+    ++m.randoms;
+}
+
+void checkExit(int status) {
+    beforeCall();
+    requireEnding(ending::exit, "the process ends at the wrong moment");
+    require(status == 0, "the exit status is not 0");
+    if (m.inputEnded) {
+        require(fuzzInputConsumed() == m.input.size(), "the run ended before its input");
+    } else {
+        require(chips == 0, "game over with chips left");
+    }
+    m.exited = true;
+}
+
+void checkEnded(int status) {
+    require(m.exited && status == 0, "the run ended without its exit");
+}

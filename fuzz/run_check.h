@@ -1,0 +1,26 @@
+// The run checker: a model of one whole run, fed every console call the game makes. It
+// predicts each screen byte for byte, each read of standard input, the balance and the
+// wager, and aborts the process on the first difference so that libFuzzer reports it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// A new run over the given standard input; the game state must already be reset.
+void checkStart(std::string_view input);
+
+void checkWrite(std::string_view text);
+void checkFlush();
+void checkClear();
+void checkWaitKey();
+// The game is about to read standard input (a wager or a hold word).
+void checkInput();
+void checkTime(std::int64_t now);
+void checkSleep();
+void checkSeed(std::uint32_t seed);
+void checkRandom();
+// The game ends the process; the run must be complete.
+void checkExit(int status);
+
+// After the run: it ended through an exit, at the end of the input or at game over.
+void checkEnded(int status);
