@@ -1,0 +1,34 @@
+// Steps of a game as a player at the terminal takes them, for the end-to-end tests.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/state.h"
+#include "pty_session.h"
+
+inline constexpr std::string_view wagerPrompt = "place your wager(1-10)";
+inline constexpr std::string_view holdPrompt = "enter the cards you want to hold: ";
+
+// The game binary under test.
+inline const std::string pokerPath = KAVREL_POKER_PATH;
+
+// Waits for the title screen's key wait, presses a key, and waits for the first wager prompt.
+bool passTitle(ptySession &s);
+// From a wager prompt: stakes the wager and waits for the hold prompt.
+bool placeWager(ptySession &s, int chipsToStake);
+// From the hold prompt: enters the hold word, waits for the key wait after settlement and
+// moves past the settlement's output.
+bool holdAndSettle(ptySession &s, std::string_view holdWord);
+// Waits until the program reads single keys, i.e. the terminal is in non-canonical mode.
+bool atKeyWait(ptySession &s);
+
+// The hand shown on a board screen (UTF-8, "\n" line ends), or nothing if it is not a board.
+std::optional<std::array<playerCards, handSize>> handOnScreen(std::string_view screen);
+// Puts a hand into the game state, so that boardText() draws it.
+void setHand(const std::array<playerCards, handSize> &hand);
+
+// Terminal modes as a key wait must leave them: canonical, echo and signals as they were.
+bool sameLineModes(const termios &a, const termios &b);

@@ -1,0 +1,87 @@
+// A program run under a pseudo-terminal the way an interactive shell runs a job: a small
+// session leader owns the terminal and the program runs in the foreground process group, so
+// Ctrl-C, Ctrl-Z and hang-ups reach it as they would in a real terminal window.
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using std::chrono_literals::operator""ms;
+using std::chrono_literals::operator""s;
+
+class ptySession {
+  public:
+    // Starts the program with the given arguments in a 132 x 50 window with TERM set.
+    explicit ptySession(const std::string &program, const std::vector<std::string> &args = {});
+    // Kills what is still running and closes the terminal.
+    ~ptySession();
+    ptySession(const ptySession &) = delete;
+    ptySession &operator=(const ptySession &) = delete;
+
+    // Types bytes at the terminal. Output is read meanwhile, so echoes never block the write.
+    // False when the terminal is gone or the bytes were not all taken within the timeout.
+    bool send(std::string_view keys, std::chrono::milliseconds timeout = 10s);
+    // Reads output until wanted occurs after the end of the previous match, and moves past
+    // it. False at the timeout or when the program's side of the terminal closes first.
+    bool waitFor(std::string_view wanted, std::chrono::milliseconds timeout = 10s);
+    // Everything the program wrote so far, as the terminal delivered it.
+    const std::string &output() const { return raw; }
+    // Output after the end of the last match of waitFor.
+    std::string_view unmatched() const { return std::string_view(raw).substr(matched); }
+    // Reads until no output comes for the quiet time, and moves past all of it: returns what
+    // was not matched yet.
+    std::string drain(std::chrono::milliseconds quiet = 50ms);
+
+    // The terminal's modes as the program sees them (read through the master side).
+    termios modes() const;
+    // The modes the terminal had before the program started.
+    const termios &initialModes() const { return initial; }
+    // Waits until the canonical flag is as wanted (a key wait turns it off).
+    bool waitForCanonical(bool canonical, std::chrono::milliseconds timeout = 10s);
+
+    // The program's process id, for signals.
+    pid_t pid() const { return child; }
+    // The next change of the program's state (stopped, continued or ended) as a waitpid
+    // status; nothing at the timeout.
+    std::optional<int> waitStatus(std::chrono::milliseconds timeout = 10s);
+    // Like waitStatus, skipping stops and continues: the status the program ended with.
+    std::optional<int> waitExit(std::chrono::milliseconds timeout = 10s);
+    // Closes the master side, which hangs the terminal up.
+    void hangUp();
+
+  private:
+    // Reads whatever output and status reports are ready within the wait; false when neither
+    // came before the deadline.
+    bool pump(std::chrono::steady_clock::time_point deadline, bool wantWrite = false);
+    bool readStatusPipe();
+    void start(char *const argv[]);
+
+    int master = -1;
+    int statusPipe = -1; // the session leader reports the program's pid, then each status
+    pid_t leader = -1;
+    pid_t child = -1;
+    bool ended = false;
+    bool outputClosed = false;
+    bool statusClosed = false;
+    std::vector<int> statuses;
+    std::string statusBytes;
+    std::string raw;
+    std::size_t matched = 0;
+    termios initial{};
+};
+
+// The clear sequence the game sends before every screen.
+inline constexpr std::string_view clearScreen = "\x1b[H\x1b[2J\x1b[3J";
+
+// Terminal output split into screens at each clear, with the tty's "\r\n" turned back into
+// "\n". Element 0 is what came before the first clear.
+std::vector<std::string> splitScreens(std::string_view raw);
+
+// How code page 437 text written by the game arrives at the terminal: UTF-8 glyphs, "\r\n".
+std::string onTerminal(std::string_view cp437);
