@@ -41,14 +41,14 @@ void onSignal(int sig) {
         sigemptyset(&set);
         sigaddset(&set, SIGTSTP);
         sigprocmask(SIG_UNBLOCK, &set, nullptr);
-        raise(SIGTSTP); // stops here until continued
+        (void)raise(SIGTSTP); // stops here until continued; nothing to do if it fails
         setAction(SIGTSTP, onSignal, nullptr);
         enterKeyModes();
     } else {
         // A fatal signal: put the terminal back, then die of the signal as usual.
         restoreModes();
         setAction(sig, SIG_DFL, nullptr);
-        raise(sig);
+        (void)raise(sig); // if this fails the handler returns and the wait goes on
     }
     errno = savedErrno;
 }
