@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # CI stage: cross-builds the game and its unit tests for 64-bit Windows with MinGW-w64, runs
-# the unit tests under Wine, then the byte-checked smoke run of kavrel-poker.exe.
+# the unit tests under Wine, the byte-checked smoke run of kavrel-poker.exe with piped input,
+# and its key waits on a Wine console in a detached tmux terminal.
 # Runs as root with no terminal; installs what it needs on Debian 12.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake make python3 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest wine64)
+packages=(cmake make python3 tmux googletest wine64
+          gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix)
 missing=()
 for p in "${packages[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -54,3 +56,6 @@ done
 
 echo "== smoke run of kavrel-poker.exe under Wine"
 WINE="$wine" tests/windows/smoke.sh "$build/kavrel-poker.exe"
+
+echo "== key waits of kavrel-poker.exe on a Wine console in tmux"
+WINE="$wine" tests/windows/console_keys.sh "$build/kavrel-poker.exe"
