@@ -3,6 +3,7 @@
 #include <iterator>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 #include "console/console.h"
 #include "game/state.h"
@@ -12,6 +13,11 @@ scriptedConsole current;
 std::istringstream inputStream;
 std::mt19937 engine;
 std::size_t nextRandom = 0;
+
+// A game that loops for ever (re-prompting, redrawing or redealing without end) fails the
+// test instead of hanging it.
+constexpr std::size_t screenLimit = 100'000;
+constexpr int randomLimit = 10'000'000;
 } // namespace
 
 void resetConsole(const std::string &input, std::vector<std::uint32_t> randoms) {
@@ -64,6 +70,9 @@ void consoleFlush() {
 
 void consoleClear() {
     current.events.push_back(consoleEvent::clear);
+    if (current.screens.size() > screenLimit) {
+        throw std::runtime_error("the game keeps redrawing: endless loop");
+    }
     current.screens.emplace_back();
 }
 
@@ -91,7 +100,9 @@ void consoleSeedRandom(std::uint32_t seed) {
 }
 
 std::uint32_t consoleRandom() {
-    ++current.randomDraws;
+    if (++current.randomDraws > randomLimit) {
+        throw std::runtime_error("the dealer keeps drawing: endless loop");
+    }
     if (nextRandom < current.randoms.size()) {
         return current.randoms[nextRandom++];
     }

@@ -86,6 +86,7 @@ TEST(Hold, DigitsAmongTheFirstFiveCharactersHoldTheirCards) {
         {"54321", {}},
         {"5432112", {}},
         {"135", {1, 3}},
+        {"\n\n  135", {1, 3}}, // Enter alone is not an entry
         {"31", {1, 3, 4}},
         {"2222", {0, 2, 3, 4}},
         {"abcd5", {0, 1, 2, 3}},
