@@ -15,8 +15,8 @@ namespace {
 const char *const dealt = "Ah Kd 7c 7s 2h";
 const char *const replacements[] = {"3d", "4d", "5d", "6d", "8d"};
 
-// The hand as text, with the given positions shown as given.
-std::string handWith(std::vector<std::string> cards) {
+// Cards joined as handText() writes a hand.
+std::string handWith(const std::vector<std::string> &cards) {
     std::string out;
     for (const std::string &c : cards) {
         out += (out.empty() ? "" : " ") + c;
@@ -24,6 +24,7 @@ std::string handWith(std::vector<std::string> cards) {
     return out;
 }
 
+// The two-character cards of a hand written as "Ah Kd 7c 7s 2h".
 std::vector<std::string> cardsOfText(const std::string &text) {
     std::vector<std::string> cards;
     for (std::size_t i = 0; i < text.size(); i += 3) {
