@@ -1,5 +1,6 @@
 #include "game_steps.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -44,8 +45,13 @@ std::vector<std::string> linesOf(const std::string &text) {
 
 } // namespace
 
+const std::string pokerPath = [] {
+    const char *override = std::getenv("KAVREL_POKER");
+    return std::string(override != nullptr && *override != '\0' ? override : KAVREL_POKER_PATH);
+}();
+
 bool atKeyWait(ptySession &s) {
-    return s.waitForCanonical(false);
+    return s.waitForLocalModes(ICANON | ECHO, false);
 }
 
 bool passTitle(ptySession &s) {

@@ -12,8 +12,9 @@
 inline constexpr std::string_view wagerPrompt = "place your wager(1-10)";
 inline constexpr std::string_view holdPrompt = "enter the cards you want to hold: ";
 
-// The game binary under test.
-inline const std::string pokerPath = KAVREL_POKER_PATH;
+// The game binary under test; KAVREL_POKER names another program to run in its place, such
+// as a script that runs the game under a memory checker.
+extern const std::string pokerPath;
 
 // Waits for the title screen's key wait, presses a key, and waits for the first wager prompt.
 bool passTitle(ptySession &s);
@@ -22,7 +23,7 @@ bool placeWager(ptySession &s, int chipsToStake);
 // From the hold prompt: enters the hold word, waits for the key wait after settlement and
 // moves past the settlement's output.
 bool holdAndSettle(ptySession &s, std::string_view holdWord);
-// Waits until the program reads single keys, i.e. the terminal is in non-canonical mode.
+// Waits until the program reads single keys: the terminal is in non-canonical no-echo mode.
 bool atKeyWait(ptySession &s);
 
 // The hand shown on a board screen (UTF-8, "\n" line ends), or nothing if it is not a board.

@@ -161,6 +161,9 @@ void ptySession::start(char *const argv[]) {
     while (child < 0 && pump(deadline)) {
     }
     if (child < 0) {
+        kill(leader, SIGKILL);
+        waitpid(leader, nullptr, 0);
+        leader = -1;
         throw std::runtime_error("the program did not start");
     }
 }
@@ -298,10 +301,10 @@ termios ptySession::modes() const {
     return t;
 }
 
-bool ptySession::waitForCanonical(bool canonical, std::chrono::milliseconds timeout) {
+bool ptySession::waitForLocalModes(tcflag_t mask, bool set, std::chrono::milliseconds timeout) {
     const auto deadline = clock_type::now() + timeout;
     for (;;) {
-        if (((modes().c_lflag & ICANON) != 0) == canonical) {
+        if ((modes().c_lflag & mask) == (set ? mask : 0)) {
             return true;
         }
         if (clock_type::now() >= deadline) {

@@ -42,8 +42,8 @@ class ptySession {
     termios modes() const;
     // The modes the terminal had before the program started.
     const termios &initialModes() const { return initial; }
-    // Waits until the canonical flag is as wanted (a key wait turns it off).
-    bool waitForCanonical(bool canonical, std::chrono::milliseconds timeout = 10s);
+    // Waits until the local mode flags in mask (ICANON, ECHO, ...) are all set, or all clear.
+    bool waitForLocalModes(tcflag_t mask, bool set, std::chrono::milliseconds timeout = 10s);
 
     // The program's process id, for signals.
     pid_t pid() const { return child; }

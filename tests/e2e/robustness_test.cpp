@@ -1,0 +1,213 @@
+// Hostile input and every way the game can be stopped, through the real terminal: the game
+// never crashes or hangs, and the terminal always gets its modes back.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "display/main_scr.h"
+#include "game_steps.h"
+
+namespace {
+
+// The checks below would prove nothing if the modes a program leaves behind did not show.
+TEST(Harness, SeesTheModesAProgramLeavesBehind) {
+    ptySession s("/bin/sh", {"-c", "stty -icanon -echo"});
+    ASSERT_TRUE(s.waitExit());
+    EXPECT_FALSE(sameLineModes(s.modes(), s.initialModes()));
+    EXPECT_EQ(s.modes().c_lflag & (ICANON | ECHO), 0u);
+}
+
+// Bytes a player could type that are not special to the terminal (no signal, erase, end of
+// file, flow control or line end) and not white space, high bytes first.
+std::string junk(const termios &modes, std::size_t size) {
+    std::string allowed;
+    for (int b = 255; b >= 1; --b) {
+        const char c = static_cast<char>(b);
+        bool special = c == ' ' || (c >= '\t' && c <= '\r');
+        for (const cc_t control : modes.c_cc) {
+            special = special || static_cast<char>(control) == c;
+        }
+        if (!special) {
+            allowed += c;
+        }
+    }
+    std::string out;
+    while (out.size() < size) {
+        out += allowed;
+    }
+    out.resize(size);
+    return out;
+}
+
+enum class prompt { wager, hold };
+
+struct lineCase {
+    const char *name;
+    prompt at;
+    std::string (*line)(const termios &modes); // without its line end
+};
+
+// A 100 KB line: a canonical terminal passes its first 4095 bytes, a non-canonical one all.
+const lineCase hostileLines[] = {
+    {"HugeNumber", prompt::wager, [](const termios &) { return std::string(100'000, '9'); }},
+    {"HugeWord", prompt::wager, [](const termios &) { return std::string(100'000, 'x'); }},
+    {"Junk", prompt::wager, [](const termios &m) { return junk(m, 3000); }},
+    {"Nuls", prompt::wager, [](const termios &) { return std::string(8, '\0'); }},
+    {"NulBeforeNumber", prompt::wager,
+     [](const termios &) {
+         return std::string("\0"
+                            "5",
+                            2);
+     }},
+    {"HugeWord", prompt::hold, [](const termios &) { return "12345" + std::string(100'000, 'x'); }},
+    {"Junk", prompt::hold, [](const termios &m) { return "12345" + junk(m, 3000); }},
+    {"Nuls", prompt::hold, [](const termios &) { return "12345" + std::string(8, '\0'); }},
+};
+
+void PrintTo(const lineCase &c, std::ostream *os) {
+    *os << (c.at == prompt::wager ? "wager " : "hold ") << c.name;
+}
+
+class HostileLine : public testing::TestWithParam<std::tuple<lineCase, bool>> {};
+
+// At the wager prompt the line is rejected and the prompt comes back; at the hold prompt it is
+// a hold word like any other. Either way the game goes on normally afterwards.
+TEST_P(HostileLine, IsSurvived) {
+    const auto &[c, canonical] = GetParam();
+    ptySession s = canonical
+                       ? ptySession(pokerPath)
+                       : ptySession("/bin/sh", {"-c", "stty -icanon; exec '" + pokerPath + "'"});
+    ASSERT_TRUE(passTitle(s));
+    if (c.at == prompt::hold) {
+        ASSERT_TRUE(placeWager(s, 3));
+    }
+    ASSERT_TRUE(s.send(c.line(s.modes()) + "\n", 20s));
+    if (c.at == prompt::wager) {
+        ASSERT_TRUE(s.waitFor("Enter a valid number", 20s));
+        ASSERT_TRUE(s.waitFor(wagerPrompt));
+        ASSERT_TRUE(placeWager(s, 3));
+        ASSERT_TRUE(holdAndSettle(s, "12345"));
+    } else {
+        ASSERT_TRUE(atKeyWait(s)) << "no settlement";
+    }
+    ASSERT_TRUE(s.send("k"));
+    ASSERT_TRUE(s.waitFor(wagerPrompt)) << "the next game did not start";
+    EXPECT_TRUE(s.drain().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Prompts, HostileLine,
+                         testing::Combine(testing::ValuesIn(hostileLines), testing::Bool()),
+                         [](const auto &info) {
+                             const lineCase &c = std::get<0>(info.param);
+                             return std::string(c.at == prompt::wager ? "Wager" : "Hold") + c.name +
+                                    (std::get<1>(info.param) ? "Canonical" : "NonCanonical");
+                         });
+
+enum class waitKind { wagerPrompt, holdPrompt, keyWait, revealPause };
+
+const char *nameOf(waitKind w) {
+    switch (w) {
+    case waitKind::wagerPrompt:
+        return "WagerPrompt";
+    case waitKind::holdPrompt:
+        return "HoldPrompt";
+    case waitKind::keyWait:
+        return "KeyWait";
+    case waitKind::revealPause:
+        return "RevealPause";
+    }
+    return "";
+}
+
+void PrintTo(waitKind w, std::ostream *os) {
+    *os << nameOf(w);
+}
+
+// Takes a fresh game to the given wait.
+bool reach(ptySession &s, waitKind w) {
+    if (!passTitle(s)) {
+        return false;
+    }
+    if (w == waitKind::wagerPrompt) {
+        return true;
+    }
+    if (!placeWager(s, 1)) {
+        return false;
+    }
+    if (w == waitKind::holdPrompt) {
+        return true;
+    }
+    if (w == waitKind::keyWait) {
+        return holdAndSettle(s, "12345");
+    }
+    // Card 5 is replaced; the board drawn before the reveals goes out as the pause begins.
+    const std::string boardEnd = onTerminal("   5\t\t|\n\t\t|" + std::string(95, '_') + "|\n");
+    return s.send("1234\n") && s.waitFor(boardEnd) && s.waitFor(boardEnd);
+}
+
+class SignalAtWait : public testing::TestWithParam<std::tuple<int, waitKind>> {};
+
+TEST_P(SignalAtWait, EndsByTheSignalWithTerminalRestored) {
+    const auto [sig, w] = GetParam();
+    ptySession s(pokerPath);
+    ASSERT_TRUE(reach(s, w));
+    ASSERT_EQ(kill(s.pid(), sig), 0);
+    const std::optional<int> status = s.waitExit();
+    ASSERT_TRUE(status) << "still running";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == sig) << *status;
+    EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, SignalAtWait,
+                         testing::Combine(testing::Values(SIGINT, SIGTERM, SIGHUP),
+                                          testing::Values(waitKind::wagerPrompt, waitKind::keyWait,
+                                                          waitKind::revealPause)),
+                         [](const auto &info) {
+                             return std::string(sigabbrev_np(std::get<0>(info.param))) +
+                                    nameOf(std::get<1>(info.param));
+                         });
+
+class HangUpAtWait : public testing::TestWithParam<waitKind> {};
+
+// Closing the terminal window: the game is no session leader here, so no SIGHUP comes and it
+// has to notice the end of input itself, at once and without spinning.
+TEST_P(HangUpAtWait, EndsTheGame) {
+    ptySession s(pokerPath);
+    ASSERT_TRUE(reach(s, GetParam()));
+    s.hangUp();
+    const std::optional<int> status = s.waitExit(5s);
+    ASSERT_TRUE(status) << "still running after the hang-up";
+    EXPECT_TRUE((WIFEXITED(*status) && WEXITSTATUS(*status) == 0) ||
+                (WIFSIGNALED(*status) && WTERMSIG(*status) == SIGHUP))
+        << *status;
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, HangUpAtWait,
+                         testing::Values(waitKind::wagerPrompt, waitKind::holdPrompt,
+                                         waitKind::keyWait, waitKind::revealPause),
+                         [](const auto &info) { return std::string(nameOf(info.param)); });
+
+// Ctrl-Z at the key wait stops the game with the terminal's modes back as they were; after it
+// is continued the wait goes on in key mode, and a key starts the next game.
+TEST(Suspend, CtrlZThenContinueAtKeyWait) {
+    ptySession s(pokerPath);
+    ASSERT_TRUE(reach(s, waitKind::keyWait));
+    ASSERT_TRUE(s.send("\x1a"));
+    std::optional<int> status = s.waitStatus();
+    ASSERT_TRUE(status && WIFSTOPPED(*status) && WSTOPSIG(*status) == SIGTSTP) << *status;
+    EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes())) << "stopped in key mode";
+
+    ASSERT_EQ(kill(s.pid(), SIGCONT), 0);
+    status = s.waitStatus();
+    ASSERT_TRUE(status && WIFCONTINUED(*status)) << *status;
+    ASSERT_TRUE(atKeyWait(s));
+    EXPECT_FALSE(s.waitFor(clearScreen, 200ms)) << "the stop ended the wait";
+    ASSERT_TRUE(s.send("k"));
+    ASSERT_TRUE(s.waitFor(wagerPrompt));
+    EXPECT_TRUE(s.output().ends_with(wagerPrompt)) << "the key was echoed or leaked";
+    ASSERT_TRUE(placeWager(s, 1));
+}
+
+} // namespace
