@@ -25,8 +25,11 @@ std::string byte(int b) {
     return std::string(1, static_cast<char>(b));
 }
 
-const std::string blankRow = "\t\t|\t\t\t\t\t\t\t\t\t\t\t\t|\n";
-const std::string rule = "\t\t|" + std::string(95, '_') + "|\n";
+constexpr std::string_view blankRow = "\t\t|\t\t\t\t\t\t\t\t\t\t\t\t|\n";
+
+std::string rule() {
+    return "\t\t|" + std::string(95, '_') + "|\n";
+}
 
 const char *const payRows[8] = {
     "\t\t|\tROYAL FLUSH........... |  %d\t|  %d\t|  %d\t|  %d\t|  %d\t  |\t\t\t|\n",
@@ -95,7 +98,7 @@ std::size_t widthOf(std::string_view line) {
 std::string expectedBoard(std::int64_t chips, std::int64_t wager,
                           const playerCards (&hand)[handSize]) {
     // Lines 1 to 3 and 7 to 19 never change; they are built once.
-    static const std::string top = "\t\t" + std::string(97, '_') + "\n" + blankRow +
+    static const std::string top = "\t\t" + std::string(97, '_') + "\n" + std::string(blankRow) +
                                    "\t\t|\t\t\t\t\tWelcome to Kavrel Poker\t\t\t\t\t|\n";
     static const std::string middle = [] {
         std::string out;
@@ -105,7 +108,12 @@ std::string expectedBoard(std::int64_t chips, std::int64_t wager,
                 fill(payRows[k], {std::to_string(p), std::to_string(2 * p), std::to_string(3 * p),
                                   std::to_string(4 * p), std::to_string(5 * p)});
         }
-        return out + blankRow + blankRow + rule + blankRow + blankRow;
+        out += blankRow;
+        out += blankRow;
+        out += rule();
+        out += blankRow;
+        out += blankRow;
+        return out;
     }();
     std::string out;
     out.reserve(2048);
@@ -122,7 +130,7 @@ std::string expectedBoard(std::int64_t chips, std::int64_t wager,
         }
         out += "|\n";
     }
-    out += rule;
+    out += rule();
     return out;
 }
 

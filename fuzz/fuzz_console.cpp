@@ -22,10 +22,21 @@ class inputBuffer : public std::streambuf {
     std::size_t consumed() const { return static_cast<std::size_t>(gptr() - eback()); }
 };
 
-inputBuffer buffer;
-std::istream input(&buffer);
-std::mt19937 engine;
-std::int64_t seconds = 0;
+// The engine starts with its default seed; the game seeds it at the start of every game,
+// before any draw. NOLINTBEGIN(cert-msc32-c,cert-msc51-cpp)
+struct consoleParts {
+    inputBuffer buffer;
+    std::istream input{&buffer};
+    std::mt19937 engine;
+    std::int64_t seconds = 0;
+};
+// NOLINTEND(cert-msc32-c,cert-msc51-cpp)
+
+// Built on first use, so that nothing of it is constructed before main.
+consoleParts &parts() {
+    static consoleParts p;
+    return p;
+}
 
 // FNV-1a, so that different inputs start at different clock values and deal different cards.
 std::uint32_t hashOf(const std::uint8_t *data, std::size_t size) {
@@ -41,15 +52,14 @@ std::uint32_t hashOf(const std::uint8_t *data, std::size_t size) {
 void startFuzzConsole(const std::uint8_t *data, std::size_t size) {
     static const char none = 0;
     const char *bytes = size == 0 ? &none : reinterpret_cast<const char *>(data);
-    buffer.reset(bytes, size);
-    input.clear();
-    engine.seed(std::mt19937::default_seed);
-    seconds = 1'700'000'000 + hashOf(data, size) % 100'000'000;
+    parts().buffer.reset(bytes, size);
+    parts().input.clear();
+    parts().seconds = 1'700'000'000 + hashOf(data, size) % 100'000'000;
     checkStart(std::string_view(bytes, size));
 }
 
 std::size_t fuzzInputConsumed() {
-    return buffer.consumed();
+    return parts().buffer.consumed();
 }
 
 void consoleWrite(std::string_view text) {
@@ -70,12 +80,12 @@ void consoleWaitKey() {
 
 std::istream &consoleInput() {
     checkInput();
-    return input;
+    return parts().input;
 }
 
 std::int64_t consoleTime() {
-    checkTime(seconds);
-    return seconds++;
+    checkTime(parts().seconds);
+    return parts().seconds++;
 }
 
 void consoleSleepSecond() {
@@ -84,12 +94,12 @@ void consoleSleepSecond() {
 
 void consoleSeedRandom(std::uint32_t seed) {
     checkSeed(seed);
-    engine.seed(seed);
+    parts().engine.seed(seed);
 }
 
 std::uint32_t consoleRandom() {
     checkRandom();
-    return static_cast<std::uint32_t>(engine());
+    return static_cast<std::uint32_t>(parts().engine());
 }
 
 void consoleExit(int status) {

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         checkEnded(e.status);
         return 0;
     } catch (...) {
-        std::fputs("run check failed: an exception other than the exit left the game\n", stderr);
+        (void)std::fputs("run check failed: an exception other than the exit left the game\n",
+                         stderr);
         std::abort();
     }
 }

@@ -14,11 +14,12 @@ namespace {
 
 constexpr std::size_t never = std::numeric_limits<std::size_t>::max();
 
-const std::string wagerPrompt = "\nplace your wager(1-10)";
-const std::string invalidWager = "\n\t\tEnter a valid number";
-const std::string tooFewChips = "\n\t\tInsufficient chips";
-const std::string holdPrompt = "\t\t\t\t\t\t\t\t eg: 134\n\t\tenter the cards you want to hold: ";
-const std::string gameOver =
+constexpr std::string_view wagerPrompt = "\nplace your wager(1-10)";
+constexpr std::string_view invalidWager = "\n\t\tEnter a valid number";
+constexpr std::string_view tooFewChips = "\n\t\tInsufficient chips";
+constexpr std::string_view holdPrompt =
+    "\t\t\t\t\t\t\t\t eg: 134\n\t\tenter the cards you want to hold: ";
+constexpr std::string_view gameOver =
     "\n\t\t\t\t\t\t\tGAME OVER \n\t\t\t\t\tThank you for playing Video Poker";
 
 // Console calls allowed between two reads of standard input: one game needs well under 100,
@@ -57,6 +58,7 @@ struct runModel {
     std::string_view input;
     std::int64_t chips = 50;
     std::int64_t wager = 0;
+    std::int64_t stakeFrom = 0; // the balance the accepted wager was taken from
 
     screenKind kind = screenKind::none;
     screenKind next = screenKind::title;
@@ -97,12 +99,12 @@ runModel m;
     while (at < m.screen.size() && at < m.expected.size() && m.screen[at] == m.expected[at]) {
         ++at;
     }
-    std::fprintf(stderr,
-                 "run check failed: %s\n  game %d, screen kind %d, %zu bytes written, first "
-                 "difference at %zu; chips %d (model %lld), wager %d (model %lld)\n",
-                 what, m.games, static_cast<int>(m.kind), m.screen.size(), at,
-                 static_cast<int>(chips), static_cast<long long>(m.chips), static_cast<int>(wager),
-                 static_cast<long long>(m.wager));
+    (void)std::fprintf(stderr,
+                       "run check failed: %s\n  game %d, screen kind %d, %zu bytes written, first "
+                       "difference at %zu; chips %d (model %lld), wager %d (model %lld)\n",
+                       what, m.games, static_cast<int>(m.kind), m.screen.size(), at,
+                       static_cast<int>(chips), static_cast<long long>(m.chips),
+                       static_cast<int>(wager), static_cast<long long>(m.wager));
     std::abort();
 }
 
@@ -220,12 +222,13 @@ void settleRead() {
             m.wager = m.predicted.number;
         }
         if (m.wager > 10 || m.wager <= 0) {
-            m.rejection = invalidWager;
+            m.rejection = std::string(invalidWager);
             m.next = screenKind::rejected;
         } else if (m.wager > m.chips) {
-            m.rejection = tooFewChips;
+            m.rejection = std::string(tooFewChips);
             m.next = screenKind::rejected;
         } else {
+            m.stakeFrom = m.chips;
             m.chips -= m.wager;
             m.next = screenKind::faceUp;
         }
@@ -301,7 +304,8 @@ void startDealt() {
             require(!sameRun || !sameFace(card[i], card[p]), "the deal repeated a card");
         }
     }
-    m.expected = board() + wagerPrompt;
+    m.expected = board();
+    m.expected += wagerPrompt;
     m.wagerResetAt = m.expected.size() - wagerPrompt.size();
     m.end = ending::read;
     copyHand(m.lastHand);
@@ -312,9 +316,10 @@ void startFaceUp() {
         require(sameFace(card[p], m.lastHand[p]) && card[p].hide == 0,
                 "turning the cards up changed them");
     }
-    require(wager >= 1 && wager <= 10 && wager <= chips + wager,
+    require(wager >= 1 && wager <= 10 && wager <= m.stakeFrom,
             "a wager outside 1..10 or above the chips was accepted");
-    m.expected = board() + holdPrompt;
+    m.expected = board();
+    m.expected += holdPrompt;
     m.end = ending::read;
     copyHand(m.lastHand);
 }
@@ -395,7 +400,8 @@ void startScreen(screenKind kind) {
         break;
     case screenKind::rejected:
         requireHand(m.lastHand, "a refused wager changed the hand");
-        m.expected = board() + m.rejection + wagerPrompt;
+        m.expected = board() + m.rejection;
+        m.expected += wagerPrompt;
         m.end = ending::read;
         break;
     case screenKind::faceUp:

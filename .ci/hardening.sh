@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# CI hardening stage: every test again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# the end-to-end tests with the game under valgrind memcheck, clang-tidy and cppcheck over the
+# sources, and a bounded fuzz run. Any finding fails the stage.
+#
+# KAVREL_FUZZ_SECONDS sets the length of the fuzz run (60 by default).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake make g++ clang libclang-rt-14-dev clang-tidy cppcheck valgrind python3
+          libgtest-dev libgmock-dev)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" </dev/null
+fi
+
+jobs=$(nproc)
+fuzz_seconds=${KAVREL_FUZZ_SECONDS:-60}
+
+echo "== Sanitizers: build and every test with AddressSanitizer and UndefinedBehaviorSanitizer"
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+cmake -S . -B build-asan -DKAVREL_SANITIZE=ON -DKAVREL_WERROR=ON >/dev/null
+cmake --build build-asan -j"$jobs" >/dev/null
+ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+echo "== valgrind memcheck: the end-to-end tests with the game under memcheck"
+cmake -S . -B build-valgrind -DKAVREL_WERROR=ON >/dev/null
+cmake --build build-valgrind -j"$jobs" >/dev/null
+logs="$PWD/build-valgrind/memcheck-logs"
+rm -rf "$logs"
+mkdir -p "$logs"
+# Suspend tests are left out: under valgrind a stop raised from the game's own SIGTSTP
+# handler does not stop the process, so they would fail for valgrind's sake, not the game's.
+KAVREL_E2E_LAUNCHER="$(command -v valgrind) --tool=memcheck --leak-check=full \
+--errors-for-leak-kinds=definite --error-exitcode=99 --log-file=$logs/memcheck.%p.log" \
+    ctest --test-dir build-valgrind -L e2e -E '^Suspend\.' --output-on-failure -j"$jobs"
+runs=$(find "$logs" -name 'memcheck.*.log' | wc -l)
+if [ "$runs" -eq 0 ]; then
+    echo "valgrind never ran: the end-to-end harness ignored KAVREL_E2E_LAUNCHER" >&2
+    exit 1
+fi
+if grep -l 'ERROR SUMMARY: [1-9]' "$logs"/*.log; then
+    grep -h -B2 -A20 -E '(Invalid|uninitialised|definitely lost|Mismatched|overlap)' \
+        "$logs"/*.log >&2 || true
+    exit 1
+fi
+echo "memcheck: $runs runs of the game, no errors, no definitely lost bytes"
+
+echo "== clang-tidy (.clang-tidy) over src/ and fuzz/"
+CXX=clang++ cmake -S . -B build-tidy -DKAVREL_FUZZ=ON -DKAVREL_TESTS=OFF >/dev/null
+python3 - build-tidy/compile_commands.json >build-tidy/tidy-files <<'EOF'
+import json, os, sys
+root = os.getcwd()
+files = {os.path.relpath(e["file"], root) for e in json.load(open(sys.argv[1]))}
+print("\n".join(sorted(f for f in files if f.startswith(("src/", "fuzz/")))))
+EOF
+xargs -P"$jobs" -n1 clang-tidy -p build-tidy --quiet <build-tidy/tidy-files 2>/dev/null
+echo "clang-tidy: $(wc -l <build-tidy/tidy-files) files clean"
+
+echo "== cppcheck over src/ and fuzz/"
+cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr \
+    --std=c++20 --language=c++ --quiet -I src -I fuzz -j"$jobs" src fuzz
+echo "cppcheck: clean"
+
+echo "== Fuzzing whole runs for ${fuzz_seconds} seconds"
+CXX=clang++ cmake -S . -B build-fuzz -DKAVREL_FUZZ=ON -DKAVREL_TESTS=OFF -DKAVREL_WERROR=ON \
+    >/dev/null
+cmake --build build-fuzz -j"$jobs" --target kavrel_fuzz >/dev/null
+corpus=build-fuzz/corpus
+rm -rf "$corpus"
+mkdir -p "$corpus"
+cp fuzz/corpus/* "$corpus"/
+if ! build-fuzz/kavrel_fuzz -max_total_time="$fuzz_seconds" -max_len=4096 -print_final_stats=1 \
+    -artifact_prefix=build-fuzz/ "$corpus" >build-fuzz/fuzz.log 2>&1; then
+    tail -n 60 build-fuzz/fuzz.log >&2
+    echo "the fuzzer found a failing input (build-fuzz/crash-* or similar)" >&2
+    exit 1
+fi
+grep '^stat::' build-fuzz/fuzz.log
+executions=$(sed -n 's/^stat::number_of_executed_units: *//p' build-fuzz/fuzz.log)
+echo "fuzz executions: ${executions}"
