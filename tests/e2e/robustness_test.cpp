@@ -190,20 +190,25 @@ INSTANTIATE_TEST_SUITE_P(Waits, HangUpAtWait,
                          [](const auto &info) { return std::string(nameOf(info.param)); });
 
 // Ctrl-Z at the key wait stops the game with the terminal's modes back as they were; after it
-// is continued the wait goes on in key mode, and a key starts the next game.
+// is continued the wait goes on in key mode, also after a second stop, and a key starts the
+// next game.
 TEST(Suspend, CtrlZThenContinueAtKeyWait) {
     ptySession s(pokerPath);
     ASSERT_TRUE(reach(s, waitKind::keyWait));
-    ASSERT_TRUE(s.send("\x1a"));
-    std::optional<int> status = s.waitStatus();
-    ASSERT_TRUE(status && WIFSTOPPED(*status) && WSTOPSIG(*status) == SIGTSTP) << *status;
-    EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes())) << "stopped in key mode";
+    for (int stop = 1; stop <= 2; ++stop) {
+        SCOPED_TRACE(stop);
+        ASSERT_TRUE(s.send("\x1a"));
+        std::optional<int> status = s.waitStatus();
+        ASSERT_TRUE(status && WIFSTOPPED(*status) && WSTOPSIG(*status) == SIGTSTP)
+            << status.value_or(-1);
+        EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes())) << "stopped in key mode";
 
-    ASSERT_EQ(kill(s.pid(), SIGCONT), 0);
-    status = s.waitStatus();
-    ASSERT_TRUE(status && WIFCONTINUED(*status)) << *status;
-    ASSERT_TRUE(atKeyWait(s));
-    EXPECT_FALSE(s.waitFor(clearScreen, 200ms)) << "the stop ended the wait";
+        ASSERT_EQ(kill(s.pid(), SIGCONT), 0);
+        status = s.waitStatus();
+        ASSERT_TRUE(status && WIFCONTINUED(*status)) << status.value_or(-1);
+        ASSERT_TRUE(atKeyWait(s));
+        EXPECT_FALSE(s.waitFor(clearScreen, 200ms)) << "the stop ended the wait";
+    }
     ASSERT_TRUE(s.send("k"));
     ASSERT_TRUE(s.waitFor(wagerPrompt));
     EXPECT_TRUE(s.output().ends_with(wagerPrompt)) << "the key was echoed or leaked";
