@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <vector>
 
 #include "console/cp437.h"
@@ -45,10 +46,16 @@ std::vector<std::string> linesOf(const std::string &text) {
 
 } // namespace
 
-const std::string pokerPath = [] {
-    const char *override = std::getenv("KAVREL_POKER");
-    return std::string(override != nullptr && *override != '\0' ? override : KAVREL_POKER_PATH);
-}();
+std::vector<std::string> pokerCommand() {
+    std::vector<std::string> words;
+    const char *launcher = std::getenv("KAVREL_E2E_LAUNCHER");
+    std::istringstream in(launcher != nullptr ? launcher : "");
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    words.emplace_back(KAVREL_POKER_PATH);
+    return words;
+}
 
 bool atKeyWait(ptySession &s) {
     return s.waitForLocalModes(ICANON | ECHO, false);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/state.h"
 #include "pty_session.h"
@@ -12,9 +13,9 @@
 inline constexpr std::string_view wagerPrompt = "place your wager(1-10)";
 inline constexpr std::string_view holdPrompt = "enter the cards you want to hold: ";
 
-// The game binary under test; KAVREL_POKER names another program to run in its place, such
-// as a script that runs the game under a memory checker.
-extern const std::string pokerPath;
+// The command that starts the game binary under test: the words of KAVREL_E2E_LAUNCHER, if
+// set (a memory checker, say), then the binary's path.
+std::vector<std::string> pokerCommand();
 
 // Waits for the title screen's key wait, presses a key, and waits for the first wager prompt.
 bool passTitle(ptySession &s);

@@ -32,7 +32,7 @@ class KeyAtTitle : public testing::TestWithParam<keyCase> {};
 // The whole key is taken and nothing of it shows: the wager prompt right after it accepts a
 // plain number, with no rejection and no echo.
 TEST_P(KeyAtTitle, IsConsumedWhole) {
-    ptySession s(pokerPath);
+    ptySession s(pokerCommand());
     ASSERT_TRUE(s.waitFor(onTerminal(titleText())));
     ASSERT_TRUE(atKeyWait(s));
     ASSERT_TRUE(s.send(GetParam().bytes));
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyAtTitle, testing::ValuesIn(multiByteKeys),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(KeyWait, ArrowAfterGameDoesNotLeakIntoNextWager) {
-    ptySession s(pokerPath);
+    ptySession s(pokerCommand());
     ASSERT_TRUE(passTitle(s));
     ASSERT_TRUE(placeWager(s, 2));
     ASSERT_TRUE(holdAndSettle(s, "12345"));
@@ -65,7 +65,7 @@ TEST(KeyWait, ArrowAfterGameDoesNotLeakIntoNextWager) {
 // What remains of the hold line waits in standard input's buffer: the key wait neither takes
 // it nor ends because of it, and the next game's wager prompt reads it without a new line.
 TEST(KeyWait, PendingLineRestNeitherSatisfiesNorFeedsTheWait) {
-    ptySession s(pokerPath);
+    ptySession s(pokerCommand());
     ASSERT_TRUE(passTitle(s));
     ASSERT_TRUE(placeWager(s, 2));
     ASSERT_TRUE(holdAndSettle(s, "12345 7"));
@@ -80,7 +80,7 @@ TEST(KeyWait, PendingLineRestNeitherSatisfiesNorFeedsTheWait) {
 class EndOfInput : public testing::TestWithParam<const char *> {};
 
 TEST_P(EndOfInput, EndsWithStatusZero) {
-    ptySession s(pokerPath);
+    ptySession s(pokerCommand());
     ASSERT_TRUE(passTitle(s));
     if (std::string_view(GetParam()) == "hold") {
         ASSERT_TRUE(placeWager(s, 4));
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Prompts, EndOfInput, testing::Values("wager", "hold"));
 class CtrlC : public testing::TestWithParam<const char *> {};
 
 TEST_P(CtrlC, AtKeyWaitEndsBySigintWithTerminalRestored) {
-    ptySession s(pokerPath);
+    ptySession s(pokerCommand());
     if (std::string_view(GetParam()) == "afterGame") {
         ASSERT_TRUE(passTitle(s));
         ASSERT_TRUE(placeWager(s, 1));

@@ -54,7 +54,7 @@ void writeAll(int fd, const void *data, std::size_t size) {
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     setenv("TERM", "xterm", 1);
-    execv(argv[0], argv);
+    execvp(argv[0], argv);
     _exit(127);
 }
 
@@ -91,34 +91,14 @@ void writeAll(int fd, const void *data, std::size_t size) {
     }
 }
 
-// The words of KAVREL_E2E_LAUNCHER, split at spaces: a command run in front of the program,
-// such as valgrind. Its first word must be an absolute path.
-std::vector<std::string> launcherWords() {
-    std::vector<std::string> words;
-    const char *launcher = std::getenv("KAVREL_E2E_LAUNCHER");
-    std::string word;
-    for (const char *c = launcher == nullptr ? "" : launcher;; ++c) {
-        if (*c != ' ' && *c != '\0') {
-            word += *c;
-            continue;
-        }
-        if (!word.empty()) {
-            words.push_back(word);
-            word.clear();
-        }
-        if (*c == '\0') {
-            return words;
-        }
-    }
-}
-
 } // namespace
 
-ptySession::ptySession(const std::string &program, const std::vector<std::string> &args) {
+ptySession::ptySession(const std::vector<std::string> &command) {
+    if (command.empty()) {
+        throw std::invalid_argument("no program to start");
+    }
     // Built before the fork: the children only exec.
-    std::vector<std::string> words = launcherWords();
-    words.push_back(program);
-    words.insert(words.end(), args.begin(), args.end());
+    std::vector<std::string> words = command;
     std::vector<char *> argv;
     for (std::string &w : words) {
         argv.push_back(w.data());

@@ -17,8 +17,9 @@ using std::chrono_literals::operator""s;
 
 class ptySession {
   public:
-    // Starts the program with the given arguments in a 132 x 50 window with TERM set.
-    explicit ptySession(const std::string &program, const std::vector<std::string> &args = {});
+    // Starts command[0], looked up on PATH as a shell would, with the rest as its arguments,
+    // in a 132 x 50 window with TERM set.
+    explicit ptySession(const std::vector<std::string> &command);
     // Kills what is still running and closes the terminal.
     ~ptySession();
     ptySession(const ptySession &) = delete;

@@ -13,10 +13,19 @@ namespace {
 
 // The checks below would prove nothing if the modes a program leaves behind did not show.
 TEST(Harness, SeesTheModesAProgramLeavesBehind) {
-    ptySession s("/bin/sh", {"-c", "stty -icanon -echo"});
+    ptySession s({"/bin/sh", "-c", "stty -icanon -echo"});
     ASSERT_TRUE(s.waitExit());
     EXPECT_FALSE(sameLineModes(s.modes(), s.initialModes()));
     EXPECT_EQ(s.modes().c_lflag & (ICANON | ECHO), 0u);
+}
+
+// The words of a command as one shell command line.
+std::string shellWords(const std::vector<std::string> &command) {
+    std::string line;
+    for (const std::string &word : command) {
+        line += " '" + word + "'";
+    }
+    return line;
 }
 
 // Bytes a player could type that are not special to the terminal (no signal, erase, end of
@@ -76,9 +85,10 @@ class HostileLine : public testing::TestWithParam<std::tuple<lineCase, bool>> {}
 // a hold word like any other. Either way the game goes on normally afterwards.
 TEST_P(HostileLine, IsSurvived) {
     const auto &[c, canonical] = GetParam();
-    ptySession s = canonical
-                       ? ptySession(pokerPath)
-                       : ptySession("/bin/sh", {"-c", "stty -icanon; exec '" + pokerPath + "'"});
+    ptySession s =
+        canonical
+            ? ptySession(pokerCommand())
+            : ptySession({"/bin/sh", "-c", "stty -icanon; exec " + shellWords(pokerCommand())});
     ASSERT_TRUE(passTitle(s));
     if (c.at == prompt::hold) {
         ASSERT_TRUE(placeWager(s, 3));
@@ -151,7 +161,7 @@ class SignalAtWait : public testing::TestWithParam<std::tuple<int, waitKind>> {}
 
 TEST_P(SignalAtWait, EndsByTheSignalWithTerminalRestored) {
     const auto [sig, w] = GetParam();
-    ptySession s(pokerPath);
+    ptySession s(pokerCommand());
     ASSERT_TRUE(reach(s, w));
     ASSERT_EQ(kill(s.pid(), sig), 0);
     const std::optional<int> status = s.waitExit();
@@ -174,7 +184,7 @@ class HangUpAtWait : public testing::TestWithParam<waitKind> {};
 // Closing the terminal window: the game is no session leader here, so no SIGHUP comes and it
 // has to notice the end of input itself, at once and without spinning.
 TEST_P(HangUpAtWait, EndsTheGame) {
-    ptySession s(pokerPath);
+    ptySession s(pokerCommand());
     ASSERT_TRUE(reach(s, GetParam()));
     s.hangUp();
     const std::optional<int> status = s.waitExit(5s);
@@ -193,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Waits, HangUpAtWait,
 // is continued the wait goes on in key mode, also after a second stop, and a key starts the
 // next game.
 TEST(Suspend, CtrlZThenContinueAtKeyWait) {
-    ptySession s(pokerPath);
+    ptySession s(pokerCommand());
     ASSERT_TRUE(reach(s, waitKind::keyWait));
     for (int stop = 1; stop <= 2; ++stop) {
         SCOPED_TRACE(stop);

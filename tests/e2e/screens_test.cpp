@@ -26,7 +26,7 @@ const std::string wagerLine = "\nplace your wager(1-10)";
 const std::string holdLines = "\t\t\t\t\t\t\t\t eg: 134\n\t\tenter the cards you want to hold: ";
 
 TEST(Screens, TitleThenFirstBoardsExactly) {
-    ptySession s(pokerPath);
+    ptySession s(pokerCommand());
     ASSERT_TRUE(passTitle(s));
     const std::vector<std::string> screens = splitScreens(s.output());
     ASSERT_EQ(screens.size(), 4u) << s.output();
@@ -38,7 +38,7 @@ TEST(Screens, TitleThenFirstBoardsExactly) {
 }
 
 TEST(Screens, GameWithRejectedWagerAndOneCardDrawn) {
-    ptySession s(pokerPath);
+    ptySession s(pokerCommand());
     ASSERT_TRUE(passTitle(s));
     const std::size_t firstGame = splitScreens(s.output()).size() - 1; // the dealt board
 
