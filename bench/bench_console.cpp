@@ -30,21 +30,13 @@ void benchReset(const std::string &text) {
     clears = 0;
 }
 
-void benchUseShellClear(bool on) {
-    shellClear = on;
-}
+void benchUseShellClear(bool on) { shellClear = on; }
 
-std::size_t benchBytesWritten() {
-    return bytesWritten;
-}
+std::size_t benchBytesWritten() { return bytesWritten; }
 
-int benchClears() {
-    return clears;
-}
+int benchClears() { return clears; }
 
-void consoleWrite(std::string_view text) {
-    appendUtf8(pending, text);
-}
+void consoleWrite(std::string_view text) { appendUtf8(pending, text); }
 
 void consoleFlush() {
     bytesWritten += pending.size();
@@ -62,29 +54,17 @@ void consoleClear() {
     }
 }
 
-void consoleWaitKey() {
-    consoleFlush();
-}
+void consoleWaitKey() { consoleFlush(); }
 
-std::istream &consoleInput() {
-    return input;
-}
+std::istream &consoleInput() { return input; }
 
-std::int64_t consoleTime() {
-    return 1'700'000'000;
-}
+std::int64_t consoleTime() { return 1'700'000'000; }
 
-void consoleSleepSecond() {
-    consoleFlush();
-}
+void consoleSleepSecond() { consoleFlush(); }
 
-void consoleSeedRandom(std::uint32_t seed) {
-    engine.seed(seed);
-}
+void consoleSeedRandom(std::uint32_t seed) { engine.seed(seed); }
 
-std::uint32_t consoleRandom() {
-    return static_cast<std::uint32_t>(engine());
-}
+std::uint32_t consoleRandom() { return static_cast<std::uint32_t>(engine()); }
 
 void consoleExit(int status) {
     consoleFlush();

@@ -136,15 +136,11 @@ void playGames(benchmark::State &state, bool shellClear) {
     state.SetLabel(std::string("hold ") + holdWords[state.range(0)]);
 }
 
-void BM_Game(benchmark::State &state) {
-    playGames(state, false);
-}
+void BM_Game(benchmark::State &state) { playGames(state, false); }
 BENCHMARK(BM_Game)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The same games with each clear done by spawning the command interpreter.
-void BM_GameShellClear(benchmark::State &state) {
-    playGames(state, true);
-}
+void BM_GameShellClear(benchmark::State &state) { playGames(state, true); }
 BENCHMARK(BM_GameShellClear)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -21,15 +21,11 @@ std::string fill(std::string_view format, std::initializer_list<std::string> arg
     return out;
 }
 
-std::string byte(int b) {
-    return std::string(1, static_cast<char>(b));
-}
+std::string byte(int b) { return std::string(1, static_cast<char>(b)); }
 
 constexpr std::string_view blankRow = "\t\t|\t\t\t\t\t\t\t\t\t\t\t\t|\n";
 
-std::string rule() {
-    return "\t\t|" + std::string(95, '_') + "|\n";
-}
+std::string rule() { return "\t\t|" + std::string(95, '_') + "|\n"; }
 
 const char *const payRows[8] = {
     "\t\t|\tROYAL FLUSH........... |  %d\t|  %d\t|  %d\t|  %d\t|  %d\t  |\t\t\t|\n",

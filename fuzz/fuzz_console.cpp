@@ -58,25 +58,15 @@ void startFuzzConsole(const std::uint8_t *data, std::size_t size) {
     checkStart(std::string_view(bytes, size));
 }
 
-std::size_t fuzzInputConsumed() {
-    return parts().buffer.consumed();
-}
+std::size_t fuzzInputConsumed() { return parts().buffer.consumed(); }
 
-void consoleWrite(std::string_view text) {
-    checkWrite(text);
-}
+void consoleWrite(std::string_view text) { checkWrite(text); }
 
-void consoleFlush() {
-    checkFlush();
-}
+void consoleFlush() { checkFlush(); }
 
-void consoleClear() {
-    checkClear();
-}
+void consoleClear() { checkClear(); }
 
-void consoleWaitKey() {
-    checkWaitKey();
-}
+void consoleWaitKey() { checkWaitKey(); }
 
 std::istream &consoleInput() {
     checkInput();
@@ -88,9 +78,7 @@ std::int64_t consoleTime() {
     return parts().seconds++;
 }
 
-void consoleSleepSecond() {
-    checkSleep();
-}
+void consoleSleepSecond() { checkSleep(); }
 
 void consoleSeedRandom(std::uint32_t seed) {
     checkSeed(seed);

@@ -118,9 +118,7 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::size_t skipSpace(std::string_view in, std::size_t at) {
     while (at < in.size() && isSpace(in[at])) {
@@ -277,9 +275,7 @@ int nextReplaced(int after) {
     return -1;
 }
 
-std::string board() {
-    return expectedBoard(m.chips, m.wager, card);
-}
+std::string board() { return expectedBoard(m.chips, m.wager, card); }
 
 void copyHand(playerCards (&to)[handSize]) {
     for (int p = 0; p < handSize; ++p) {
@@ -529,6 +525,4 @@ void checkExit(int status) {
     m.exited = true;
 }
 
-void checkEnded(int status) {
-    require(m.exited && status == 0, "the run ended without its exit");
-}
+void checkEnded(int status) { require(m.exited && status == 0, "the run ended without its exit"); }

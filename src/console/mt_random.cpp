@@ -7,7 +7,7 @@
 namespace {
 // Seeded from the clock at the start of every game, before any draw.
 std::mt19937 engine; // NOLINT(cert-err58-cpp,cert-msc32-c,cert-msc51-cpp)
-}
+} // namespace
 
 void consoleSeedRandom(std::uint32_t seed) { engine.seed(seed); }
 

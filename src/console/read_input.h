@@ -7,9 +7,9 @@
 #include <string>
 
 enum class readStatus {
-    ok,        // a value was read
-    noNumber,  // the input did not begin with an integer; the rest of its line was dropped
-    end,       // the stream ended before anything but white space
+    ok,       // a value was read
+    noNumber, // the input did not begin with an integer; the rest of its line was dropped
+    end,      // the stream ended before anything but white space
 };
 
 // Skips white space (line ends included), then reads an optionally signed decimal integer

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 struct playerCards {
-    char suit;          // suit code 3..6 once dealt, 0 before the first deal
-    char number;        // rank symbol from cardNumber once dealt, 0 before the first deal
-    std::int32_t hide;  // 1 face down, 0 face up
+    char suit;         // suit code 3..6 once dealt, 0 before the first deal
+    char number;       // rank symbol from cardNumber once dealt, 0 before the first deal
+    std::int32_t hide; // 1 face down, 0 face up
 };
 
 inline constexpr int handSize = 5;
@@ -15,9 +15,9 @@ extern playerCards card[handSize];
 extern std::int32_t chips;
 extern std::int32_t wager;
 extern const std::int32_t paymatrix[9];
-extern const char cardNumber[13];  // "A23456789XJQK", no terminator; 'X' is ten
-extern const char cardSuit[4];     // 3..6: hearts, diamonds, clubs, spades in code page 437
-extern std::int32_t cardMarker;    // hand position the next dealt card fills
+extern const char cardNumber[13]; // "A23456789XJQK", no terminator; 'X' is ten
+extern const char cardSuit[4];    // 3..6: hearts, diamonds, clubs, spades in code page 437
+extern std::int32_t cardMarker;   // hand position the next dealt card fills
 
 // Puts every value back to how a fresh run starts (50 chips, zeroed hand, marker 0).
 void resetState();

@@ -57,9 +57,7 @@ std::vector<std::string> pokerCommand() {
     return words;
 }
 
-bool atKeyWait(ptySession &s) {
-    return s.waitForLocalModes(ICANON | ECHO, false);
-}
+bool atKeyWait(ptySession &s) { return s.waitForLocalModes(ICANON | ECHO, false); }
 
 bool passTitle(ptySession &s) {
     return s.waitFor(onTerminal(titleText())) && atKeyWait(s) && s.send("k") &&

@@ -15,9 +15,7 @@ struct keyCase {
     std::string bytes;
 };
 
-void PrintTo(const keyCase &k, std::ostream *os) {
-    *os << k.name;
-}
+void PrintTo(const keyCase &k, std::ostream *os) { *os << k.name; }
 
 // Keys that send several bytes at once, and the one that sends a NUL (Ctrl-@).
 const keyCase multiByteKeys[] = {

@@ -131,9 +131,7 @@ const char *nameOf(waitKind w) {
     return "";
 }
 
-void PrintTo(waitKind w, std::ostream *os) {
-    *os << nameOf(w);
-}
+void PrintTo(waitKind w, std::ostream *os) { *os << nameOf(w); }
 
 // Takes a fresh game to the given wait.
 bool reach(ptySession &s, waitKind w) {

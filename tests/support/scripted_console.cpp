@@ -32,9 +32,7 @@ void resetConsole(const std::string &input, std::vector<std::uint32_t> randoms) 
     nextRandom = 0;
 }
 
-scriptedConsole &console() {
-    return current;
-}
+scriptedConsole &console() { return current; }
 
 std::string allOutput() {
     std::string out;
@@ -60,13 +58,9 @@ std::optional<int> exitStatusOf(void (*step)()) {
     return std::nullopt;
 }
 
-void consoleWrite(std::string_view text) {
-    current.screens.back() += text;
-}
+void consoleWrite(std::string_view text) { current.screens.back() += text; }
 
-void consoleFlush() {
-    current.events.push_back(consoleEvent::flush);
-}
+void consoleFlush() { current.events.push_back(consoleEvent::flush); }
 
 void consoleClear() {
     current.events.push_back(consoleEvent::clear);
@@ -81,13 +75,9 @@ void consoleWaitKey() {
     ++current.keyWaits;
 }
 
-std::istream &consoleInput() {
-    return inputStream;
-}
+std::istream &consoleInput() { return inputStream; }
 
-std::int64_t consoleTime() {
-    return current.clock;
-}
+std::int64_t consoleTime() { return current.clock; }
 
 void consoleSleepSecond() {
     current.events.push_back(consoleEvent::sleep);

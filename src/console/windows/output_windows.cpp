@@ -30,9 +30,7 @@ void clearConsoleBuffer(HANDLE out) {
 
 } // namespace
 
-void consoleWrite(std::string_view text) {
-    pending.append(text);
-}
+void consoleWrite(std::string_view text) { pending.append(text); }
 
 void consoleFlush() {
     const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
@@ -58,13 +56,9 @@ void consoleClear() {
     clearPending = true;
 }
 
-std::istream &consoleInput() {
-    return std::cin;
-}
+std::istream &consoleInput() { return std::cin; }
 
-std::int64_t consoleTime() {
-    return static_cast<std::int64_t>(std::time(nullptr));
-}
+std::int64_t consoleTime() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 void consoleSleepSecond() {
     consoleFlush();

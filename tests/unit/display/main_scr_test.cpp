@@ -9,9 +9,7 @@
 
 namespace {
 
-std::vector<std::string> titleLines() {
-    return splitLines(titleText());
-}
+std::vector<std::string> titleLines() { return splitLines(titleText()); }
 
 TEST(TitleText, FixedRowsAreByteExact) {
     const std::vector<std::string> lines = titleLines();
