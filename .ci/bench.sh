@@ -5,15 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make libbenchmark-dev strace python3)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" </dev/null
-fi
+. tools/need-packages.sh
+need_packages cmake g++ make libbenchmark-dev strace python3
 
 echo "== Performance: benchmarks and pseudo-terminal measurements"
 KAVREL_BENCH_CMAKE_ARGS=-DKAVREL_WERROR=ON bench/run --quick --slack 3

@@ -7,16 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake make g++ clang libclang-rt-14-dev clang-tidy cppcheck valgrind python3
-          libgtest-dev libgmock-dev)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" </dev/null
-fi
+. tools/need-packages.sh
+need_packages cmake make g++ clang libclang-rt-14-dev clang-tidy cppcheck valgrind python3 libgtest-dev libgmock-dev
 
 jobs=$(nproc)
 fuzz_seconds=${KAVREL_FUZZ_SECONDS:-60}

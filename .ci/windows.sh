@@ -6,17 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake make python3 tmux googletest wine64
-          gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "== installing ${missing[*]}"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+. tools/need-packages.sh
+need_packages cmake make python3 tmux googletest wine64 gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
 
 build=${KAVREL_WIN_BUILD_DIR:-build-win}
 wine=$(dpkg -L wine64 | grep -m1 '/wine64$')
