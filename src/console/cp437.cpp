@@ -3,7 +3,7 @@
 namespace {
 
 // UTF-8 of one byte, or nullptr when the byte stands for itself.
-const char *glyphOf(unsigned char b) {
+const char *utf8Of(unsigned char b) {
     switch (b) {
     case 0:
         return " ";
@@ -34,9 +34,37 @@ const char *glyphOf(unsigned char b) {
     }
 }
 
-} // namespace
+// The ASCII stand-in of one byte, or nullptr when the byte stands for itself.
+const char *asciiOf(unsigned char b) {
+    switch (b) {
+    case 0:
+        return " ";
+    case 3:
+        return "h";
+    case 4:
+        return "d";
+    case 5:
+        return "c";
+    case 6:
+        return "s";
+    case 176:
+        return ":";
+    case 186:
+        return "|";
+    case 187:
+    case 188:
+    case 200:
+    case 201:
+        return "+";
+    case 205:
+        return "=";
+    default:
+        return b < 128 ? nullptr : "?";
+    }
+}
 
-void appendUtf8(std::string &out, std::string_view cp437) {
+void appendTranslated(std::string &out, std::string_view cp437,
+                      const char *(*glyphOf)(unsigned char)) {
     for (const char c : cp437) {
         const char *glyph = glyphOf(static_cast<unsigned char>(c));
         if (glyph == nullptr) {
@@ -47,9 +75,17 @@ void appendUtf8(std::string &out, std::string_view cp437) {
     }
 }
 
+} // namespace
+
+void appendUtf8(std::string &out, std::string_view cp437) { appendTranslated(out, cp437, utf8Of); }
+
 std::string cp437ToUtf8(std::string_view cp437) {
     std::string out;
     out.reserve(cp437.size() * 2);
     appendUtf8(out, cp437);
     return out;
+}
+
+void appendAscii(std::string &out, std::string_view cp437) {
+    appendTranslated(out, cp437, asciiOf);
 }

@@ -1,4 +1,5 @@
-// Translation of the code page 437 bytes the screens use into UTF-8.
+// Translation of the code page 437 bytes the screens use for terminals that do not show
+// code page 437: into UTF-8, or into plain ASCII for terminals of other character sets.
 #pragma once
 
 #include <string>
@@ -10,3 +11,7 @@
 void appendUtf8(std::string &out, std::string_view cp437);
 
 std::string cp437ToUtf8(std::string_view cp437);
+
+// As appendUtf8, but with one ASCII character in place of each glyph, so every cell keeps its
+// width: suits as h d c s, corners '+', double lines '=' and '|', the card back ':'.
+void appendAscii(std::string &out, std::string_view cp437);

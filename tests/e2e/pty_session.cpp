@@ -54,6 +54,7 @@ void writeAll(int fd, const void *data, std::size_t size) {
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     setenv("TERM", "xterm", 1);
+    setenv("LC_ALL", "C.UTF-8", 1); // the screens are compared as UTF-8, whatever the caller's
     execvp(argv[0], argv);
     _exit(127);
 }

@@ -37,6 +37,28 @@ TEST(Screens, TitleThenFirstBoardsExactly) {
     EXPECT_EQ(screens[3], boardWith(50, 0, faceDown, wagerLine));
 }
 
+// A terminal whose locale names another character set gets ASCII stand-ins, cell for cell.
+TEST(Screens, AsciiUnderANonUtf8Locale) {
+    std::vector<std::string> command = {"/usr/bin/env", "LC_ALL=en_US.ISO-8859-1"};
+    for (const std::string &word : pokerCommand()) {
+        command.push_back(word);
+    }
+    ptySession s(command);
+    ASSERT_TRUE(passTitle(s));
+    const std::vector<std::string> screens = splitScreens(s.output());
+    ASSERT_EQ(screens.size(), 4u) << s.output();
+    const auto ascii = [](const std::string &cp437) {
+        std::string out;
+        appendAscii(out, cp437);
+        return out;
+    };
+    EXPECT_EQ(screens[1], ascii(titleText()));
+    chips = 50;
+    wager = 0;
+    setHand(faceDown);
+    EXPECT_EQ(screens[3], ascii(boardText() + wagerLine));
+}
+
 TEST(Screens, GameWithRejectedWagerAndOneCardDrawn) {
     ptySession s(pokerCommand());
     ASSERT_TRUE(passTitle(s));

@@ -1,4 +1,5 @@
-// POSIX console: UTF-8 output in one write per screen, standard input, clock, sleep, exit.
+// POSIX console: UTF-8 (or ASCII) output in one write per screen, standard input, clock, sleep,
+// exit.
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,19 +10,34 @@
 #include <string>
 #include <thread>
 
+#include "console/charset.h"
 #include "console/console.h"
 #include "console/cp437.h"
 
 namespace {
 
-std::string pending; // the screen being built, already in UTF-8
+std::string pending; // the screen being built, already translated for the terminal
+
+// A terminal whose locale names another character set would show UTF-8 as garbage, so it
+// gets plain ASCII stand-ins instead.
+bool terminalTakesUtf8() {
+    static const bool utf8 =
+        localeTakesUtf8(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+    return utf8;
+}
 
 // Home, erase the display and the scrollback: a whole-screen clear without spawning a shell.
 constexpr std::string_view clearSequence = "\x1b[H\x1b[2J\x1b[3J";
 
 } // namespace
 
-void consoleWrite(std::string_view text) { appendUtf8(pending, text); }
+void consoleWrite(std::string_view text) {
+    if (terminalTakesUtf8()) {
+        appendUtf8(pending, text);
+    } else {
+        appendAscii(pending, text);
+    }
+}
 
 void consoleFlush() {
     std::size_t sent = 0;

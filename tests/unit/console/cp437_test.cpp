@@ -43,4 +43,10 @@ TEST(AppendUtf8, AppendsToWhatIsAlreadyThere) {
     EXPECT_EQ(out, "\x1b[H\u2554\u2550\u2557\n");
 }
 
+TEST(AppendAscii, PutsOneCharacterInPlaceOfEachGlyph) {
+    std::string out = "\x1b[H";
+    appendAscii(out, std::string("\xC9\xCD\xBB\xC8\xBC|\xBA\x03\x04\x05\x06\xB0\0\xFF\tQ\n", 17));
+    EXPECT_EQ(out, "\x1b[H+=+++||hdcs: ?\tQ\n");
+}
+
 } // namespace
