@@ -58,6 +58,7 @@ class Session:
             modes[1] &= ~termios.OPOST
             modes[3] &= ~termios.ECHO
             termios.tcsetattr(0, termios.TCSANOW, modes)
+            os.environ["LC_ALL"] = "C.UTF-8"  # the figures are for the UTF-8 screens
             try:
                 os.write(exec_w, repr(time.perf_counter()).encode())
                 os.execv(argv[0], argv)

@@ -43,6 +43,8 @@ class Game:
         self.pid, self.fd = pty.fork()
         if self.pid == 0:
             try:
+                # The screens are checked as UTF-8, whatever the caller's locale.
+                os.environ["LC_ALL"] = "C.UTF-8"
                 os.execv(binary, [binary])
             finally:
                 os._exit(127)
