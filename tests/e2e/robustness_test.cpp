@@ -169,7 +169,7 @@ TEST_P(SignalAtWait, EndsByTheSignalWithTerminalRestored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, SignalAtWait,
-                         testing::Combine(testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         testing::Combine(testing::Values(SIGINT, SIGQUIT, SIGTERM, SIGHUP),
                                           testing::Values(waitKind::wagerPrompt, waitKind::keyWait,
                                                           waitKind::revealPause)),
                          [](const auto &info) {

@@ -17,7 +17,9 @@ int ttyFd = -2; // -2 not yet opened, -1 no controlling terminal
 termios savedModes{};
 termios keyModes{};
 
-constexpr int handledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT};
+// The keyboard's own signals (Ctrl-C, Ctrl-\, Ctrl-Z), the usual requests to end, and the
+// continue after a stop.
+constexpr int handledSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT};
 struct sigaction previousActions[sizeof handledSignals / sizeof handledSignals[0]];
 
 void restoreModes() { tcsetattr(ttyFd, TCSANOW, &savedModes); }
