@@ -1,11 +1,22 @@
 #!/usr/bin/env bash
-# Builds Kavrel Poker (needs only a C++20 compiler and CMake) and starts a game.
+# Builds Kavrel Poker into build-play/ and starts it. On Debian it first checks for cmake, g++
+# and make: as root it installs those that are missing, otherwise it prints the apt-get
+# command to run. Each slow step prints one line; a step's output shows only if it fails.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/need-packages.sh
+
 if command -v dpkg >/dev/null; then
     need_packages cmake g++ make
 fi
-cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release -DKAVREL_TESTS=OFF >/dev/null
-cmake --build build-play -j"$(nproc)" >/dev/null
+
+build_game() {
+    cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release -DKAVREL_TESTS=OFF
+    cmake --build build-play -j"$(nproc)"
+}
+if [ -x build-play/kavrel-poker ]; then
+    run_step "building Kavrel Poker ..." build_game
+else
+    run_step "building Kavrel Poker (the first build takes about 20 s) ..." build_game
+fi
 exec ./build-play/kavrel-poker

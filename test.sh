@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
-# Builds Kavrel Poker with its tests and runs every test (unit and end-to-end).
-# On a fresh Debian machine it first installs what the build and tests need, when it can.
+# Builds Kavrel Poker with its tests into build/ (or $KAVREL_BUILD_DIR) and runs every test,
+# unit and end-to-end. On Debian it first checks for cmake, g++, make and GoogleTest: as root it
+# installs those that are missing, otherwise it prints the apt-get command to run. Each slow
+# step prints one line; a step's output shows only if it fails, and then test.sh stops with
+# the step's status. KAVREL_WERROR=ON makes warnings errors, as in CI.
 set -euo pipefail
 cd "$(dirname "$0")"
-
 . tools/need-packages.sh
+
 if command -v dpkg >/dev/null; then
     need_packages cmake g++ make libgtest-dev libgmock-dev
 fi
 
 build=${KAVREL_BUILD_DIR:-build}
-cmake -S . -B "$build" -DKAVREL_WERROR="${KAVREL_WERROR:-OFF}" >/dev/null
-cmake --build "$build" -j"$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+build_all() {
+    cmake -S . -B "$build" -DKAVREL_WERROR="${KAVREL_WERROR:-OFF}"
+    cmake --build "$build" -j"$(nproc)"
+}
+if [ -f "$build/CMakeCache.txt" ]; then
+    run_step "building Kavrel Poker and its tests ..." build_all
+else
+    run_step "building Kavrel Poker and its tests (the first build takes about 60 s) ..." build_all
+fi
+tests=$(ctest --test-dir "$build" -N | sed -n 's/^Total Tests: //p')
+run_step "running the ${tests} tests ..." ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

@@ -1,20 +1,27 @@
-# Sourced by the build scripts and the CI stages: installs those of the Debian packages named
-# as arguments that are missing, when running as root with apt-get; otherwise it says exactly
-# what to install and fails.
+# Sourced by the build scripts and the CI stages; brings run_step (tools/run-step.sh) with it.
+#   need_packages PACKAGE...
+# installs those of the Debian packages named that are missing, when running as root with
+# apt-get, printing one line for it; otherwise it prints the exact command that installs them
+# and fails.
+. "$(dirname "${BASH_SOURCE[0]}")/run-step.sh"
+
 need_packages() {
     local missing=() p
     for p in "$@"; do
-        dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+        [[ $(dpkg-query -W -f='${db:Status-Abbrev}' "$p" 2>/dev/null) == ii* ]] || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
-        apt-get update -qq
-        echo "installing ${missing[*]}"
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" \
-            </dev/null >/dev/null
+        run_step "installing ${missing[*]} ..." apt_install "${missing[@]}"
     else
-        echo "Missing packages: ${missing[*]}" >&2
-        echo "Install them with: sudo apt-get install ${missing[*]}" >&2
+        echo "${0##*/} needs these Debian packages: ${missing[*]}. Install them with:" >&2
+        echo "    sudo apt-get install ${missing[*]}" >&2
         return 1
     fi
+}
+
+apt_install() {
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update
+    apt-get install -y --no-install-recommends "$@"
 }
