@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# CI: the man page renders cleanly, the install tree is exactly the game, and the Debian
-# package builds, installs, plays one game through a pseudo-terminal and removes again.
+# CI: the copyright file is machine-readable and gives the MIT licence of LICENSE, the man page
+# renders cleanly, the install tree is exactly the game, and the Debian package builds,
+# installs, plays one game through a pseudo-terminal and removes again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,11 +14,16 @@ fail() {
     exit 1
 }
 
+echo "== doc/copyright: machine-readable (DEP-5), the MIT licence of LICENSE"
+python3 tests/package/check_copyright.py doc/copyright LICENSE
+
 echo "== Release build without tests"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKAVREL_TESTS=OFF -DKAVREL_WERROR=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || fail "no project version in the CMake cache"
+grep -q "^set(CPACK_RESOURCE_FILE_LICENSE \"$PWD/LICENSE\")" "$build/CPackConfig.cmake" ||
+    fail "CPack's metadata does not name LICENSE as the licence"
 
 echo "== man page renders without warnings"
 page="$build/doc/kavrel-poker.6"
@@ -69,7 +75,8 @@ man_path=$(man -w kavrel-poker) || fail "man -w finds no page for kavrel-poker"
 [ "$man_path" = /usr/share/man/man6/kavrel-poker.6.gz ] || fail "man -w gave $man_path"
 warnings=$(zcat "$man_path" | groff -man -Tutf8 -ww 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "the installed man page renders with warnings: $warnings"
-[ -f /usr/share/doc/kavrel-poker/copyright ] || fail "no copyright file installed"
+cmp -s /usr/share/doc/kavrel-poker/copyright doc/copyright ||
+    fail "the installed copyright file is not doc/copyright"
 
 echo "== dpkg -r"
 dpkg -r kavrel-poker >/dev/null

@@ -1,52 +1,22 @@
-# Installation and the Debian package.
+# Installation, the Debian package and the Windows release archive.
 #
-# Everything is installed as the one component "game": the binary, the man page (section 6)
-# and the copyright file. Nothing else in the tree has install rules, and the package is built
-# from that component alone, so libraries and tests never end up in it.
+# Everything is installed as the one component "game", and the packages are built from that
+# component alone, so libraries and tests never end up in them.
 #
-# The binary goes to <prefix>/games, where Debian keeps games (/usr/games in the package,
-# /usr/local/games for a plain `cmake --install`; both are on Debian's default PATH).
-# Distributions that keep games in bin/ set -DKAVREL_INSTALL_GAMESDIR=${CMAKE_INSTALL_BINDIR}.
+# On Linux and the like: the binary, the man page (section 6) and the copyright file. The binary
+# goes to <prefix>/games, where Debian keeps games (/usr/games in the package, /usr/local/games
+# for a plain `cmake --install`; both are on Debian's default PATH). Distributions that keep
+# games in bin/ set -DKAVREL_INSTALL_GAMESDIR=${CMAKE_INSTALL_BINDIR}. `cpack -G DEB` in the
+# build directory builds kavrel-poker_<version>_<arch>.deb.
+#
+# On Windows: kavrel-poker.exe, README.txt for players and LICENSE.txt, side by side at the top
+# of the prefix, both texts with CRLF line ends. `cpack` in the build directory (the MinGW-w64
+# cross build included) builds kavrel-poker-<version>-win64.zip holding exactly these three.
 include(GNUInstallDirs)
 
-set(KAVREL_INSTALL_GAMESDIR
-    "games"
-    CACHE STRING "Directory, relative to the prefix, that the game binary is installed into")
 set(kavrel_package_name kavrel-poker)
-set(kavrel_docdir "${CMAKE_INSTALL_DATAROOTDIR}/doc/${kavrel_package_name}")
 
-install(
-  TARGETS kavrel-poker
-  RUNTIME DESTINATION "${KAVREL_INSTALL_GAMESDIR}"
-  COMPONENT game)
-
-# The man page carries the project's version; Debian ships man pages gzipped, and so do we
-# wherever gzip is found. -n keeps the name and time out of the archive, so it is reproducible.
-configure_file(${PROJECT_SOURCE_DIR}/doc/kavrel-poker.6.in ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6
-               @ONLY)
-find_program(KAVREL_GZIP gzip)
-if(KAVREL_GZIP)
-  add_custom_command(
-    OUTPUT ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6.gz
-    COMMAND ${KAVREL_GZIP} -9nfk ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6
-    DEPENDS ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6
-    COMMENT "Compressing the man page")
-  add_custom_target(kavrel_man_page ALL DEPENDS ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6.gz)
-  set(kavrel_man_file ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6.gz)
-else()
-  set(kavrel_man_file ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6)
-endif()
-install(
-  FILES ${kavrel_man_file}
-  DESTINATION "${CMAKE_INSTALL_MANDIR}/man6"
-  COMPONENT game)
-
-install(
-  FILES ${PROJECT_SOURCE_DIR}/doc/copyright
-  DESTINATION "${kavrel_docdir}"
-  COMPONENT game)
-
-# CPack: `cpack -G DEB` in the build directory builds kavrel-poker_<version>_<arch>.deb.
+# CPack's metadata, the same for every package.
 set(CPACK_PACKAGE_NAME ${kavrel_package_name})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Kavrel Poker developers")
@@ -58,27 +28,94 @@ played in a text console. You start with 50 chips, stake 1 to 10 chips\n\
 a game, hold the cards you like, draw the rest and get paid by the pay\n\
 table, until the chips run out. The board needs a terminal at least\n\
 113 columns wide.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};game;/")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_GENERATOR DEB)
 
-set(CPACK_DEBIAN_PACKAGE_NAME ${kavrel_package_name})
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kavrel Poker developers")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Directories in the package get the usual 0755, whatever the umask of the build.
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-# Dependencies come from the binary's shared libraries where dpkg-shlibdeps can work them
-# out; without it the package names the C and C++ runtimes it is built against.
-find_program(KAVREL_DPKG_SHLIBDEPS dpkg-shlibdeps)
-if(KAVREL_DPKG_SHLIBDEPS)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(WIN32)
+  install(
+    TARGETS kavrel-poker
+    RUNTIME DESTINATION .
+    COMPONENT game)
+  # Notepad and every other Windows editor show CRLF text as it is meant.
+  configure_file(${PROJECT_SOURCE_DIR}/doc/README-windows.txt ${PROJECT_BINARY_DIR}/README.txt
+                 @ONLY NEWLINE_STYLE CRLF)
+  configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt @ONLY
+                 NEWLINE_STYLE CRLF)
+  install(
+    FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
+    DESTINATION .
+    COMPONENT game)
+
+  # The archive holds the three files at its top, so Explorer's "Extract All" makes one folder
+  # named after the archive with the game in it.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(kavrel_windows_arch win64)
+  else()
+    set(kavrel_windows_arch win32)
+  endif()
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME "${kavrel_package_name}-${PROJECT_VERSION}-${kavrel_windows_arch}")
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libgcc-s1, libstdc++6")
+  set(KAVREL_INSTALL_GAMESDIR
+      "games"
+      CACHE STRING "Directory, relative to the prefix, that the game binary is installed into")
+  set(kavrel_docdir "${CMAKE_INSTALL_DATAROOTDIR}/doc/${kavrel_package_name}")
+
+  install(
+    TARGETS kavrel-poker
+    RUNTIME DESTINATION "${KAVREL_INSTALL_GAMESDIR}"
+    COMPONENT game)
+
+  # The man page carries the project's version; Debian ships man pages gzipped, and so do we
+  # wherever gzip is found. -n keeps the name and time out of the archive, so it is
+  # reproducible.
+  configure_file(${PROJECT_SOURCE_DIR}/doc/kavrel-poker.6.in
+                 ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6 @ONLY)
+  find_program(KAVREL_GZIP gzip)
+  if(KAVREL_GZIP)
+    add_custom_command(
+      OUTPUT ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6.gz
+      COMMAND ${KAVREL_GZIP} -9nfk ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6
+      DEPENDS ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6
+      COMMENT "Compressing the man page")
+    add_custom_target(kavrel_man_page ALL DEPENDS ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6.gz)
+    set(kavrel_man_file ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6.gz)
+  else()
+    set(kavrel_man_file ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6)
+  endif()
+  install(
+    FILES ${kavrel_man_file}
+    DESTINATION "${CMAKE_INSTALL_MANDIR}/man6"
+    COMPONENT game)
+
+  # Debian's machine-readable copyright file: the MIT licence of LICENSE.
+  install(
+    FILES ${PROJECT_SOURCE_DIR}/doc/copyright
+    DESTINATION "${kavrel_docdir}"
+    COMPONENT game)
+
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_DEBIAN_PACKAGE_NAME ${kavrel_package_name})
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kavrel Poker developers")
+  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+  # Directories in the package get the usual 0755, whatever the umask of the build.
+  set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+      OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  # Dependencies come from the binary's shared libraries where dpkg-shlibdeps can work them
+  # out; without it the package names the C and C++ runtimes it is built against.
+  find_program(KAVREL_DPKG_SHLIBDEPS dpkg-shlibdeps)
+  if(KAVREL_DPKG_SHLIBDEPS)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libgcc-s1, libstdc++6")
+  endif()
 endif()
 
 include(CPack)
