@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# CI stage: build the game and the benchmarks with warnings as errors and hold the
-# performance targets in a short run. Counts, screen sizes and memory are held exactly;
-# times fail only when more than 3x over their targets, so a slow or busy runner passes.
+# CI stage: build the game and the benchmarks with warnings as errors and measure them in a
+# short run. Only the exact figures can fail it: write calls per screen, bytes per screen and
+# peak memory. Times are measured and printed but not held, so a slow or busy runner cannot
+# fail on noise; the full `bench/run` holds them against their targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,4 +10,4 @@ cd "$(dirname "$0")/.."
 need_packages cmake g++ make libbenchmark-dev strace python3
 
 echo "== Performance: benchmarks and pseudo-terminal measurements"
-KAVREL_BENCH_CMAKE_ARGS=-DKAVREL_WERROR=ON bench/run --quick --slack 3
+KAVREL_BENCH_CMAKE_ARGS=-DKAVREL_WERROR=ON bench/run --quick

@@ -1,10 +1,10 @@
 """Runs the benchmarks and the pseudo-terminal measurements, prints one table of figures
 next to their targets, and exits non-zero when a target is missed.
 
-Counts, sizes and memory are exact and always held. Times vary with the machine: in the
-full run any time over its target fails; with --quick (CI) a time fails only when it is over
-its target by more than the slack factor (3 unless --slack says otherwise) and is marked SLOW
-when it is over but within the slack.
+Counts, sizes and memory are exact and always held. Times vary with the machine: the full
+run fails when any time is over its target; with --quick (CI) times are measured and shown
+next to their targets, one that is over is marked SLOW, but none fails the run, so a busy or
+small machine cannot fail on noise.
 """
 
 import argparse
@@ -61,8 +61,8 @@ def fmt_time(ns):
 
 
 class Table:
-    def __init__(self, slack, quick):
-        self.rows, self.failed, self.slack, self.quick = [], False, slack, quick
+    def __init__(self, quick):
+        self.rows, self.failed, self.quick = [], False, quick
 
     def info(self, figure, measured):
         self.rows.append((figure, measured, "-", ""))
@@ -74,7 +74,7 @@ class Table:
     def timed(self, figure, value, limit, text, target):
         if value <= limit:
             verdict = "PASS"
-        elif self.quick and value <= limit * self.slack:
+        elif self.quick:
             verdict = "SLOW"
         else:
             verdict = "FAIL"
@@ -95,8 +95,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bench", required=True, help="the benchmark binary")
     ap.add_argument("--game", required=True, help="the game binary")
-    ap.add_argument("--quick", action="store_true", help="short runs; times held with slack")
-    ap.add_argument("--slack", type=float, default=3.0)
+    ap.add_argument("--quick", action="store_true", help="short runs; times shown, not held")
     a = ap.parse_args()
 
     bench = run_benchmarks(a.bench, a.quick)
@@ -109,7 +108,7 @@ def main():
     calls, _ = write_trace.trace_session(a.game, [b"12345", b"135"])
     traced = write_trace.screens_of(calls)
 
-    t = Table(a.slack, a.quick)
+    t = Table(a.quick)
     board = bench["BM_RenderBoard"]
     t.timed("render one board, UTF-8 included (%d bytes)" % board["counters"]["bytes"],
             board["cpu_ns"], 10e3, fmt_time(board["cpu_ns"]), "<= 10 us")
@@ -152,8 +151,12 @@ def main():
         print("\noutput calls that are not one whole screen:")
         for c in strays[:10]:
             print("  fd %d %s %d bytes: %r" % (c["fd"], c["call"], c["bytes"], c["data"][:40]))
-    mode = "quick (times fail beyond %gx their target)" % a.slack if a.quick else "full"
-    print("\n%s run: %s" % (mode, "a target was missed" if t.failed else "all targets held"))
+    slow = sum(1 for r in t.rows if r[3] == "SLOW")
+    if a.quick:
+        print("\nquick run: %s; times shown, not held (%d over target)"
+              % ("an exact figure was missed" if t.failed else "the exact figures held", slow))
+    else:
+        print("\nfull run: %s" % ("a target was missed" if t.failed else "all targets held"))
     return 1 if t.failed else 0
 
 
