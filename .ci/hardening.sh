@@ -8,7 +8,35 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 . tools/need-packages.sh
-need_packages cmake make g++ clang libclang-rt-14-dev clang-tidy cppcheck valgrind python3 libgtest-dev libgmock-dev
+need_packages cmake make g++ clang clang-tidy cppcheck valgrind python3 libgtest-dev libgmock-dev
+
+# libFuzzer and clang's sanitizer runtimes: when the installed clang cannot link a fuzz target
+# with them, they come from the libclang-rt package of clang's own major version
+# (libclang-rt-14-dev for Debian 12's clang 14).
+links_fuzz_target() {
+    local probe
+    probe=$(mktemp -d)
+    echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' \
+        >"$probe/probe.cpp"
+    clang++ -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/probe" \
+        >/dev/null 2>&1
+    local status=$?
+    rm -rf "$probe"
+    return "$status"
+}
+if ! links_fuzz_target; then
+    clang_major=$(clang --version | sed -n 's/.*clang version \([0-9][0-9]*\)\..*/\1/p' | head -n1)
+    if [ -z "$clang_major" ]; then
+        echo "hardening.sh: no version in clang --version:" >&2
+        clang --version >&2
+        exit 1
+    fi
+    need_packages "libclang-rt-$clang_major-dev"
+    links_fuzz_target || {
+        echo "hardening.sh: clang $clang_major still cannot link a fuzz target" >&2
+        exit 1
+    }
+fi
 
 jobs=$(nproc)
 fuzz_seconds=${KAVREL_FUZZ_SECONDS:-60}
@@ -51,7 +79,24 @@ root = os.getcwd()
 files = {os.path.relpath(e["file"], root) for e in json.load(open(sys.argv[1]))}
 print("\n".join(sorted(f for f in files if f.startswith(("src/", "fuzz/")))))
 EOF
-xargs -P"$jobs" -n1 clang-tidy -p build-tidy --quiet <build-tidy/tidy-files 2>/dev/null
+# One log per file, kept aside while the files are checked in parallel; the logs of the files
+# that fail are shown whole afterwards, one after the other.
+export tidy_logs=build-tidy/tidy-logs
+rm -rf "$tidy_logs"
+mkdir -p "$tidy_logs"
+tidy_status=0
+xargs -P"$jobs" -n1 sh -c 'log="$tidy_logs/$(echo "$1" | tr / %).log"
+    clang-tidy -p build-tidy --quiet "$1" >"$log" 2>&1 || { mv "$log" "$log.failed"; exit 1; }' \
+    sh <build-tidy/tidy-files || tidy_status=$?
+if [ "$tidy_status" -ne 0 ]; then
+    for log in "$tidy_logs"/*.failed; do
+        [ -e "$log" ] || continue
+        echo "-- clang-tidy on $(basename "$log" .log.failed | tr % /):"
+        cat "$log"
+    done >&2
+    echo "clang-tidy failed (xargs exit status $tidy_status)" >&2
+    exit 1
+fi
 echo "clang-tidy: $(wc -l <build-tidy/tidy-files) files clean"
 
 echo "== cppcheck over src/ and fuzz/"
