@@ -20,7 +20,7 @@ build_all() {
 if [ -f "$build/CMakeCache.txt" ]; then
     run_step "building Kavrel Poker and its tests ..." build_all
 else
-    run_step "building Kavrel Poker and its tests (the first build takes about 60 s) ..." build_all
+    run_step "building Kavrel Poker and its tests (the first build takes about a minute) ..." build_all
 fi
 tests=$(ctest --test-dir "$build" -N | sed -n 's/^Total Tests: //p')
 run_step "running the ${tests} tests ..." ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
