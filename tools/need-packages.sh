@@ -1,8 +1,10 @@
+# shellcheck shell=bash
 # Sourced by the build scripts and the CI stages; brings run_step (tools/run-step.sh) with it.
 #   need_packages PACKAGE...
 # installs those of the Debian packages named that are missing, when running as root with
 # apt-get, printing one line for it; otherwise it prints the exact command that installs them
 # and fails.
+# shellcheck source=tools/run-step.sh
 . "$(dirname "${BASH_SOURCE[0]}")/run-step.sh"
 
 need_packages() {
