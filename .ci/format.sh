@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/need-packages.sh
-need_packages clang-format
+need_packages git clang-format
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 echo "all C++ files formatted"
