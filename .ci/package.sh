@@ -53,8 +53,11 @@ actual_files=$(cd "$stage" && find . -type f -o -type l | sort)
 file "$stage/usr/games/kavrel-poker" | grep -q "ELF .*executable" ||
     fail "the installed game is not an executable"
 
-echo "== cpack -G DEB"
-(cd "$build" && cpack -G DEB -B "$deb_dir" >/dev/null)
+build_deb() {
+    cd "$build"
+    cpack -G DEB -B "$deb_dir"
+}
+run_step "== cpack -G DEB" build_deb
 deb=$(find "$deb_dir" -maxdepth 1 -name "kavrel-poker_${version}_*.deb")
 [ -f "$deb" ] || fail "no kavrel-poker_${version}_*.deb in $deb_dir"
 [ "$(dpkg-deb -f "$deb" Package)" = kavrel-poker ] || fail "wrong package name"
