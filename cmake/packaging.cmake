@@ -38,7 +38,7 @@ if(WIN32)
     TARGETS kavrel-poker
     RUNTIME DESTINATION .
     COMPONENT game)
-  # Notepad and every other Windows editor show CRLF text as it is meant.
+  # Both texts get CRLF line ends, which every Windows editor shows as lines, old Notepad too.
   configure_file(${PROJECT_SOURCE_DIR}/doc/README-windows.txt ${PROJECT_BINARY_DIR}/README.txt
                  @ONLY NEWLINE_STYLE CRLF)
   configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt @ONLY
