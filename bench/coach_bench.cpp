@@ -26,8 +26,8 @@ playerCards cardOf(const char *text) {
 
 coachHand handOf(const char *text) {
     coachHand h{text, {}};
-    for (int i = 0; i < handSize; ++i) {
-        h.cards[i] = cardOf(text + 3 * i);
+    for (std::size_t i = 0; i < handSize; ++i) {
+        h.cards[i] = cardOf(&text[3 * i]);
     }
     return h;
 }
@@ -58,7 +58,8 @@ BENCHMARK(BM_CoachHardHand)->DenseRange(0, hardCount - 1)->Unit(benchmark::kMicr
 // Hands dealt as the dealer deals them from position 0: independent suit and rank, drawn
 // again while equal to a card below.
 std::vector<coachHand> randomHands(int count) {
-    std::mt19937 engine(20240611U);
+    // A fixed seed, so every run times the same hands.
+    std::mt19937 engine(20240611U); // NOLINT(cert-msc32-c,cert-msc51-cpp)
     std::vector<coachHand> hands(static_cast<std::size_t>(count));
     for (coachHand &h : hands) {
         h.text = "random";
