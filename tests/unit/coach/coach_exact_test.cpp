@@ -173,7 +173,7 @@ TEST(CoachExact, DrawingAllFiveIsTheAverageOverEverySetOfFiveCards) {
     }
 }
 
-// The literal walk over all 52^5 draws takes minutes: run it with
+// The literal walk over all 52^5 draws takes about half a minute: run it with
 // --gtest_also_run_disabled_tests.
 TEST(CoachExact, DISABLED_DrawingAllFiveAgreesWithTheDealer) {
     const coachHand h = handOf("As Ks As Qs Js");
