@@ -53,7 +53,11 @@ void BM_CoachHardHand(benchmark::State &state) {
     }
     state.SetLabel(h.text);
 }
-BENCHMARK(BM_CoachHardHand)->DenseRange(0, hardCount - 1)->Unit(benchmark::kMicrosecond);
+// A hand takes about a millisecond; a tenth of a second of each is plenty.
+BENCHMARK(BM_CoachHardHand)
+    ->DenseRange(0, hardCount - 1)
+    ->MinTime(0.1)
+    ->Unit(benchmark::kMicrosecond);
 
 // Hands dealt as the dealer deals them from position 0: independent suit and rank, drawn
 // again while equal to a card below.
@@ -86,10 +90,11 @@ void BM_CoachRandomHands(benchmark::State &state) {
     }
     state.counters["hands"] = static_cast<double>(hands.size());
 }
-BENCHMARK(BM_CoachRandomHands)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CoachRandomHands)->MinTime(0.1)->Unit(benchmark::kMicrosecond);
 
 // The slowest of 200 random hands: each iteration times every hand once and reports the
-// slowest as its time.
+// slowest as its time. The iterations are fixed: with only the slowest hand counted, a
+// minimum time would take hundreds of them.
 void BM_CoachSlowestRandomHand(benchmark::State &state) {
     const std::vector<coachHand> hands = randomHands(200);
     for (auto _ : state) {
@@ -104,6 +109,6 @@ void BM_CoachSlowestRandomHand(benchmark::State &state) {
     }
     state.counters["hands"] = static_cast<double>(hands.size());
 }
-BENCHMARK(BM_CoachSlowestRandomHand)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CoachSlowestRandomHand)->UseManualTime()->Iterations(4)->Unit(benchmark::kMicrosecond);
 
 } // namespace

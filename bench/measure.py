@@ -120,9 +120,12 @@ def main():
     hard = [v["cpu_ns"] for k, v in bench.items() if k.startswith("BM_CoachHardHand/")]
     t.timed("coach: all 32 holds, slowest of %d hard hands" % len(hard), max(hard), 50e6,
             fmt_time(max(hard)), "<= 50 ms")
-    t.info("coach: all 32 holds, mean over 1,000 random hands",
-           fmt_time(bench["BM_CoachRandomHands"]["cpu_ns"]))
-    slowest = bench["BM_CoachSlowestRandomHand/manual_time"]["real_ns"]
+    # These runs set their own time or iterations, which their names carry after a '/'.
+    random_mean = next(v["cpu_ns"] for k, v in bench.items()
+                       if k.startswith("BM_CoachRandomHands/"))
+    t.info("coach: all 32 holds, mean over 1,000 random hands", fmt_time(random_mean))
+    slowest = next(v["real_ns"] for k, v in bench.items()
+                   if k.startswith("BM_CoachSlowestRandomHand/"))
     t.timed("coach: all 32 holds, slowest of 200 random hands", slowest, 50e6,
             fmt_time(slowest), "<= 50 ms")
     for i, hold in enumerate(("12345", "135", "x")):
