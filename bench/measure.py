@@ -116,6 +116,17 @@ def main():
     every = bench["BM_RankAllHands"]
     t.timed("classify all 2,598,960 hands, one thread", every["cpu_ns"], 100e6,
             fmt_time(every["cpu_ns"]), "<= 100 ms")
+    hard = [v["cpu_ns"] for k, v in bench.items() if k.startswith("BM_CoachHardHand/")]
+    t.timed("coach: all 32 holds, slowest of %d hard hands" % len(hard), max(hard), 50e6,
+            fmt_time(max(hard)), "<= 50 ms")
+    # These runs set their own time or iterations, which their names carry after a '/'.
+    random_mean = next(v["cpu_ns"] for k, v in bench.items()
+                       if k.startswith("BM_CoachRandomHands/"))
+    t.info("coach: all 32 holds, mean over 1,000 random hands", fmt_time(random_mean))
+    slowest = next(v["real_ns"] for k, v in bench.items()
+                   if k.startswith("BM_CoachSlowestRandomHand/"))
+    t.timed("coach: all 32 holds, slowest of 200 random hands", slowest, 50e6,
+            fmt_time(slowest), "<= 50 ms")
     for i, hold in enumerate(("12345", "135", "x")):
         g = bench["BM_Game/%d/real_time" % i]
         t.info("scripted game, hold %s (%d redraws), no pauses" % (hold, g["counters"]["redraws"]),

@@ -1,0 +1,23 @@
+// The coach's pay lookup: what one chip of wager pays for a hand, looked up from its ranks
+// and whether all five suits agree. The table is filled once from the game's classifier.
+#pragma once
+
+#include "game/state.h"
+
+inline constexpr int rankCount = 13;       // rank 0 is the ace, 12 the king (cardNumber order)
+inline constexpr int rankMultisets = 6188; // multisets of five ranks out of thirteen
+
+// The share of a multiset's index contributed by rank r standing at place `slot` (0..4) of
+// the multiset's ranks in nondecreasing order. The index of a multiset is the sum of the
+// shares of its five places: 0 for five aces up to rankMultisets - 1 for five kings.
+int rankShare(int rank, int slot);
+
+// Pay per chip of the hands whose ranks form multiset `index`, flush or not.
+int multisetPay(int index, bool flush);
+
+// Pay per chip of a hand of dealt cards, by the table; the same as the classifier's.
+// A card whose rank is none of cardNumber makes it 0.
+int coachPay(const playerCards (&hand)[handSize]);
+
+// Rank 0..12 of a rank symbol, or -1 when it is none of cardNumber.
+int rankOf(char number);
