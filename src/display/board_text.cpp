@@ -42,7 +42,8 @@ constexpr std::string_view boardRows[] = {
 // clang-format on
 constexpr int chipsRow = 3;
 constexpr int wagerRow = 5;
-constexpr int firstPayRow = 6; // paymatrix[0]
+constexpr int firstPayRow = 6; // paymatrix[0], then one row for each of the next seven
+constexpr int payRows = 8;
 constexpr int firstHandRow = 19;
 
 // Code page 437 frame and shade bytes.
@@ -96,7 +97,7 @@ void appendValue(std::string &out, int row, int slot) {
         out += std::to_string(chips);
     } else if (row == wagerRow) {
         out += std::to_string(wager);
-    } else if (row < firstHandRow) {
+    } else if (row >= firstPayRow && row < firstPayRow + payRows) {
         out += std::to_string(paymatrix[row - firstPayRow] * (slot + 1));
     } else {
         appendCell(out, row - firstHandRow, card[slot]);
