@@ -42,7 +42,7 @@ constexpr std::string_view boardRows[] = {
 // clang-format on
 constexpr int chipsRow = 3;
 constexpr int wagerRow = 5;
-constexpr int firstPayRow = 6; // paymatrix[0], then one row for each of the next seven
+constexpr int firstPayRow = 6; // the row of paymatrix[0]; paymatrix[k] is on row 6 + k
 constexpr int payRows = 8;
 constexpr int firstHandRow = 19;
 
