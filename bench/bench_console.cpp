@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "game/state.h"
+#include "screen_texts.h"
 
 namespace {
 
@@ -16,8 +17,6 @@ std::string pending;
 std::size_t bytesWritten = 0;
 int clears = 0;
 bool shellClear = false;
-
-constexpr std::string_view clearSequence = "\x1b[H\x1b[2J\x1b[3J";
 
 } // namespace
 
@@ -50,7 +49,7 @@ void consoleClear() {
         // Its output is not wanted here, only the cost of spawning the interpreter.
         [[maybe_unused]] const int status = std::system("clear >/dev/null 2>&1");
     } else {
-        pending += clearSequence;
+        pending += screenText::clearScreen; // what the terminal console sends
     }
 }
 

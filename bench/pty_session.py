@@ -1,35 +1,28 @@
 """Plays the real game binary through a pseudo-terminal and times each screen.
 
 The terminal is set to pass output through untouched (no newline translation) and not to
-echo, so what arrives on the master side is byte for byte what the game wrote.
+echo, so what arrives on the master side is byte for byte what the game wrote. The screens'
+texts come from the tests' copy (tests/texts), the terminal from tests/support/pty_driver.py.
 """
 
 import os
-import pty
-import select
-import termios
+import sys
 import time
 
-CLEAR = b"\x1b[H\x1b[2J\x1b[3J"
-TITLE_END = b"_" * 90 + b"|\n"
-WAGER_PROMPT = b"\nplace your wager(1-10)"
-REJECTED = b"\n\t\tEnter a valid number" + WAGER_PROMPT
-HOLD_PROMPT = b"\n\t\tenter the cards you want to hold: "
-OUTCOMES = [
-    m.encode()
-    for m in (
-        "You got ROYAL STRAIGHT FLUSH",
-        "You got STRAIGHT FLUSH",
-        "You got 4 OF A KIND",
-        "You got FULL HOUSE",
-        "its a flush",
-        "You got STRAIGHT",
-        "You got 3 OF A KIND",
-        "You got 2 PAIRS",
-        "You got A PAIR",
-        "You got lower than JACKS, better try again",
-    )
-]
+TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests")
+sys.path[:0] = [os.path.join(TESTS, "support"), os.path.join(TESTS, "texts")]
+
+import pty_driver  # noqa: E402
+from screen_texts import OUTCOMES, TEXT, utf8_of  # noqa: E402
+
+CLEAR = TEXT["clearScreen"]
+TITLE_END = utf8_of(TEXT["title"].splitlines(keepends=True)[-1])
+WAGER_PROMPT = utf8_of(TEXT["wagerPrompt"])
+REJECTED = utf8_of(TEXT["invalidWager"] + TEXT["wagerPrompt"])
+HOLD_PROMPT = utf8_of(TEXT["holdPrompt"])
+INPUT_ENDED = utf8_of(TEXT["inputEnded"])
+OUTCOME_LINES = [utf8_of(o.line) for o in OUTCOMES]
+FAREWELL = utf8_of(TEXT["farewell"])
 
 
 class GameOver(Exception):
@@ -38,99 +31,55 @@ class GameOver(Exception):
 
 def settled(out):
     """True when out ends with an outcome line, the last thing a game prints."""
-    return any(out.endswith(b"\n\t" + m) for m in OUTCOMES)
+    return any(out.endswith(line) for line in OUTCOME_LINES)
 
 
 class Session:
-    """One run of the game under a pseudo-terminal."""
+    """One run of the game under a pseudo-terminal, timed."""
 
     def __init__(self, argv, timeout=10.0):
-        self.timeout = timeout
-        self.output = bytearray()
-        # The child reports the moment it calls exec over a pipe that exec closes, so the
-        # start-up time is the game's own and not the cost of forking this interpreter.
-        # perf_counter is the monotonic clock, the same in both processes.
-        exec_r, exec_w = os.pipe()
-        pid, fd = pty.fork()
-        if pid == 0:
-            os.close(exec_r)
-            modes = termios.tcgetattr(0)
-            modes[1] &= ~termios.OPOST
-            modes[3] &= ~termios.ECHO
-            termios.tcsetattr(0, termios.TCSANOW, modes)
-            os.environ["LC_ALL"] = "C.UTF-8"  # the figures are for the UTF-8 screens
-            try:
-                os.write(exec_w, repr(time.perf_counter()).encode())
-                os.execv(argv[0], argv)
-            finally:
-                os._exit(127)
-        os.close(exec_w)
-        reported = b""
-        while True:
-            part = os.read(exec_r, 64)
-            if not part:
-                break
-            reported += part
-        os.close(exec_r)
-        self.started = float(reported)
-        self.pid, self.fd = pid, fd
+        # The figures are for the UTF-8 screens.
+        self.pty = pty_driver.PtySession(argv, env={"LC_ALL": "C.UTF-8"}, raw=True,
+                                         timeout=timeout)
+        self.pid = self.pty.pid
+
+    @property
+    def output(self):
+        return self.pty.output
 
     def _read_until(self, done, since):
         """Reads until done(output since `since`) holds; returns the time it did."""
-        deadline = time.perf_counter() + self.timeout
-        while True:
-            part = bytes(self.output[since:])
-            if done(part):
-                return time.perf_counter()
-            if b"GAME OVER" in part:
+        def finished(out):
+            if done(out):
+                return True
+            if FAREWELL in out:
                 raise GameOver()
-            left = deadline - time.perf_counter()
-            if left <= 0:
-                raise TimeoutError("no complete screen; last bytes: %r" % part[-120:])
-            ready, _, _ = select.select([self.fd], [], [], left)
-            if ready:
-                try:
-                    chunk = os.read(self.fd, 65536)
-                except OSError:
-                    chunk = b""
-                if not chunk:
-                    raise EOFError("the game ended; last bytes: %r" % part[-120:])
-                self.output += chunk
+            return False
+        return self.pty.read_until(finished, since)
 
     def title(self):
         """Seconds from the exec to the complete title screen."""
-        return self._read_until(lambda out: out.endswith(TITLE_END), 0) - self.started
+        return self._read_until(lambda out: out.endswith(TITLE_END), 0) - self.pty.started
 
     def send(self, keys, done):
         """Sends keys; seconds until the output since then satisfies done."""
         since = len(self.output)
         sent = time.perf_counter()
-        os.write(self.fd, keys)
+        self.pty.send(keys)
         return self._read_until(done, since) - sent
 
     def peak_rss_kib(self):
-        """The game's resident-set high-water mark, from /proc (its own memory only)."""
-        with open("/proc/%d/status" % self.pid) as status:
-            for line in status:
-                if line.startswith("VmHWM:"):
-                    return int(line.split()[1])
-        return None
+        return self.pty.peak_rss_kib()
 
     def finish(self):
         """Ends standard input at a prompt, which ends the game; returns its exit status."""
-        os.write(self.fd, b"\x04")
-        deadline = time.perf_counter() + self.timeout
-        while time.perf_counter() < deadline:
-            ready, _, _ = select.select([self.fd], [], [], 0.1)
-            if ready:
-                try:
-                    if not os.read(self.fd, 65536):
-                        break
-                except OSError:
-                    break
-        _, status = os.waitpid(self.pid, 0)
-        os.close(self.fd)
+        self.pty.send(b"\x04")
+        status = self.pty.wait_exit()
+        self.pty.close()
         return os.waitstatus_to_exitcode(status)
+
+    def kill(self):
+        self.pty.close()
 
 
 def play(argv, holds):
@@ -166,7 +115,5 @@ def startup_times(argv, runs):
     for _ in range(runs):
         s = Session(argv)
         times.append(s.title())
-        os.kill(s.pid, 9)
-        os.waitpid(s.pid, 0)
-        os.close(s.fd)
+        s.kill()
     return times

@@ -57,7 +57,8 @@ def screens_of(calls):
         if c["call"] == "write" and c["fd"] == 1 and data.startswith(clear) \
                 and data.count(clear) == 1:
             screens.append(c["bytes"])
-        elif c["call"] == "write" and c["fd"] == 1 and data == b"\n" and c is calls[-1]:
+        elif c["call"] == "write" and c["fd"] == 1 and data == pty_session.INPUT_ENDED \
+                and c is calls[-1]:
             pass  # the line end written when standard input ends; the run is over, no screen
         else:
             strays.append(c)

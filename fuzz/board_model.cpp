@@ -1,92 +1,38 @@
 #include "board_model.h"
 
-#include <initializer_list>
-#include <vector>
+#include "screen_texts.h"
 
 namespace {
 
-// Replaces each %d or %c of format, in order, with the next of args.
-std::string fill(std::string_view format, std::initializer_list<std::string> args) {
-    std::string out;
-    auto next = args.begin();
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%' && i + 1 < format.size() &&
-            (format[i + 1] == 'd' || format[i + 1] == 'c')) {
-            out += *next++;
-            ++i;
-        } else {
-            out += format[i];
-        }
-    }
-    return out;
-}
+namespace text = screenText;
 
-std::string byte(int b) { return std::string(1, static_cast<char>(b)); }
+std::string number(std::int64_t n) { return std::to_string(n); }
 
-constexpr std::string_view blankRow = "\t\t|\t\t\t\t\t\t\t\t\t\t\t\t|\n";
-
-std::string rule() { return "\t\t|" + std::string(95, '_') + "|\n"; }
-
-const char *const payRows[8] = {
-    "\t\t|\tROYAL FLUSH........... |  %d\t|  %d\t|  %d\t|  %d\t|  %d\t  |\t\t\t|\n",
-    "\t\t|\tSTRAIGHT FLUSH........ |  %d\t|  %d\t|  %d\t|  %d\t|  %d\t  |\t\t\t|\n",
-    "\t\t|\t4 OF A KIND........... |  %d\t|  %d\t|  %d\t|  %d\t|  %d\t  |\t\t\t|\n",
-    "\t\t|\tFULL HOUSE............ |  %d\t|  %d\t|  %d\t|  %d\t|  %d\t  |\t\t\t|\n",
-    "\t\t|\tFLUSH................. |  %d\t|  %d\t|  %d\t|  %d\t|  %d\t  |\t\t\t|\n",
-    "\t\t|\tSTRAIGHT.............. |  %d\t|  %d\t|  %d\t|  %d\t|  %d\t  |\t\t\t|\n",
-    "\t\t|\t3 OF A KIND........... |  %d\t|  %d\t|  %d\t|  %d\t|  %d\t  |\t\t\t|\n",
-    "\t\t|\t2 PAIR................ |  %d\t|  %d\t|  %d\t|  %d\t|  %d\t  |\t\t\t|\n",
-};
-constexpr int payTable[8] = {250, 50, 25, 9, 6, 4, 3, 2};
-
+// A card's cell in hand row `row` (0 to 5), from the cell texts.
 std::string cell(int row, const playerCards &c) {
-    const std::string bar = byte(186);
     if (row == 0) {
-        return byte(201) + std::string(5, static_cast<char>(205)) + byte(187);
+        return std::string(text::cardTop);
     }
     if (row == 5) {
-        return byte(200) + std::string(5, static_cast<char>(205)) + byte(188);
+        return std::string(text::cardBottom);
     }
     if (c.hide == 1) {
-        return bar + std::string(5, static_cast<char>(176)) + bar;
+        return std::string(text::cardBack);
     }
     const std::string suit(1, c.suit);
     const std::string rank(1, c.number);
     switch (row) {
     case 1:
-        return fill("%c%c    %c", {bar, suit, bar});
+        return text::fill(text::cardTopLeft, {suit});
     case 2:
-        return c.number == 'X' ? fill("%c10   %c", {bar, bar})
-                               : fill("%c%c    %c", {bar, rank, bar});
+        return c.number == 'X' ? std::string(text::cardTenTopLeft)
+                               : text::fill(text::cardTopLeft, {rank});
     case 3:
-        return c.number == 'X' ? fill("%c   10%c", {bar, bar})
-                               : fill("%c    %c%c", {bar, rank, bar});
+        return c.number == 'X' ? std::string(text::cardTenBottomRight)
+                               : text::fill(text::cardBottomRight, {rank});
     default:
-        return fill("%c    %c%c", {bar, suit, bar});
+        return text::fill(text::cardBottomRight, {suit});
     }
-}
-
-std::vector<std::string_view> linesOf(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t end = text.find('\n'); end != std::string_view::npos;
-         end = text.find('\n', start)) {
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    if (start != text.size()) {
-        lines.push_back(text.substr(start)); // an unterminated last line
-    }
-    return lines;
-}
-
-// The column after the line once its tabs are expanded to stops every 8 columns.
-std::size_t widthOf(std::string_view line) {
-    std::size_t column = 0;
-    for (const char c : line) {
-        column = c == '\t' ? (column / 8 + 1) * 8 : column + 1;
-    }
-    return column;
 }
 
 } // namespace
@@ -94,61 +40,38 @@ std::size_t widthOf(std::string_view line) {
 std::string expectedBoard(std::int64_t chips, std::int64_t wager,
                           const playerCards (&hand)[handSize]) {
     // Lines 1 to 3 and 7 to 19 never change; they are built once.
-    static const std::string top = "\t\t" + std::string(97, '_') + "\n" + std::string(blankRow) +
-                                   "\t\t|\t\t\t\t\tWelcome to Kavrel Poker\t\t\t\t\t|\n";
+    static const std::string top = std::string(text::boardTop) + std::string(text::boardBlank) +
+                                   std::string(text::boardWelcome);
     static const std::string middle = [] {
         std::string out;
-        for (int k = 0; k < 8; ++k) {
-            const int p = payTable[k];
-            out +=
-                fill(payRows[k], {std::to_string(p), std::to_string(2 * p), std::to_string(3 * p),
-                                  std::to_string(4 * p), std::to_string(5 * p)});
+        for (const text::payRow &row : text::payRows) {
+            const std::int64_t p = row.multiplier;
+            out += text::fill(text::boardPayRow, {row.name, number(p), number(2 * p), number(3 * p),
+                                                  number(4 * p), number(5 * p)});
         }
-        out += blankRow;
-        out += blankRow;
-        out += rule();
-        out += blankRow;
-        out += blankRow;
+        out += text::boardBlank;
+        out += text::boardBlank;
+        out += text::boardRule;
+        out += text::boardBlank;
+        out += text::boardBlank;
         return out;
     }();
     std::string out;
     out.reserve(2048);
     out += top;
-    out += fill("\t\t|\tYour Chips :  %d\t\t\t\t\t\t\t\t\t|\n", {std::to_string(chips)});
-    out += blankRow;
-    out += fill("\t\t|\tWager: %d\t\t\t\t\t\t\t\t\t\t|\n", {std::to_string(wager)});
+    out += text::fill(text::boardChips, {number(chips)});
+    out += text::boardBlank;
+    out += text::fill(text::boardWager, {number(wager)});
     out += middle;
-    for (int row = 0; row <= 6; ++row) {
-        out += "\t\t|\t\t";
-        for (int j = 0; j < handSize; ++j) {
-            out += row == 6 ? fill("   %d", {std::to_string(j + 1)}) : cell(row, hand[j]);
-            out += "\t\t";
-        }
-        out += "|\n";
+    for (int row = 0; row <= 5; ++row) {
+        out += text::fill(text::boardHandRow,
+                          {cell(row, hand[0]), cell(row, hand[1]), cell(row, hand[2]),
+                           cell(row, hand[3]), cell(row, hand[4])});
     }
-    out += rule();
+    out += text::fill(text::boardHandRow,
+                      {text::fill(text::cardLabel, {"1"}), text::fill(text::cardLabel, {"2"}),
+                       text::fill(text::cardLabel, {"3"}), text::fill(text::cardLabel, {"4"}),
+                       text::fill(text::cardLabel, {"5"})});
+    out += text::boardRule;
     return out;
-}
-
-bool isTitleScreen(std::string_view text) {
-    if (text.empty() || text.back() != '\n') {
-        return false;
-    }
-    for (const char c : text) {
-        if (c != '\t' && c != '\n' && (c < ' ' || c > '~')) {
-            return false;
-        }
-    }
-    const std::vector<std::string_view> lines = linesOf(text);
-    if (lines.size() != 14 || lines.front() != "\t\t" + std::string(91, '_') ||
-        lines.back() != "\t\t|" + std::string(90, '_') + "|") {
-        return false;
-    }
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (lines[i].substr(0, 3) != "\t\t|" || lines[i].back() != '|' ||
-            widthOf(lines[i]) != 108) {
-            return false;
-        }
-    }
-    return true;
 }

@@ -22,7 +22,8 @@ bool sameCard(const playerCards &a, const playerCards &b) {
     return a.suit == b.suit && a.number == b.number && a.hide == b.hide;
 }
 
-handOutcome outcomeOf(const playerCards (&hand)[handSize]) {
+const screenText::outcomeLine &outcomeOf(const playerCards (&hand)[handSize]) {
+    namespace outcome = screenText::outcome;
     int count[13] = {};
     bool flush = true;
     for (const playerCards &c : hand) {
@@ -47,31 +48,31 @@ handOutcome outcomeOf(const playerCards (&hand)[handSize]) {
     const bool royal =
         count[0] > 0 && count[9] > 0 && count[10] > 0 && count[11] > 0 && count[12] > 0;
     if (royal && flush) {
-        return {"You got ROYAL STRAIGHT FLUSH", 250};
+        return outcome::royalFlush;
     }
     if (straight && flush) {
-        return {"You got STRAIGHT FLUSH", 125};
+        return outcome::straightFlush;
     }
     if (pairs == 12) {
-        return {"You got 4 OF A KIND", 25};
+        return outcome::fourOfAKind;
     }
     if (pairs == 8) {
-        return {"You got FULL HOUSE", 9};
+        return outcome::fullHouse;
     }
     if (flush) {
-        return {"its a flush", 6};
+        return outcome::flush;
     }
     if (straight || royal) {
-        return {"You got STRAIGHT", 9};
+        return outcome::straight;
     }
     if (pairs == 6) {
-        return {"You got 3 OF A KIND", 3};
+        return outcome::threeOfAKind;
     }
     if (pairs == 4) {
-        return {"You got 2 PAIRS", 2};
+        return outcome::twoPairs;
     }
     if (pairs == 2) {
-        return {"You got A PAIR", 0};
+        return outcome::onePair;
     }
-    return {"You got lower than JACKS, better try again", 0};
+    return outcome::nothing;
 }

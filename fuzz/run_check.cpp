@@ -9,18 +9,16 @@
 #include "board_model.h"
 #include "fuzz_console.h"
 #include "hand_model.h"
+#include "screen_texts.h"
 
 namespace {
 
 constexpr std::size_t never = std::numeric_limits<std::size_t>::max();
 
-constexpr std::string_view wagerPrompt = "\nplace your wager(1-10)";
-constexpr std::string_view invalidWager = "\n\t\tEnter a valid number";
-constexpr std::string_view tooFewChips = "\n\t\tInsufficient chips";
-constexpr std::string_view holdPrompt =
-    "\t\t\t\t\t\t\t\t eg: 134\n\t\tenter the cards you want to hold: ";
-constexpr std::string_view gameOver =
-    "\n\t\t\t\t\t\t\tGAME OVER \n\t\t\t\t\tThank you for playing Video Poker";
+using screenText::holdPrompt;
+using screenText::invalidWager;
+using screenText::tooFewChips;
+using screenText::wagerPrompt;
 
 // Console calls allowed between two reads of standard input: one game needs well under 100,
 // so more means the run no longer moves through its input.
@@ -64,7 +62,7 @@ struct runModel {
     screenKind next = screenKind::title;
     ending end = ending::clear;
     std::string screen;   // written since the last clear
-    std::string expected; // what the screen must be when complete (not for the title)
+    std::string expected; // what the screen must be when complete
     std::string rejection;
     bool unflushed = false;
     bool inputEnded = false;
@@ -178,9 +176,7 @@ prediction predictWord(std::string_view in, std::size_t at) {
     return p;
 }
 
-bool screenComplete() {
-    return m.kind == screenKind::title ? isTitleScreen(m.screen) : m.screen == m.expected;
-}
+bool screenComplete() { return m.screen == m.expected; }
 
 // The call that ends (or follows) the current screen must be the expected one.
 void requireEnding(ending e, const char *what) {
@@ -211,7 +207,7 @@ void settleRead() {
     m.end = ending::clear;
     if (m.predicted.end) {
         m.inputEnded = true;
-        m.expected += "\n";
+        m.expected += screenText::inputEnded;
         m.end = ending::exit;
         return;
     }
@@ -361,12 +357,13 @@ void startRevealed() {
 void startSettled() {
     requireHand(m.lastHand, "the hand changed before settlement");
     requireDealt("the final hand holds an invalid card");
-    const handOutcome outcome = outcomeOf(card);
-    m.expected = board() + "\n\t" + outcome.message;
+    const screenText::outcomeLine &outcome = outcomeOf(card);
+    m.expected = board();
+    m.expected += outcome.line;
     m.payout = m.wager * outcome.multiplier;
     m.payoutAt = m.expected.size();
     if (m.chips + m.payout == 0) {
-        m.expected += gameOver;
+        m.expected += screenText::farewell;
         m.end = ending::exit;
     } else {
         m.end = ending::waitKey;
@@ -382,7 +379,10 @@ void startScreen(screenKind kind) {
     m.end = ending::clear;
     switch (kind) {
     case screenKind::none:
+        m.end = ending::waitKey;
+        break;
     case screenKind::title:
+        m.expected = screenText::title;
         m.end = ending::waitKey;
         break;
     case screenKind::preGame:
@@ -443,11 +443,9 @@ void checkWrite(std::string_view text) {
     require(m.kind != screenKind::none, "output before the first clear");
     m.screen += text;
     m.unflushed = true;
-    if (m.kind != screenKind::title) {
-        require(m.screen.size() <= m.expected.size() &&
-                    m.expected.compare(0, m.screen.size(), m.screen) == 0,
-                "the screen differs from the expected one");
-    }
+    require(m.screen.size() <= m.expected.size() &&
+                m.expected.compare(0, m.screen.size(), m.screen) == 0,
+            "the screen differs from the expected one");
 }
 
 void checkFlush() {

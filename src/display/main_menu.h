@@ -1,4 +1,5 @@
-// The board: chips, wager, pay table and hand.
+// The board: chips, wager, pay table and hand. Its text (board_text.cpp, pure, in kavrel_core)
+// and the operation that prints it (main_menu.cpp, in kavrel_game).
 #pragma once
 
 #include <string>

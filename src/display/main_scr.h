@@ -1,4 +1,5 @@
-// The title screen.
+// The title screen: its text (title_text.cpp, pure, in kavrel_core) and the operation that shows
+// it (main_scr.cpp, in kavrel_game).
 #pragma once
 
 #include <string>

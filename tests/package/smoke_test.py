@@ -6,114 +6,37 @@ Usage: smoke_test.py [BINARY]   (default /usr/games/kavrel-poker)
 Plays one game (title key, wager, hold everything, key for the next game), ends the input
 with Ctrl-D at the next wager prompt and expects exit status 0; then checks that Ctrl-C at
 the title screen kills the game by SIGINT and leaves the terminal in canonical echo mode.
+The texts it looks for come from the tests' copy (tests/texts), the terminal from
+tests/support/pty_driver.py.
 """
 
 import os
-import pty
-import select
 import signal
 import sys
 import termios
-import time
 
-TIMEOUT = 10.0  # seconds to wait for any one expected output
+TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+sys.path[:0] = [os.path.join(TESTS, "support"), os.path.join(TESTS, "texts")]
 
-OUTCOMES = [
-    "You got ROYAL STRAIGHT FLUSH",
-    "You got STRAIGHT FLUSH",
-    "You got 4 OF A KIND",
-    "You got FULL HOUSE",
-    "its a flush",
-    "You got STRAIGHT",
-    "You got 3 OF A KIND",
-    "You got 2 PAIRS",
-    "You got A PAIR",
-    "You got lower than JACKS, better try again",
-]
+from pty_driver import PtySession  # noqa: E402
+from screen_texts import GLYPH, OUTCOMES, PAY_ROWS, TEXT, on_terminal  # noqa: E402
+
+TITLE = on_terminal(TEXT["title"])
+WAGER_PROMPT = on_terminal(TEXT["wagerPrompt"])
+HOLD_PROMPT = on_terminal(TEXT["holdPrompt"])
+INPUT_ENDED = on_terminal(TEXT["inputEnded"])
+CARD_BACK = on_terminal(TEXT["cardBack"])
+OUTCOME_LINES = [on_terminal(o.line) for o in OUTCOMES]
 
 
 class Failure(Exception):
     pass
 
 
-class Game:
-    """The game running on the slave side of a pty, with its output collected as text."""
-
-    def __init__(self, binary):
-        self.pid, self.fd = pty.fork()
-        if self.pid == 0:
-            try:
-                # The screens are checked as UTF-8, whatever the caller's locale.
-                os.environ["LC_ALL"] = "C.UTF-8"
-                os.execv(binary, [binary])
-            finally:
-                os._exit(127)
-        # Wide enough for the board, so nothing wraps.
-        termios.tcsetwinsize(self.fd, (40, 120))
-        self.output = ""
-        self.status = None
-
-    def read_until(self, text):
-        """Collects output until `text` appears after the last match; returns what came."""
-        start = len(self.output)
-        deadline = time.monotonic() + TIMEOUT
-        while text not in self.output[start:]:
-            remaining = deadline - time.monotonic()
-            if remaining <= 0 or not self._read_some(remaining):
-                raise Failure(f"never saw {text!r}; last output: {self.output[-300:]!r}")
-        return self.output[start:]
-
-    def _read_some(self, timeout):
-        ready, _, _ = select.select([self.fd], [], [], timeout)
-        if not ready:
-            return False
-        try:
-            data = os.read(self.fd, 65536)
-        except OSError:  # EIO: the slave side is closed
-            return False
-        if not data:
-            return False
-        self.output += data.decode("utf-8", errors="replace")
-        return True
-
-    def wait_for_key_mode(self, wanted):
-        """Waits until the terminal's canonical mode is on (True) or off (False)."""
-        deadline = time.monotonic() + TIMEOUT
-        while time.monotonic() < deadline:
-            canonical = bool(termios.tcgetattr(self.fd)[3] & termios.ICANON)
-            if canonical == wanted:
-                # What was written before the switch is in the pty already: take it all.
-                while self._read_some(0):
-                    pass
-                return
-            self._read_some(0.01)  # keep the pty drained so the game never blocks on output
-        raise Failure("the terminal never went " + ("canonical" if wanted else "to key mode"))
-
-    def send(self, data):
-        os.write(self.fd, data)
-
-    def wait_exit(self):
-        deadline = time.monotonic() + TIMEOUT
-        while time.monotonic() < deadline:
-            self._read_some(0.05)  # keep the pty drained
-            pid, status = os.waitpid(self.pid, os.WNOHANG)
-            if pid == self.pid:
-                self.status = status
-                while self._read_some(0.05):
-                    pass
-                return status
-        os.kill(self.pid, signal.SIGKILL)
-        os.waitpid(self.pid, 0)
-        raise Failure("the game did not end")
-
-    def close(self):
-        if self.status is None:
-            try:
-                os.kill(self.pid, signal.SIGKILL)
-                os.waitpid(self.pid, 0)
-            except ProcessLookupError:
-                pass
-        os.close(self.fd)
+def game(binary):
+    # The screens are checked as UTF-8, whatever the caller's locale; the window is wide
+    # enough for the board, so nothing wraps.
+    return PtySession([binary], env={"LC_ALL": "C.UTF-8"})
 
 
 def check(condition, message):
@@ -122,60 +45,61 @@ def check(condition, message):
 
 
 def play_one_game_then_end_input(binary):
-    game = Game(binary)
-    try:
-        title = game.read_until("Continue")
-        check("Kavrel" in title and "Press any key to" in title, "no title screen")
-        game.wait_for_key_mode(False)
-        game.send(b"k")
+    with game(binary) as g:
+        title = g.wait_for(TITLE)
+        check(title.endswith(TITLE), "no title screen")
+        g.wait_for_canonical(False)
+        g.send(b"k")
 
-        board = game.read_until("place your wager(1-10)")
-        for text in ("Welcome to Kavrel Poker", "Your Chips :  50", "Wager: 0", "╔═════╗",
-                     "║░░░░░║", "ROYAL FLUSH........... |  250"):
+        board = g.wait_for(WAGER_PROMPT)
+        royal = PAY_ROWS[0]
+        royal_row = TEXT["boardPayRow"] % ((royal.name,) + tuple(royal.multiplier * k
+                                                               for k in range(1, 6)))
+        for text in (on_terminal(TEXT["boardWelcome"]), on_terminal(TEXT["boardChips"] % 50),
+                     on_terminal(TEXT["boardWager"] % 0), on_terminal(TEXT["cardTop"]), CARD_BACK,
+                     on_terminal(royal_row)):
             check(text in board, f"first board lacks {text!r}")
-        game.send(b"5\n")
+        g.send(b"5\n")
 
-        board = game.read_until("enter the cards you want to hold: ")
-        check("Your Chips :  45" in board and "Wager: 5" in board,
+        board = g.wait_for(HOLD_PROMPT)
+        check(on_terminal(TEXT["boardChips"] % 45) in board and
+              on_terminal(TEXT["boardWager"] % 5) in board,
               "the board after the wager does not show 45 chips and a wager of 5")
-        check("░" not in board, "the cards are not face up after the wager")
-        game.send(b"12345\n")
+        check(GLYPH["shade"].utf8 not in board, "the cards are not face up after the wager")
+        g.send(b"12345\n")
 
         # Holding every card settles at once; the game then waits for a key.
-        game.wait_for_key_mode(False)
-        settled = game.output
-        outcome = [o for o in OUTCOMES if o in settled[settled.rfind("hold: "):]]
+        g.wait_for_canonical(False)
+        settled = bytes(g.output[g.matched:])
+        # The longest that occurs: "STRAIGHT" also occurs in "STRAIGHT FLUSH".
+        outcome = sorted((o for o in OUTCOME_LINES if o in settled), key=len)
         check(outcome, "no outcome line after the draw")
-        game.send(b" ")
+        g.send(b" ")
 
-        game.read_until("place your wager(1-10)")
-        game.wait_for_key_mode(True)
-        game.send(b"\x04")  # Ctrl-D: end of input
-        status = game.wait_exit()
+        g.wait_for(WAGER_PROMPT)
+        g.wait_for_canonical(True)
+        g.send(b"\x04")  # Ctrl-D: end of input
+        status = g.wait_exit()
         check(os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0,
               f"end of input gave wait status {status}, not exit status 0")
-        check(game.output.endswith("place your wager(1-10)\r\n"),
-              f"end of input did not print a newline: {game.output[-60:]!r}")
-        print(f"ok: one game ({outcome[-1]}), then end of input, exit status 0")
-    finally:
-        game.close()
+        check(g.output.endswith(WAGER_PROMPT + INPUT_ENDED),
+              f"end of input did not print a newline: {bytes(g.output[-60:])!r}")
+        line = outcome[-1].decode().strip()
+        print(f"ok: one game ({line}), then end of input, exit status 0")
 
 
 def interrupt_at_title(binary):
-    game = Game(binary)
-    try:
-        game.read_until("Continue")
-        game.wait_for_key_mode(False)
-        game.send(b"\x03")  # Ctrl-C
-        status = game.wait_exit()
+    with game(binary) as g:
+        g.wait_for(TITLE)
+        g.wait_for_canonical(False)
+        g.send(b"\x03")  # Ctrl-C
+        status = g.wait_exit()
         check(os.WIFSIGNALED(status) and os.WTERMSIG(status) == signal.SIGINT,
               f"Ctrl-C gave wait status {status}, not death by SIGINT")
-        lflag = termios.tcgetattr(game.fd)[3]
+        lflag = g.local_modes()
         check(lflag & termios.ICANON and lflag & termios.ECHO,
               "the terminal was left without canonical mode and echo")
         print("ok: Ctrl-C at the title screen, killed by SIGINT, terminal restored")
-    finally:
-        game.close()
 
 
 def main():
@@ -186,7 +110,7 @@ def main():
     try:
         play_one_game_then_end_input(binary)
         interrupt_at_title(binary)
-    except Failure as failure:
+    except (Failure, TimeoutError, EOFError) as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
     return 0

@@ -1,8 +1,10 @@
 #include "board_view.h"
 
+#include <utility>
 #include <vector>
 
 #include "card_notation.h"
+#include "screen_texts.h"
 #include "scripted_console.h"
 #include "text_columns.h"
 
@@ -12,7 +14,8 @@ constexpr int boardLines = 27;
 constexpr int suitRow = 20; // hand row 1: the suit at the top left
 constexpr int rankRow = 21; // hand row 2: the rank
 
-const std::string cardBack = "\xBA\xB0\xB0\xB0\xB0\xB0\xBA";
+// A row's text before its %d mark: the label that the value follows.
+std::string_view labelOf(std::string_view row) { return row.substr(0, row.find('%')); }
 
 // The value between a label and the next tab, or nothing when the line has no such label.
 bool valueAfter(const std::string &line, std::string_view label, std::string &value) {
@@ -26,7 +29,7 @@ bool valueAfter(const std::string &line, std::string_view label, std::string &va
 
 // The five seven-byte cells of a hand row.
 bool cellsOf(const std::string &line, std::vector<std::string> &cells) {
-    const std::string_view prefix = "\t\t|\t\t";
+    const std::string_view prefix = labelOf(screenText::boardHandRow);
     if (line.rfind(prefix, 0) != 0) {
         return false;
     }
@@ -44,6 +47,23 @@ bool cellsOf(const std::string &line, std::vector<std::string> &cells) {
 
 } // namespace
 
+boardView shownBoard(std::string chips, std::string wager, std::string hand, std::string below) {
+    return {true, std::move(chips), std::move(wager), std::move(hand), std::move(below)};
+}
+
+void PrintTo(const boardView &view, std::ostream *os) {
+    if (!view.valid) {
+        *os << "(no whole board)";
+        return;
+    }
+    *os << "{chips " << view.chips << ", wager " << view.wager << ", hand " << view.hand
+        << ", below \"";
+    for (const char c : view.below) {
+        *os << (c == '\n' ? "\\n" : c == '\t' ? "\\t" : std::string(1, c));
+    }
+    *os << "\"}";
+}
+
 boardView parseBoard(std::string_view screen) {
     boardView view;
     std::size_t end = 0;
@@ -57,8 +77,8 @@ boardView parseBoard(std::string_view screen) {
     const std::vector<std::string> lines = splitLines(screen.substr(0, end));
     std::vector<std::string> suitCells;
     std::vector<std::string> rankCells;
-    if (!valueAfter(lines[3], "\t\t|\tYour Chips :  ", view.chips) ||
-        !valueAfter(lines[5], "\t\t|\tWager: ", view.wager) ||
+    if (!valueAfter(lines[3], labelOf(screenText::boardChips), view.chips) ||
+        !valueAfter(lines[5], labelOf(screenText::boardWager), view.wager) ||
         !cellsOf(lines[suitRow], suitCells) || !cellsOf(lines[rankRow], rankCells)) {
         return view;
     }
@@ -68,7 +88,7 @@ boardView parseBoard(std::string_view screen) {
         if (s.size() != 7 || r.size() != 7) {
             return view;
         }
-        playerCards c{s[1], r[1], s == cardBack ? 1 : 0};
+        playerCards c{s[1], r[1], s == screenText::cardBack ? 1 : 0};
         if (r.substr(1, 2) == "10") {
             c.number = 'X';
         }

@@ -1,6 +1,7 @@
 // Reads a captured board back: chips, wager, hand and what was printed below it.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,16 @@ struct boardView {
     std::string wager;  // as printed
     std::string hand;   // as handText() writes it: "Ah 2d -- Xc Ks"
     std::string below;  // every byte after the board's last line
+
+    bool operator==(const boardView &) const = default;
 };
+
+// A whole board as a test expects it.
+boardView shownBoard(std::string chips, std::string wager, std::string hand,
+                     std::string below = "");
+
+// For test failure messages.
+void PrintTo(const boardView &view, std::ostream *os);
 
 boardView parseBoard(std::string_view screen);
 

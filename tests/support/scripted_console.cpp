@@ -23,7 +23,6 @@ constexpr int randomLimit = 10'000'000;
 void resetConsole(const std::string &input, std::vector<std::uint32_t> randoms) {
     resetState();
     current = scriptedConsole{};
-    current.input = input;
     current.randoms = std::move(randoms);
     current.screens.emplace_back();
     inputStream.clear();

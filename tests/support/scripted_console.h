@@ -15,7 +15,6 @@ struct consoleExited {
 enum class consoleEvent { clear, keyWait, sleep, flush, exit };
 
 struct scriptedConsole {
-    std::string input;                  // what standard input holds
     std::vector<std::uint32_t> randoms; // served first; afterwards a seeded std::mt19937
     std::int64_t clock = 1'700'000'000; // calendar seconds
     std::vector<std::string> screens;   // text written, split at each clear; [0] before any

@@ -8,113 +8,61 @@ board and every later screen must then match exactly.
 
 Usage: check_smoke_output.py OUTPUT_FILE
 """
+import os
 import sys
 
-SHADE, VBAR, DOWN_LEFT, UP_LEFT, UP_RIGHT, DOWN_RIGHT, HBAR = 176, 186, 187, 188, 200, 201, 205
-PAYMATRIX = [250, 50, 25, 9, 6, 4, 3, 2]
-PAY_NAMES = ["ROYAL FLUSH........... ", "STRAIGHT FLUSH........ ", "4 OF A KIND........... ",
-             "FULL HOUSE............ ", "FLUSH................. ", "STRAIGHT.............. ",
-             "3 OF A KIND........... ", "2 PAIR................ "]
-# Outcome line and what it pays per chip of wager.
-OUTCOMES = {
-    b"You got ROYAL STRAIGHT FLUSH": 250, b"You got STRAIGHT FLUSH": 125,
-    b"You got 4 OF A KIND": 25, b"You got FULL HOUSE": 9, b"its a flush": 6,
-    b"You got STRAIGHT": 9, b"You got 3 OF A KIND": 3, b"You got 2 PAIRS": 2,
-    b"You got A PAIR": 0, b"You got lower than JACKS, better try again": 0,
-}
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "texts"))
+from screen_texts import OUTCOMES, PAY_ROWS, TEXT  # noqa: E402
+
+T = TEXT
+# Outcome line (after its "\n\t") and what it pays per chip of wager.
+PAYS = {o.line[2:]: o.multiplier for o in OUTCOMES}
+OUTCOME_LEAD = b"\n\t"
+assert all(o.line.startswith(OUTCOME_LEAD) for o in OUTCOMES)
 SUITS = b"\x03\x04\x05\x06"
 RANKS = b"A23456789XJQK"
 
-TITLE_ROWS = [
-    b"\t\t" + b"_" * 91,
-    b"\t\t|        ******       ******\t\t\t          \t\t   #               |",
-    b"\t\t|    ************* *************           Kavrel\t\t          ##=              |",
-    b"\t\t|   *****************************          Poker                         ##===             |",
-    b"\t\t|   *****************************\t\t\t\t       ###==#===           |",
-    b"\t\t|    *************************** \t\t\t\t     ####===##====         |",
-    b"\t\t|      ***********************       Press any key to              #####====###=====       |",
-    b"\t\t|        *******************             Continue                 #####=====####=====      |",
-    b"\t\t|          ***************                                        #####=====####=====      |",
-    b"\t\t|            ***********     \t                                      ####=  #  #====      |",
-    None,  # the two credits rows: checked by their columns
-    None,
-    b"\t\t|                 *        \t\t\t\t\t                           |",
-    b"\t\t|" + b"_" * 90 + b"|",
-]
-# Credits rows: (first column, text) of each fixed figure; the credits text starts at 56.
-CREDITS_FIGURES = [[(16, "|"), (31, "*******"), (90, "##="), (107, "|")],
-                   [(16, "|"), (33, "***"), (88, "####==="), (107, "|")]]
-
-
-def check_credits_row(row, figures):
-    line = row.decode("ascii").expandtabs(8)
-    if len(line) != 108:
-        return "is %d columns wide, not 108" % len(line)
-    if line[56] == " " or line[55] != " ":
-        return "has no credits text starting at column 56"
-    expected = [" "] * 108
-    for column, text in figures:
-        expected[column:column + len(text)] = text
-    spade = figures[2][0]
-    for column in range(108):
-        # The credits text may use the columns from 56 up to the blank before the spade.
-        if not 56 <= column < spade - 1 and line[column] != expected[column]:
-            return "has %r at column %d" % (line[column], column)
-    return None
-
 
 def title_length(out):
-    """Checks the title screen at the start of out and returns its length."""
+    """Checks the title screen at the start of out, row by row, and returns its length."""
     pos = 0
-    for number, expected in enumerate(TITLE_ROWS, 1):
-        end = out.find(b"\n", pos)
-        if end < 0:
-            fail("title row %d is missing" % number, out, pos)
-        row = out[pos:end]
-        if expected is None:
-            problem = check_credits_row(row, CREDITS_FIGURES[number - 11])
-            if problem:
-                fail("title row %d %s" % (number, problem), out, pos)
-        elif row != expected:
+    for number, expected in enumerate(T["title"].splitlines(keepends=True), 1):
+        row = out[pos:pos + len(expected)]
+        if row != expected:
             fail("title row %d differs" % number, out, pos + first_difference(row, expected))
-        pos = end + 1
+        pos += len(expected)
     return pos
 
 
 def cell(r, card):
     suit, rank, hide = card
     if r == 0:
-        return bytes([DOWN_RIGHT] + [HBAR] * 5 + [DOWN_LEFT])
+        return T["cardTop"]
     if r == 5:
-        return bytes([UP_RIGHT] + [HBAR] * 5 + [UP_LEFT])
+        return T["cardBottom"]
     if hide:
-        return bytes([VBAR] + [SHADE] * 5 + [VBAR])
+        return T["cardBack"]
     if r == 1:
-        return bytes([VBAR, suit]) + b"    " + bytes([VBAR])
+        return T["cardTopLeft"] % suit
     if r == 4:
-        return bytes([VBAR]) + b"    " + bytes([suit, VBAR])
+        return T["cardBottomRight"] % suit
     if rank == ord("X"):
-        return bytes([VBAR]) + (b"10   " if r == 2 else b"   10") + bytes([VBAR])
+        return T["cardTenTopLeft"] if r == 2 else T["cardTenBottomRight"]
     if r == 2:
-        return bytes([VBAR, rank]) + b"    " + bytes([VBAR])
-    return bytes([VBAR]) + b"    " + bytes([rank, VBAR])
+        return T["cardTopLeft"] % rank
+    return T["cardBottomRight"] % rank
 
 
 def board(chips, wager, hand):
-    blank = b"\t\t|" + b"\t" * 12 + b"|\n"
-    rule = b"\t\t|" + b"_" * 95 + b"|\n"
-    out = b"\t\t" + b"_" * 97 + b"\n" + blank
-    out += b"\t\t|\t\t\t\t\tWelcome to Kavrel Poker\t\t\t\t\t|\n"
-    out += b"\t\t|\tYour Chips :  %d\t\t\t\t\t\t\t\t\t|\n" % chips + blank
-    out += b"\t\t|\tWager: %d\t\t\t\t\t\t\t\t\t\t|\n" % wager
-    for name, p in zip(PAY_NAMES, PAYMATRIX):
-        out += b"\t\t|\t" + name.encode()
-        out += b"".join(b"|  %d\t" % (p * k) for k in range(1, 6)) + b"  |\t\t\t|\n"
-    out += blank + blank + rule + blank + blank
-    for r in range(7):
-        cells = [b"   %d" % (j + 1) if r == 6 else cell(r, hand[j]) for j in range(5)]
-        out += b"\t\t|\t\t" + b"".join(c + b"\t\t" for c in cells) + b"|\n"
-    return out + rule
+    out = T["boardTop"] + T["boardBlank"] + T["boardWelcome"]
+    out += T["boardChips"] % chips + T["boardBlank"] + T["boardWager"] % wager
+    for row in PAY_ROWS:
+        out += T["boardPayRow"] % ((row.name,) + tuple(row.multiplier * k for k in range(1, 6)))
+    out += T["boardBlank"] * 2 + T["boardRule"] + T["boardBlank"] * 2
+    for r in range(6):
+        out += T["boardHandRow"] % tuple(cell(r, hand[j]) for j in range(5))
+    out += T["boardHandRow"] % tuple(T["cardLabel"] % (j + 1) for j in range(5))
+    return out + T["boardRule"]
 
 
 def read_hand(out, pos):
@@ -154,23 +102,23 @@ def main():
 
     zeroed = [(0, 0, 0)] * 5
     face_down = [(0, 0, 1)] * 5  # a face-down card shows only its back
-    wager_prompt = b"\nplace your wager(1-10)"
+    wager_prompt = T["wagerPrompt"]
     expected = out[:pos] + board(50, 0, zeroed) + board(50, 0, face_down) + wager_prompt
-    expected += board(50, 11, face_down) + b"\n\t\tEnter a valid number" + wager_prompt
+    expected += board(50, 11, face_down) + T["invalidWager"] + wager_prompt
     if not out.startswith(expected):
         fail("the screens before the hand differ", out, first_difference(out, expected))
 
     hand = read_hand(out, len(expected))
     face_up = board(45, 5, hand)
-    expected += face_up + b"\t\t\t\t\t\t\t\t eg: 134" + b"\n\t\tenter the cards you want to hold: "
-    expected += face_up * 3 + b"\n\t"
+    expected += face_up + T["holdPrompt"]
+    expected += face_up * 3 + OUTCOME_LEAD
     outcome_at = len(expected)
-    outcome = out[outcome_at:out.find(b"\t\t_", outcome_at)]
-    if outcome not in OUTCOMES:
+    outcome = out[outcome_at:out.find(T["boardTop"], outcome_at)]
+    if outcome not in PAYS:
         fail("no outcome line after the last board", out, outcome_at)
-    chips = 45 + 5 * OUTCOMES[outcome]
+    chips = 45 + 5 * PAYS[outcome]
     expected += outcome + board(chips, 5, hand) + board(chips, 5, face_down)
-    expected += wager_prompt + b"\n"  # the end of input ends the run after one newline
+    expected += wager_prompt + T["inputEnded"]  # the end of input ends the run
 
     if out != expected:
         fail("the output differs from the expected screens", out, first_difference(out, expected))

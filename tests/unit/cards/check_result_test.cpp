@@ -8,18 +8,20 @@
 #include "card_notation.h"
 #include "cards/check_result.h"
 #include "game/state.h"
+#include "screen_texts.h"
 #include "scripted_console.h"
 
 namespace {
 
-const std::string farewell =
-    "\n\t\t\t\t\t\t\tGAME OVER \n\t\t\t\t\tThank you for playing Video Poker";
+namespace o = screenText::outcome;
+
+const std::string farewell{screenText::farewell};
 
 struct settlementCase {
     const char *hand;
     int wager;
     int chipsBefore; // after the stake
-    const char *message;
+    const screenText::outcomeLine &outcome;
     int chipsAfter;
 };
 
@@ -39,7 +41,8 @@ void expectSettles(const settlementCase &c) {
     ASSERT_TRUE(board.valid);
     EXPECT_EQ(board.hand, c.hand);
     EXPECT_EQ(board.chips, std::to_string(c.chipsBefore)); // the payout is not drawn yet
-    EXPECT_EQ(board.below, "\n\t" + std::string(c.message) + (gameOver ? farewell : ""));
+    EXPECT_EQ(board.below, std::string(c.outcome.line) + (gameOver ? farewell : ""));
+    EXPECT_EQ(c.chipsAfter, c.chipsBefore + c.wager * c.outcome.multiplier) << "the table";
     if (gameOver) {
         EXPECT_EQ(status, 0);
         EXPECT_EQ(console().events,
@@ -52,18 +55,18 @@ void expectSettles(const settlementCase &c) {
 
 TEST(Settlement, PaysWagerTimesTheCategoryMultiplier) {
     const settlementCase cases[] = {
-        {"Xs Js Qs Ks As", 10, 40, "You got ROYAL STRAIGHT FLUSH", 2540},
-        {"Ah 2h 3h 4h 5h", 2, 10, "You got STRAIGHT FLUSH", 260},
-        {"9c Xc Jc Qc Kc", 1, 0, "You got STRAIGHT FLUSH", 125},
-        {"7h 7d 7c 7s 2h", 2, 3, "You got 4 OF A KIND", 53},
-        {"2h 2d 2c 3s 3h", 1, 0, "You got FULL HOUSE", 9},
-        {"Ah Kd 2c 3s 4h", 1, 5, "You got lower than JACKS, better try again", 5},
-        {"Xs Jh Qs Ks As", 3, 7, "You got STRAIGHT", 34},
-        {"3d 4c 5s 6h 7h", 1, 0, "You got STRAIGHT", 9},
-        {"Jh Jd Jc Qs Kh", 4, 6, "You got 3 OF A KIND", 18},
-        {"Jh Jd Qc Qs Kh", 5, 45, "You got 2 PAIRS", 55}, // no card from ace to ten: no straight
-        {"2h 2d 9c Ks Ah", 5, 45, "You got A PAIR", 45},  // no pair is paid
-        {"Ah 2d 3c 4s 6h", 5, 45, "You got lower than JACKS, better try again", 45},
+        {"Xs Js Qs Ks As", 10, 40, o::royalFlush, 2540},
+        {"Ah 2h 3h 4h 5h", 2, 10, o::straightFlush, 260},
+        {"9c Xc Jc Qc Kc", 1, 0, o::straightFlush, 125},
+        {"7h 7d 7c 7s 2h", 2, 3, o::fourOfAKind, 53},
+        {"2h 2d 2c 3s 3h", 1, 0, o::fullHouse, 9},
+        {"Ah Kd 2c 3s 4h", 1, 5, o::nothing, 5},
+        {"Xs Jh Qs Ks As", 3, 7, o::straight, 34},
+        {"3d 4c 5s 6h 7h", 1, 0, o::straight, 9},
+        {"Jh Jd Jc Qs Kh", 4, 6, o::threeOfAKind, 18},
+        {"Jh Jd Qc Qs Kh", 5, 45, o::twoPairs, 55}, // no card from ace to ten: no straight
+        {"2h 2d 9c Ks Ah", 5, 45, o::onePair, 45},  // no pair is paid
+        {"Ah 2d 3c 4s 6h", 5, 45, o::nothing, 45},
     };
     for (const settlementCase &c : cases) {
         expectSettles(c);
@@ -72,11 +75,11 @@ TEST(Settlement, PaysWagerTimesTheCategoryMultiplier) {
 
 TEST(Settlement, IdenticalCardsCountLikeAnyOtherCardOfTheirRank) {
     const settlementCase cases[] = {
-        {"5h 2h 5h 7h 9h", 2, 8, "its a flush", 20},       // flush before the pair rows
-        {"Kh Qh Jh Kh Qh", 1, 0, "its a flush", 6},        // no straight without A to ten
-        {"Qh Kh Kh Qh Kh", 1, 0, "You got FULL HOUSE", 9}, // full house before flush
-        {"4h 4h 9d 9d Kc", 1, 4, "You got 2 PAIRS", 6},
-        {"Ah Ah Ad Ac As", 3, 7, "You got lower than JACKS, better try again", 7},
+        {"5h 2h 5h 7h 9h", 2, 8, o::flush, 20},    // flush before the pair rows
+        {"Kh Qh Jh Kh Qh", 1, 0, o::flush, 6},     // no straight without A to ten
+        {"Qh Kh Kh Qh Kh", 1, 0, o::fullHouse, 9}, // full house before flush
+        {"4h 4h 9d 9d Kc", 1, 4, o::twoPairs, 6},  // two identical pairs
+        {"Ah Ah Ad Ac As", 3, 7, o::nothing, 7},   // five of a rank is no category
     };
     for (const settlementCase &c : cases) {
         expectSettles(c);
@@ -85,9 +88,9 @@ TEST(Settlement, IdenticalCardsCountLikeAnyOtherCardOfTheirRank) {
 
 TEST(Settlement, NoChipsLeftEndsTheRunWithTheFarewell) {
     const settlementCase cases[] = {
-        {"2h 2d 9c Ks Ah", 5, 0, "You got A PAIR", 0},
-        {"Ah 2d 3c 4s 6h", 10, 0, "You got lower than JACKS, better try again", 0},
-        {"Ah Ah Ad Ac As", 1, 0, "You got lower than JACKS, better try again", 0},
+        {"2h 2d 9c Ks Ah", 5, 0, o::onePair, 0},
+        {"Ah 2d 3c 4s 6h", 10, 0, o::nothing, 0},
+        {"Ah Ah Ad Ac As", 1, 0, o::nothing, 0},
     };
     for (const settlementCase &c : cases) {
         expectSettles(c);

@@ -3,21 +3,17 @@
 #include <string>
 
 #include "console/cp437.h"
+#include "screen_texts.h"
 
 namespace {
 
+namespace glyph = screenText::glyphOf;
+
+std::string byteOf(unsigned char b) { return std::string(1, static_cast<char>(b)); }
+
 TEST(Cp437ToUtf8, TranslatesEveryByteTheScreensUse) {
-    const struct {
-        unsigned char byte;
-        const char *utf8;
-    } cases[] = {
-        {0, " "},        {3, "\u2665"},   {4, "\u2666"},   {5, "\u2663"},
-        {6, "\u2660"},   {176, "\u2591"}, {186, "\u2551"}, {187, "\u2557"},
-        {188, "\u255D"}, {200, "\u255A"}, {201, "\u2554"}, {205, "\u2550"},
-    };
-    for (const auto &c : cases) {
-        EXPECT_EQ(cp437ToUtf8(std::string(1, static_cast<char>(c.byte))), c.utf8)
-            << "byte " << int{c.byte};
+    for (const screenText::glyph &g : screenText::glyphs) {
+        EXPECT_EQ(cp437ToUtf8(byteOf(g.byte)), g.utf8) << g.name << ", byte " << int{g.byte};
     }
 }
 
@@ -25,14 +21,16 @@ TEST(Cp437ToUtf8, AsciiPassesThroughAndOtherHighBytesBecomeQuestionMarks) {
     EXPECT_EQ(cp437ToUtf8("\t\t|  Wager: 5\n_#=*"), "\t\t|  Wager: 5\n_#=*");
     EXPECT_EQ(cp437ToUtf8("\x01\x02\x07\x7F"), "\x01\x02\x07\x7F");
     for (int b : {128, 175, 177, 185, 189, 199, 202, 204, 206, 255}) {
-        EXPECT_EQ(cp437ToUtf8(std::string(1, static_cast<char>(b))), "?") << "byte " << b;
+        EXPECT_EQ(cp437ToUtf8(byteOf(static_cast<unsigned char>(b))), screenText::unknownByte)
+            << "byte " << b;
     }
 }
 
 TEST(Cp437ToUtf8, TranslatesMixedTextInPlace) {
     const std::string cell = "\xBA\x03    \xBA";
-    EXPECT_EQ(cp437ToUtf8(cell), "\u2551\u2665    \u2551");
-    EXPECT_EQ(cp437ToUtf8(std::string("\xBA\0    \xBA", 7)), "\u2551     \u2551");
+    const std::string bar{glyph::vertical.utf8};
+    EXPECT_EQ(cp437ToUtf8(cell), bar + std::string(glyph::heart.utf8) + "    " + bar);
+    EXPECT_EQ(cp437ToUtf8(std::string("\xBA\0    \xBA", 7)), bar + "     " + bar);
     EXPECT_EQ(cp437ToUtf8(""), "");
 }
 
@@ -40,13 +38,22 @@ TEST(AppendUtf8, AppendsToWhatIsAlreadyThere) {
     std::string out = "\x1b[H";
     appendUtf8(out, "\xC9\xCD\xBB");
     appendUtf8(out, "\n");
-    EXPECT_EQ(out, "\x1b[H\u2554\u2550\u2557\n");
+    EXPECT_EQ(out, "\x1b[H" + std::string(glyph::downRight.utf8) +
+                       std::string(glyph::horizontal.utf8) + std::string(glyph::downLeft.utf8) +
+                       "\n");
 }
 
 TEST(AppendAscii, PutsOneCharacterInPlaceOfEachGlyph) {
-    std::string out = "\x1b[H";
+    for (const screenText::glyph &g : screenText::glyphs) {
+        std::string out = "\x1b[H";
+        appendAscii(out, byteOf(g.byte));
+        EXPECT_EQ(out, "\x1b[H" + std::string(g.ascii)) << g.name << ", byte " << int{g.byte};
+    }
+    std::string out;
     appendAscii(out, std::string("\xC9\xCD\xBB\xC8\xBC|\xBA\x03\x04\x05\x06\xB0\0\xFF\tQ\n", 17));
-    EXPECT_EQ(out, "\x1b[H+=+++||hdcs: ?\tQ\n");
+    EXPECT_EQ(out, screenText::asciiOf(std::string(
+                       "\xC9\xCD\xBB\xC8\xBC|\xBA\x03\x04\x05\x06\xB0\0\xFF\tQ\n", 17)));
+    EXPECT_EQ(out.size(), 17U) << "every byte keeps one column";
 }
 
 } // namespace

@@ -1,94 +1,75 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "card_notation.h"
 #include "display/main_menu.h"
 #include "game/state.h"
+#include "screen_texts.h"
 #include "scripted_console.h"
 #include "text_columns.h"
 
 namespace {
 
-// The board's printed lines, written from their format strings.
-std::string formatted(const char *format, int value) {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
+namespace text = screenText;
 
-std::string payRow(const char *format, int p) {
-    char buffer[160];
-    std::snprintf(buffer, sizeof buffer, format, p, 2 * p, 3 * p, 4 * p, 5 * p);
-    return buffer;
-}
+std::string number(std::int64_t n) { return std::to_string(n); }
 
-const std::string blankRow = "\t\t|\t\t\t\t\t\t\t\t\t\t\t\t|\n";
-const std::string rule = "\t\t|" + std::string(95, '_') + "|\n";
-
-// Hand rows 0 to 6, each the five cells joined as the board joins them.
-std::string handRows(const std::vector<std::vector<std::string>> &cells) {
-    std::string out;
-    for (int r = 0; r < 7; ++r) {
-        out += "\t\t|\t\t";
-        for (int j = 0; j < 5; ++j) {
-            out += r == 6 ? "   " + std::to_string(j + 1)
-                          : cells[static_cast<std::size_t>(j)][static_cast<std::size_t>(r)];
-            out += "\t\t";
-        }
-        out += "|\n";
+// The board for these values, from the text copy: the rows above the hand, the seven hand rows
+// as given, the closing rule.
+std::string expectedBoard(std::int64_t chipsShown, std::int64_t wagerShown,
+                          const std::string &hand) {
+    std::string out{text::boardTop};
+    out += text::boardBlank;
+    out += text::boardWelcome;
+    out += text::fill(text::boardChips, {number(chipsShown)});
+    out += text::boardBlank;
+    out += text::fill(text::boardWager, {number(wagerShown)});
+    for (const text::payRow &row : text::payRows) {
+        const int p = row.multiplier;
+        out += text::fill(text::boardPayRow, {row.name, number(p), number(2 * p), number(3 * p),
+                                              number(4 * p), number(5 * p)});
     }
-    return out;
-}
-
-std::string expectedBoard(int chipsShown, int wagerShown, const std::string &hand) {
-    std::string out = "\t\t" + std::string(97, '_') + "\n";
-    out += blankRow;
-    out += "\t\t|\t\t\t\t\tWelcome to Kavrel Poker\t\t\t\t\t|\n";
-    out += formatted("\t\t|\tYour Chips :  %d\t\t\t\t\t\t\t\t\t|\n", chipsShown);
-    out += blankRow;
-    out += formatted("\t\t|\tWager: %d\t\t\t\t\t\t\t\t\t\t|\n", wagerShown);
-    out += payRow("\t\t|\tROYAL FLUSH........... |  %d\t|  %d\t|  %d\t|  %d\t|  %d\t  |\t\t\t|\n",
-                  250);
-    out +=
-        payRow("\t\t|\tSTRAIGHT FLUSH........ |  %d\t|  %d\t|  %d\t|  %d\t|  %d\t  |\t\t\t|\n", 50);
-    out +=
-        payRow("\t\t|\t4 OF A KIND........... |  %d\t|  %d\t|  %d\t|  %d\t|  %d\t  |\t\t\t|\n", 25);
-    out +=
-        payRow("\t\t|\tFULL HOUSE............ |  %d\t|  %d\t|  %d\t|  %d\t|  %d\t  |\t\t\t|\n", 9);
-    out +=
-        payRow("\t\t|\tFLUSH................. |  %d\t|  %d\t|  %d\t|  %d\t|  %d\t  |\t\t\t|\n", 6);
-    out +=
-        payRow("\t\t|\tSTRAIGHT.............. |  %d\t|  %d\t|  %d\t|  %d\t|  %d\t  |\t\t\t|\n", 4);
-    out +=
-        payRow("\t\t|\t3 OF A KIND........... |  %d\t|  %d\t|  %d\t|  %d\t|  %d\t  |\t\t\t|\n", 3);
-    out +=
-        payRow("\t\t|\t2 PAIR................ |  %d\t|  %d\t|  %d\t|  %d\t|  %d\t  |\t\t\t|\n", 2);
-    out += blankRow + blankRow + rule + blankRow + blankRow;
+    for (const std::string_view rows : {text::boardBlank, text::boardBlank, text::boardRule,
+                                        text::boardBlank, text::boardBlank}) {
+        out += rows;
+    }
     out += hand;
-    out += rule;
+    out += text::boardRule;
     return out;
 }
 
-const std::string top = "\xC9\xCD\xCD\xCD\xCD\xCD\xBB";
-const std::string bottom = "\xC8\xCD\xCD\xCD\xCD\xCD\xBC";
-const std::string back = "\xBA\xB0\xB0\xB0\xB0\xB0\xBA";
+// The hand rows when all five cards show the same six cells, with the position labels below.
+std::string sameCells(const std::vector<std::string> &cells) {
+    std::string out;
+    for (const std::string &c : cells) {
+        out += text::fill(text::boardHandRow, {c, c, c, c, c});
+    }
+    std::vector<std::string> labels;
+    for (int j = 1; j <= 5; ++j) {
+        labels.push_back(text::fill(text::cardLabel, {number(j)}));
+    }
+    out += text::fill(text::boardHandRow, {labels[0], labels[1], labels[2], labels[3], labels[4]});
+    return out;
+}
+
 // A never-dealt card: face up, with the zero byte in its suit and rank places.
-const std::vector<std::string> zeroed = {top,
-                                         std::string("\xBA\0    \xBA", 7),
-                                         std::string("\xBA\0    \xBA", 7),
-                                         std::string("\xBA    \0\xBA", 7),
-                                         std::string("\xBA    \0\xBA", 7),
-                                         bottom,
-                                         ""};
-const std::vector<std::string> faceDown = {top, back, back, back, back, bottom, ""};
+const std::string zero(1, '\0');
+const std::vector<std::string> zeroed = {std::string(text::cardTop),
+                                         text::fill(text::cardTopLeft, {zero}),
+                                         text::fill(text::cardTopLeft, {zero}),
+                                         text::fill(text::cardBottomRight, {zero}),
+                                         text::fill(text::cardBottomRight, {zero}),
+                                         std::string(text::cardBottom)};
+const std::vector<std::string> faceDown = {
+    std::string(text::cardTop),  std::string(text::cardBack), std::string(text::cardBack),
+    std::string(text::cardBack), std::string(text::cardBack), std::string(text::cardBottom)};
 
 TEST(BoardText, FreshRunShowsTheZeroedHandFaceUp) {
     resetState();
-    EXPECT_EQ(boardText(),
-              expectedBoard(50, 0, handRows({zeroed, zeroed, zeroed, zeroed, zeroed})));
+    EXPECT_EQ(boardText(), expectedBoard(50, 0, sameCells(zeroed)));
 }
 
 TEST(BoardText, FaceDownCardsShowTheBackButKeepEdgesAndLabels) {
@@ -97,8 +78,7 @@ TEST(BoardText, FaceDownCardsShowTheBackButKeepEdgesAndLabels) {
     for (playerCards &c : card) {
         c.hide = 1;
     }
-    EXPECT_EQ(boardText(),
-              expectedBoard(50, 0, handRows({faceDown, faceDown, faceDown, faceDown, faceDown})));
+    EXPECT_EQ(boardText(), expectedBoard(50, 0, sameCells(faceDown)));
 }
 
 TEST(BoardText, FaceUpCardsShowSuitAndRankWithTenAsTwoCharacters) {
@@ -107,23 +87,16 @@ TEST(BoardText, FaceUpCardsShowSuitAndRankWithTenAsTwoCharacters) {
     wager = 10; // the pay table stays the same whatever the wager
     setHand("Xh Ad 5c Ks Xs");
     card[3].hide = 1;
-    const std::string hand =
-        "\t\t|\t\t" + top + "\t\t" + top + "\t\t" + top + "\t\t" + top + "\t\t" + top + "\t\t|\n" +
-        "\t\t|\t\t\xBA\x03    \xBA\t\t\xBA\x04    \xBA\t\t\xBA\x05    \xBA\t\t" + back +
-        "\t\t\xBA\x06    \xBA\t\t|\n" +
-        "\t\t|\t\t\xBA"
-        "10   \xBA\t\t\xBA"
-        "A    \xBA\t\t\xBA"
-        "5    \xBA\t\t" +
-        back +
-        "\t\t\xBA"
-        "10   \xBA\t\t|\n" +
-        "\t\t|\t\t\xBA   10\xBA\t\t\xBA    A\xBA\t\t\xBA    5\xBA\t\t" + back +
-        "\t\t\xBA   10\xBA\t\t|\n" +
-        "\t\t|\t\t\xBA    \x03\xBA\t\t\xBA    \x04\xBA\t\t\xBA    \x05\xBA\t\t" + back +
-        "\t\t\xBA    \x06\xBA\t\t|\n" + "\t\t|\t\t" + bottom + "\t\t" + bottom + "\t\t" + bottom +
-        "\t\t" + bottom + "\t\t" + bottom + "\t\t|\n" +
-        "\t\t|\t\t   1\t\t   2\t\t   3\t\t   4\t\t   5\t\t|\n";
+    // clang-format off
+    const std::string hand = text::cp437Of(
+        "\t\t|\t\t╔═════╗\t\t╔═════╗\t\t╔═════╗\t\t╔═════╗\t\t╔═════╗\t\t|\n"
+        "\t\t|\t\t║♥    ║\t\t║♦    ║\t\t║♣    ║\t\t║░░░░░║\t\t║♠    ║\t\t|\n"
+        "\t\t|\t\t║10   ║\t\t║A    ║\t\t║5    ║\t\t║░░░░░║\t\t║10   ║\t\t|\n"
+        "\t\t|\t\t║   10║\t\t║    A║\t\t║    5║\t\t║░░░░░║\t\t║   10║\t\t|\n"
+        "\t\t|\t\t║    ♥║\t\t║    ♦║\t\t║    ♣║\t\t║░░░░░║\t\t║    ♠║\t\t|\n"
+        "\t\t|\t\t╚═════╝\t\t╚═════╝\t\t╚═════╝\t\t╚═════╝\t\t╚═════╝\t\t|\n"
+        "\t\t|\t\t   1\t\t   2\t\t   3\t\t   4\t\t   5\t\t|\n");
+    // clang-format on
     EXPECT_EQ(boardText(), expectedBoard(3, 10, hand));
 }
 
@@ -182,7 +155,7 @@ TEST(MainMenu, ClearsThenPrintsTheBoardWithoutWaiting) {
     EXPECT_EQ(console().events, std::vector<consoleEvent>{consoleEvent::clear});
     ASSERT_EQ(console().screens.size(), 2U);
     EXPECT_EQ(console().screens[0], "");
-    EXPECT_EQ(console().screens[1], boardText());
+    EXPECT_EQ(console().screens[1], expectedBoard(12, 0, sameCells(zeroed)));
     EXPECT_EQ(console().keyWaits, 0);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "display/main_scr.h"
+#include "screen_texts.h"
 #include "scripted_console.h"
 #include "text_columns.h"
 
@@ -11,33 +12,12 @@ namespace {
 
 std::vector<std::string> titleLines() { return splitLines(titleText()); }
 
-TEST(TitleText, FixedRowsAreByteExact) {
+TEST(TitleText, EveryRowAsTheCopyHasIt) {
     const std::vector<std::string> lines = titleLines();
-    ASSERT_EQ(lines.size(), 14U);
-    EXPECT_EQ(titleText().back(), '\n');
-    const std::pair<std::size_t, std::string> rows[] = {
-        {0, "\t\t" + std::string(91, '_')},
-        {1, "\t\t|        ******       ******\t\t\t          \t\t   #               |"},
-        {2,
-         "\t\t|    ************* *************           Kavrel\t\t          ##=              |"},
-        {3, "\t\t|   *****************************          Poker                         ##===   "
-            "          |"},
-        {4, "\t\t|   *****************************\t\t\t\t       ###==#===           |"},
-        {5, "\t\t|    *************************** \t\t\t\t     ####===##====         |"},
-        {6, "\t\t|      ***********************       Press any key to              #####====###="
-            "====       |"},
-        {7, "\t\t|        *******************             Continue                 #####=====####"
-            "=====      |"},
-        {8, "\t\t|          ***************                                        #####=====####"
-            "=====      |"},
-        {9, "\t\t|            ***********     \t                                      ####=  #  #="
-            "===      |"},
-        {12, "\t\t|                 *        \t\t\t\t\t                           |"},
-        {13, "\t\t|" + std::string(90, '_') + "|"},
-    };
-    for (const auto &[n, text] : rows) {
-        EXPECT_EQ(lines[n], text) << "title row " << n + 1;
-    }
+    const std::vector<std::string> expected = splitLines(screenText::title);
+    ASSERT_EQ(expected.size(), 14U);
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(titleText(), screenText::title); // every row ends in a newline, the last too
 }
 
 TEST(TitleText, FrameColumns) {
@@ -87,7 +67,7 @@ TEST(MainScr, ClearsPrintsTheTitleAndWaitsForOneKey) {
     EXPECT_EQ(console().events,
               (std::vector<consoleEvent>{consoleEvent::clear, consoleEvent::keyWait}));
     ASSERT_EQ(console().screens.size(), 2U);
-    EXPECT_EQ(console().screens[1], titleText());
+    EXPECT_EQ(console().screens[1], screenText::title);
 }
 
 } // namespace

@@ -1,10 +1,15 @@
-// The texts that the game prints below the board, shared by the game tests.
+// What the game prints below the board at its prompts, from the text copy, shared by the game
+// tests.
 #pragma once
 
 #include <string>
 
-inline const std::string wagerPrompt = "\nplace your wager(1-10)";
-inline const std::string holdPrompt =
-    "\t\t\t\t\t\t\t\t eg: 134\n\t\tenter the cards you want to hold: ";
-inline const std::string invalidWager = "\n\t\tEnter a valid number" + wagerPrompt;
-inline const std::string tooFewChips = "\n\t\tInsufficient chips" + wagerPrompt;
+#include "screen_texts.h"
+
+inline const std::string wagerPrompt{screenText::wagerPrompt};
+inline const std::string holdPrompt{screenText::holdPrompt};
+// A rejection, then the prompt again.
+inline const std::string invalidWager = std::string(screenText::invalidWager) + wagerPrompt;
+inline const std::string tooFewChips = std::string(screenText::tooFewChips) + wagerPrompt;
+// The line end written when standard input ends at a prompt.
+inline const std::string inputEnded{screenText::inputEnded};

@@ -8,29 +8,10 @@
 #include "game/game_start.h"
 #include "game/state.h"
 #include "game_prompts.h"
+#include "screen_texts.h"
 #include "scripted_console.h"
 
 namespace {
-
-struct shownBoard {
-    std::string chips;
-    std::string wager;
-    std::string hand;
-    std::string below;
-};
-
-void expectBoards(const std::vector<shownBoard> &expected) {
-    const std::vector<boardView> boards = capturedBoards();
-    ASSERT_EQ(boards.size(), expected.size());
-    for (std::size_t i = 0; i < boards.size(); ++i) {
-        SCOPED_TRACE("board " + std::to_string(i));
-        ASSERT_TRUE(boards[i].valid);
-        EXPECT_EQ(boards[i].chips, expected[i].chips);
-        EXPECT_EQ(boards[i].wager, expected[i].wager);
-        EXPECT_EQ(boards[i].hand, expected[i].hand);
-        EXPECT_EQ(boards[i].below, expected[i].below);
-    }
-}
 
 TEST(GameSequence, WholeGameWithTwoCardsDrawn) {
     std::vector<std::uint32_t> randoms = randomsFor("Ah Kd 7c 7s 2h");
@@ -43,17 +24,19 @@ TEST(GameSequence, WholeGameWithTwoCardsDrawn) {
 
     EXPECT_EQ(console().seeds, std::vector<std::uint32_t>{1'234'567});
     EXPECT_EQ(console().screens[0], "");
-    expectBoards({
-        {"50", "0", "-- -- -- -- --", wagerPrompt}, // the deal
-        {"45", "5", "Ah Kd 7c 7s 2h", holdPrompt},  // stake taken, cards face up
-        {"45", "5", "Ah -- 7c 7s 2h", ""},          // card 2 replaced
-        {"45", "5", "Ah -- 7c -- 2h", ""},          // card 4 replaced
-        {"45", "5", "Ah -- 7c -- 2h", ""},          // after the replacements
-        {"45", "5", "Ah 7d 7c -- 2h", ""},          // first reveal
-        {"45", "5", "Ah 7d 7c 7h 2h", ""},          // second reveal
-        {"45", "5", "Ah 7d 7c 7h 2h", ""},          // after the reveals
-        {"45", "5", "Ah 7d 7c 7h 2h", "\n\tYou got 3 OF A KIND"},
-    });
+    const std::string threeOfAKind{screenText::outcome::threeOfAKind.line};
+    EXPECT_EQ(capturedBoards(),
+              (std::vector<boardView>{
+                  shownBoard("50", "0", "-- -- -- -- --", wagerPrompt), // the deal
+                  shownBoard("45", "5", "Ah Kd 7c 7s 2h", holdPrompt),  // stake taken, face up
+                  shownBoard("45", "5", "Ah -- 7c 7s 2h"),              // card 2 replaced
+                  shownBoard("45", "5", "Ah -- 7c -- 2h"),              // card 4 replaced
+                  shownBoard("45", "5", "Ah -- 7c -- 2h"),              // after the replacements
+                  shownBoard("45", "5", "Ah 7d 7c -- 2h"),              // first reveal
+                  shownBoard("45", "5", "Ah 7d 7c 7h 2h"),              // second reveal
+                  shownBoard("45", "5", "Ah 7d 7c 7h 2h"),              // after the reveals
+                  shownBoard("45", "5", "Ah 7d 7c 7h 2h", threeOfAKind),
+              }));
     using E = consoleEvent;
     EXPECT_EQ(console().events,
               (std::vector<E>{E::clear, E::flush, E::clear, E::flush, E::clear, E::clear, E::clear,

@@ -13,61 +13,68 @@
 namespace {
 
 const char *const dealt = "Ah Kd 7c 7s 2h";
-const char *const replacements[] = {"3d", "4d", "5d", "6d", "8d"};
+// The dealer's next cards, taken by the replacements in position order.
+const char *const replacements = "3d 4d 5d 6d 8d";
 
-// Cards joined as handText() writes a hand.
-std::string handWith(const std::vector<std::string> &cards) {
-    std::string out;
-    for (const std::string &c : cards) {
-        out += (out.empty() ? "" : " ") + c;
-    }
-    return out;
-}
+// The hand on each board of one game from the face-up hand to settlement: the face-up hand,
+// one board per replaced card in position order, one after the replacements, one per reveal,
+// one after the reveals, and the settlement.
+using hands = std::vector<std::string>;
 
-// The two-character cards of a hand written as "Ah Kd 7c 7s 2h".
-std::vector<std::string> cardsOfText(const std::string &text) {
-    std::vector<std::string> cards;
-    for (std::size_t i = 0; i < text.size(); i += 3) {
-        cards.push_back(text.substr(i, 2));
-    }
-    return cards;
-}
+const hands noneReplaced = {
+    "Ah Kd 7c 7s 2h", // face up
+    "Ah Kd 7c 7s 2h", // after the (no) replacements
+    "Ah Kd 7c 7s 2h", // after the (no) reveals
+    "Ah Kd 7c 7s 2h", // settlement
+};
+const hands twoAndFourReplaced = {
+    "Ah Kd 7c 7s 2h", // face up
+    "Ah -- 7c 7s 2h", // card 2 replaced
+    "Ah -- 7c -- 2h", // card 4 replaced
+    "Ah -- 7c -- 2h", // after the replacements
+    "Ah 3d 7c -- 2h", // card 2 revealed
+    "Ah 3d 7c 4d 2h", // card 4 revealed
+    "Ah 3d 7c 4d 2h", // after the reveals
+    "Ah 3d 7c 4d 2h", // settlement
+};
+const hands twoFourAndFiveReplaced = {
+    "Ah Kd 7c 7s 2h", "Ah -- 7c 7s 2h", "Ah -- 7c -- 2h", "Ah -- 7c -- --", "Ah -- 7c -- --",
+    "Ah 3d 7c -- --", "Ah 3d 7c 4d --", "Ah 3d 7c 4d 5d", "Ah 3d 7c 4d 5d", "Ah 3d 7c 4d 5d",
+};
+const hands allButTwoReplaced = {
+    "Ah Kd 7c 7s 2h", "-- Kd 7c 7s 2h", "-- Kd -- 7s 2h", "-- Kd -- -- 2h",
+    "-- Kd -- -- --", "-- Kd -- -- --", "3d Kd -- -- --", "3d Kd 4d -- --",
+    "3d Kd 4d 5d --", "3d Kd 4d 5d 6d", "3d Kd 4d 5d 6d", "3d Kd 4d 5d 6d",
+};
+const hands allButFiveReplaced = {
+    "Ah Kd 7c 7s 2h", "-- Kd 7c 7s 2h", "-- -- 7c 7s 2h", "-- -- -- 7s 2h",
+    "-- -- -- -- 2h", "-- -- -- -- 2h", "3d -- -- -- 2h", "3d 4d -- -- 2h",
+    "3d 4d 5d -- 2h", "3d 4d 5d 6d 2h", "3d 4d 5d 6d 2h", "3d 4d 5d 6d 2h",
+};
+const hands allReplaced = {
+    "Ah Kd 7c 7s 2h", "-- Kd 7c 7s 2h", "-- -- 7c 7s 2h", "-- -- -- 7s 2h", "-- -- -- -- 2h",
+    "-- -- -- -- --", "-- -- -- -- --", "3d -- -- -- --", "3d 4d -- -- --", "3d 4d 5d -- --",
+    "3d 4d 5d 6d --", "3d 4d 5d 6d 8d", "3d 4d 5d 6d 8d", "3d 4d 5d 6d 8d",
+};
 
-// Plays one game with the hold word and checks the boards from the face-up hand to the
-// settlement: one per replaced card in position order, one after, one per reveal, one after.
-void expectReplaced(const std::string &word, const std::vector<int> &replaced) {
+// Plays one game with the hold word and checks every board after the deal.
+void expectBoards(const std::string &word, const hands &expected, int replaced) {
     SCOPED_TRACE("hold word " + word);
-    std::vector<std::uint32_t> randoms = randomsFor(dealt);
-    for (std::size_t k = 0; k < replaced.size(); ++k) {
-        const std::vector<std::uint32_t> r = randomsFor(replacements[k]);
-        randoms.insert(randoms.end(), r.begin(), r.end());
-    }
-    resetConsole("5\n" + word + "\n", randoms);
+    resetConsole("5\n" + word + "\n", randomsFor(std::string(dealt) + " " + replacements));
     gameStart();
 
-    const std::size_t n = replaced.size();
-    std::vector<std::string> hand = cardsOfText(dealt);
-    std::vector<std::string> expected{handWith(hand)};
-    for (const int p : replaced) {
-        hand[static_cast<std::size_t>(p)] = "--";
-        expected.push_back(handWith(hand));
+    std::vector<boardView> boards = capturedBoards();
+    ASSERT_FALSE(boards.empty());
+    boards.erase(boards.begin()); // the deal
+    hands shown;
+    for (const boardView &b : boards) {
+        shown.push_back(b.hand);
     }
-    expected.push_back(handWith(hand));
-    for (std::size_t k = 0; k < n; ++k) {
-        hand[static_cast<std::size_t>(replaced[k])] = replacements[k];
-        expected.push_back(handWith(hand));
-    }
-    expected.push_back(handWith(hand));
-    expected.push_back(handWith(hand));
-
-    const std::vector<boardView> boards = capturedBoards();
-    ASSERT_EQ(boards.size(), expected.size() + 1);
-    EXPECT_EQ(boards[1].below, holdPrompt);
-    for (std::size_t i = 1; i < boards.size(); ++i) {
-        EXPECT_EQ(boards[i].hand, expected[i - 1]) << "board " << i;
-    }
-    EXPECT_EQ(console().sleeps, static_cast<int>(n));
-    EXPECT_EQ(console().randomDraws, static_cast<int>(10 + 2 * n));
+    EXPECT_EQ(shown, expected);
+    ASSERT_FALSE(boards.empty());
+    EXPECT_EQ(boards[0].below, holdPrompt);
+    EXPECT_EQ(console().sleeps, replaced);
+    EXPECT_EQ(console().randomDraws, 10 + 2 * replaced);
     // Each pause comes right before the board that shows the revealed card.
     const std::vector<consoleEvent> &events = console().events;
     for (std::size_t i = 0; i < events.size(); ++i) {
@@ -81,33 +88,29 @@ void expectReplaced(const std::string &word, const std::vector<int> &replaced) {
 TEST(Hold, DigitsAmongTheFirstFiveCharactersHoldTheirCards) {
     const struct {
         const char *word;
-        std::vector<int> replaced;
+        const hands &boards;
+        int replaced;
     } cases[] = {
-        {"12345", {}},
-        {"54321", {}},
-        {"5432112", {}},
-        {"135", {1, 3}},
-        {"\n\n  135", {1, 3}}, // Enter alone is not an entry
-        {"31", {1, 3, 4}},
-        {"2222", {0, 2, 3, 4}},
-        {"abcd5", {0, 1, 2, 3}},
-        {"0", {0, 1, 2, 3, 4}},
-        {"x", {0, 1, 2, 3, 4}},
-        {"678", {0, 1, 2, 3, 4}},
-        {"abcde1", {0, 1, 2, 3, 4}}, // the 1 is the sixth character
+        {"12345", noneReplaced, 0},
+        {"54321", noneReplaced, 0},
+        {"5432112", noneReplaced, 0},
+        {"135", twoAndFourReplaced, 2},
+        {"\n\n  135", twoAndFourReplaced, 2}, // Enter alone is not an entry
+        {"31", twoFourAndFiveReplaced, 3},
+        {"2222", allButTwoReplaced, 4},
+        {"abcd5", allButFiveReplaced, 4},
+        {"0", allReplaced, 5},
+        {"x", allReplaced, 5},
+        {"678", allReplaced, 5},
+        {"abcde1", allReplaced, 5}, // the 1 is the sixth character
     };
     for (const auto &c : cases) {
-        expectReplaced(c.word, c.replaced);
+        expectBoards(c.word, c.boards, c.replaced);
     }
 }
 
 TEST(Hold, RestOfTheHoldLineReachesTheNextGamesWager) {
-    std::vector<std::uint32_t> randoms = randomsFor(dealt);
-    for (const char *text : {"3d", "4d", "Jh Jd Qc Qs Kh"}) {
-        const std::vector<std::uint32_t> r = randomsFor(text);
-        randoms.insert(randoms.end(), r.begin(), r.end());
-    }
-    resetConsole("5\n135 7\n12345\n", randoms);
+    resetConsole("5\n135 7\n12345\n", randomsFor(std::string(dealt) + " 3d 4d Jh Jd Qc Qs Kh"));
     gameStart();
     EXPECT_EQ(pendingInput(), " 7\n12345\n");
     EXPECT_EQ(chips, 45);

@@ -4,9 +4,9 @@
 
 #include "board_view.h"
 #include "card_notation.h"
-#include "display/main_scr.h"
 #include "game/game_start.h"
 #include "game_prompts.h"
+#include "screen_texts.h"
 #include "scripted_console.h"
 
 namespace {
@@ -19,14 +19,14 @@ TEST(MainLoop, TitleThenGamesWithAKeyWaitBetween) {
 
     const std::vector<std::string> &screens = console().screens;
     ASSERT_EQ(screens.size(), 10U);
-    EXPECT_EQ(screens[1], titleText());
+    EXPECT_EQ(screens[1], screenText::title);
     const std::vector<boardView> boards = capturedBoards();
     // Before the first game: the zeroed hand, drawn face up.
     EXPECT_EQ(boards[1].hand, "?? ?? ?? ?? ??");
     EXPECT_EQ(boards[1].chips, "50");
     EXPECT_EQ(boards[1].below, "");
     EXPECT_EQ(boards[2].hand, "-- -- -- -- --");
-    EXPECT_EQ(boards[6].below, "\n\tYou got 2 PAIRS");
+    EXPECT_EQ(boards[6].below, screenText::outcome::twoPairs.line);
     EXPECT_EQ(boards[6].chips, "45");
     // After the key: the last hand, its wager and the payout.
     EXPECT_EQ(boards[7].hand, "Jh Jd Qc Qs Kh");
@@ -35,7 +35,7 @@ TEST(MainLoop, TitleThenGamesWithAKeyWaitBetween) {
     EXPECT_EQ(boards[7].below, "");
     EXPECT_EQ(boards[8].hand, "-- -- -- -- --");
     EXPECT_EQ(boards[8].wager, "5");
-    EXPECT_EQ(boards[8].below, wagerPrompt + "\n");
+    EXPECT_EQ(boards[8].below, wagerPrompt + inputEnded);
 
     using E = consoleEvent;
     EXPECT_EQ(console().events,

@@ -26,7 +26,7 @@ struct wagerCase {
     int chipsAfter;
 };
 
-const std::string endAtHold = holdPrompt + "\n";
+const std::string endAtHold = holdPrompt + inputEnded;
 
 // Plays a game on the input until standard input ends, which exits with status 0.
 void expectWagerBoards(const wagerCase &c) {
@@ -154,10 +154,18 @@ TEST(Wager, FiveAndThirteenOnOneLineGiveTheWagerAndTheHoldWord) {
 
 TEST(Wager, EndOfInputPrintsANewlineAndExits) {
     const wagerCase cases[] = {
-        {"nothing at all", 50, "", {{"0", wagerPrompt + "\n"}}, 50},
-        {"only blank lines", 50, "\n \n\t", {{"0", wagerPrompt + "\n"}}, 50},
-        {"after a rejection", 50, "0\n", {{"0", wagerPrompt}, {"0", invalidWager + "\n"}}, 50},
-        {"after a non-integer", 50, "x", {{"0", wagerPrompt}, {"0", invalidWager + "\n"}}, 50},
+        {"nothing at all", 50, "", {{"0", wagerPrompt + inputEnded}}, 50},
+        {"only blank lines", 50, "\n \n\t", {{"0", wagerPrompt + inputEnded}}, 50},
+        {"after a rejection",
+         50,
+         "0\n",
+         {{"0", wagerPrompt}, {"0", invalidWager + inputEnded}},
+         50},
+        {"after a non-integer",
+         50,
+         "x",
+         {{"0", wagerPrompt}, {"0", invalidWager + inputEnded}},
+         50},
         {"at the hold prompt", 50, "5\n\n", {{"0", wagerPrompt}, {"5", endAtHold}}, 45},
     };
     for (const wagerCase &c : cases) {

@@ -1,0 +1,158 @@
+// The test-side copy of every text the game shows, read from screen_texts.def at compile time,
+// and the few helpers that turn its entries into screens: filling in the marked values and
+// translating the bytes as a terminal shows them.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace screenText {
+
+struct outcomeLine {
+    std::string_view category;
+    int multiplier; // chips paid per chip of wager
+    std::string_view line;
+};
+
+struct payRow {
+    std::string_view category;
+    int multiplier; // the row shows 1 to 5 times this
+    std::string_view name;
+};
+
+struct glyph {
+    std::string_view name;
+    unsigned char byte; // code page 437
+    std::string_view utf8;
+    std::string_view ascii;
+};
+
+// The literal's bytes, an embedded zero byte included.
+#define KAVREL_TEXT_OF(literal) std::string_view(literal, sizeof(literal) - 1)
+
+// Each text by its name: screenText::wagerPrompt.
+#define SCREEN_TEXT(name, text) inline constexpr std::string_view name = KAVREL_TEXT_OF(text);
+#define OUTCOME_LINE(category, multiplier, line)
+#define PAY_ROW(category, multiplier, name)
+#define GLYPH(name, byte, utf8, ascii)
+#include "screen_texts.def"
+#undef SCREEN_TEXT
+#undef OUTCOME_LINE
+#undef PAY_ROW
+#undef GLYPH
+
+// Each outcome by its category: screenText::outcome::flush.line.
+namespace outcome {
+#define SCREEN_TEXT(name, text)
+#define OUTCOME_LINE(category, multiplier, line)                                                   \
+    inline constexpr outcomeLine category{#category, multiplier, KAVREL_TEXT_OF(line)};
+#define PAY_ROW(category, multiplier, name)
+#define GLYPH(name, byte, utf8, ascii)
+#include "screen_texts.def"
+#undef SCREEN_TEXT
+#undef OUTCOME_LINE
+#undef PAY_ROW
+#undef GLYPH
+} // namespace outcome
+
+// Each glyph by its name: screenText::glyphOf::heart.utf8.
+namespace glyphOf {
+#define SCREEN_TEXT(name, text)
+#define OUTCOME_LINE(category, multiplier, line)
+#define PAY_ROW(category, multiplier, name)
+#define GLYPH(name, byte, utf8, ascii)                                                             \
+    inline constexpr glyph name{#name, byte, KAVREL_TEXT_OF(utf8), KAVREL_TEXT_OF(ascii)};
+#include "screen_texts.def"
+#undef SCREEN_TEXT
+#undef OUTCOME_LINE
+#undef PAY_ROW
+#undef GLYPH
+} // namespace glyphOf
+
+// The lists in the order of the file.
+#define SCREEN_TEXT(name, text)
+#define OUTCOME_LINE(category, multiplier, line) outcome::category,
+#define PAY_ROW(category, multiplier, name)
+#define GLYPH(name, byte, utf8, ascii)
+inline constexpr outcomeLine outcomes[] = {
+#include "screen_texts.def"
+};
+#undef OUTCOME_LINE
+#define OUTCOME_LINE(category, multiplier, line)
+#undef PAY_ROW
+#define PAY_ROW(category, multiplier, name) {#category, multiplier, KAVREL_TEXT_OF(name)},
+inline constexpr payRow payRows[] = {
+#include "screen_texts.def"
+};
+#undef PAY_ROW
+#define PAY_ROW(category, multiplier, name)
+#undef GLYPH
+#define GLYPH(name, byte, utf8, ascii) glyphOf::name,
+inline constexpr glyph glyphs[] = {
+#include "screen_texts.def"
+};
+#undef SCREEN_TEXT
+#undef OUTCOME_LINE
+#undef PAY_ROW
+#undef GLYPH
+#undef KAVREL_TEXT_OF
+
+// The format with each %d, %c or %s replaced by the next of values, in order.
+inline std::string fill(std::string_view format, std::initializer_list<std::string_view> values) {
+    std::string out;
+    const std::string_view *next = values.begin();
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const bool mark = format[i] == '%' && i + 1 < format.size() &&
+                          (format[i + 1] == 'd' || format[i + 1] == 'c' || format[i + 1] == 's');
+        if (mark && next != values.end()) {
+            out += *next++;
+            ++i;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
+}
+
+// Code page 437 text as a terminal shows it: each byte of the glyph table as its UTF-8 glyph
+// (or ASCII stand-in), any other byte above 127 as unknownByte, the rest as it is.
+inline std::string shown(std::string_view cp437, bool ascii = false) {
+    std::string out;
+    for (const char c : cp437) {
+        const auto b = static_cast<unsigned char>(c);
+        std::string_view as = b < 128 ? std::string_view(&c, 1) : unknownByte;
+        for (const glyph &g : glyphs) {
+            if (g.byte == b) {
+                as = ascii ? g.ascii : g.utf8;
+            }
+        }
+        out += as;
+    }
+    return out;
+}
+
+inline std::string utf8Of(std::string_view cp437) { return shown(cp437, false); }
+inline std::string asciiOf(std::string_view cp437) { return shown(cp437, true); }
+
+// UTF-8 text, as a picture of a screen in a test, back to the code page 437 bytes the game
+// writes: each glyph of the table (but the blank, which stays a space) becomes its byte.
+inline std::string cp437Of(std::string_view utf8) {
+    std::string out;
+    while (!utf8.empty()) {
+        std::size_t taken = 1;
+        char byte = utf8.front();
+        for (const glyph &g : glyphs) {
+            if (g.utf8.size() > 1 && utf8.starts_with(g.utf8)) {
+                taken = g.utf8.size();
+                byte = static_cast<char>(g.byte);
+            }
+        }
+        out += byte;
+        utf8.remove_prefix(taken);
+    }
+    return out;
+}
+
+} // namespace screenText

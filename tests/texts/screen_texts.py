@@ -1,0 +1,134 @@
+"""The test-side copy of every text the game shows, read from screen_texts.def.
+
+    TEXT["wagerPrompt"]      a text as code page 437 bytes (b"\\nplace your wager(1-10)")
+    OUTCOMES                 the outcome lines, best first: (category, multiplier, line)
+    PAY_ROWS                 the pay table's rows: (category, multiplier, name)
+    GLYPHS                   (name, byte, UTF-8 glyph, ASCII stand-in), glyphs as bytes
+
+Texts with %d, %c or %s marks are filled with Python's bytes formatting:
+TEXT["boardChips"] % 50. utf8_of, ascii_of and on_terminal translate what the game writes
+into what a terminal receives.
+"""
+
+import collections
+import os
+import re
+
+DEF_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "screen_texts.def")
+
+Outcome = collections.namedtuple("Outcome", "category multiplier line")
+PayRow = collections.namedtuple("PayRow", "category multiplier name")
+Glyph = collections.namedtuple("Glyph", "name byte utf8 ascii")
+
+_TOKEN = re.compile(r'\s+|//[^\n]*|"(?:[^"\\\n]|\\.)*"|[A-Za-z_]\w*|\d+|[(),]')
+_ESCAPES = {"n": b"\n", "t": b"\t", "r": b"\r", "\\": b"\\", '"': b'"', "'": b"'"}
+_HEX = "0123456789abcdefABCDEF"
+
+
+def _literal(token):
+    """The bytes of one C string literal, as a compiler with UTF-8 source and execution
+    character sets gives them."""
+    body, out, i = token[1:-1], bytearray(), 0
+    while i < len(body):
+        c = body[i]
+        if c != "\\":
+            out += c.encode("utf-8")
+            i += 1
+        elif body[i + 1] in _ESCAPES:
+            out += _ESCAPES[body[i + 1]]
+            i += 2
+        elif body[i + 1] == "x" and body[i + 2:i + 4] and all(h in _HEX for h in body[i + 2:i + 4]):
+            if body[i + 4:i + 5] and body[i + 4] in _HEX:
+                # C would read the third digit into the escape; the file splits the literal.
+                raise ValueError("hex escape followed by a hex digit in %s" % token)
+            out.append(int(body[i + 2:i + 4], 16))
+            i += 4
+        else:
+            raise ValueError("unsupported escape in %s" % token)
+    return bytes(out)
+
+
+def _entries(text):
+    """Yields (kind, [arguments]) for each entry; adjacent literals are joined."""
+    tokens, at = [], 0
+    while at < len(text):
+        m = _TOKEN.match(text, at)
+        if not m:
+            line = text.count("\n", 0, at) + 1
+            raise ValueError("%s:%d: not part of an entry" % (DEF_FILE, line))
+        if m.group().strip() and not m.group().startswith("//"):
+            tokens.append(m.group())
+        at = m.end()
+    i = 0
+    while i < len(tokens):
+        kind = tokens[i]
+        if tokens[i + 1] != "(":
+            raise ValueError("expected ( after %s" % kind)
+        i += 2
+        args, current = [], None
+        while tokens[i] != ")":
+            t = tokens[i]
+            if t == ",":
+                args.append(current)
+                current = None
+            elif t.startswith('"'):
+                current = (current or b"") + _literal(t)
+            elif t.isdigit():
+                current = int(t)
+            else:
+                current = t
+            i += 1
+        args.append(current)
+        i += 1
+        yield kind, args
+
+
+def _load():
+    texts, outcomes, pay_rows, glyphs = {}, [], [], []
+    with open(DEF_FILE, encoding="utf-8") as f:
+        for kind, args in _entries(f.read()):
+            if kind == "SCREEN_TEXT":
+                texts[args[0]] = args[1]
+            elif kind == "OUTCOME_LINE":
+                outcomes.append(Outcome(*args))
+            elif kind == "PAY_ROW":
+                pay_rows.append(PayRow(*args))
+            elif kind == "GLYPH":
+                glyphs.append(Glyph(*args))
+            else:
+                raise ValueError("unknown entry %s" % kind)
+    return texts, outcomes, pay_rows, glyphs
+
+
+TEXT, OUTCOMES, PAY_ROWS, GLYPHS = _load()
+OUTCOME = {o.category: o for o in OUTCOMES}
+GLYPH = {g.name: g for g in GLYPHS}
+_UTF8 = {g.byte: g.utf8 for g in GLYPHS}
+_ASCII = {g.byte: g.ascii for g in GLYPHS}
+
+
+def _shown(cp437, table):
+    unknown = TEXT["unknownByte"]
+    return b"".join(table.get(b, bytes([b]) if b < 128 else unknown) for b in cp437)
+
+
+def utf8_of(cp437):
+    """Code page 437 bytes as a UTF-8 terminal shows them."""
+    return _shown(cp437, _UTF8)
+
+
+def ascii_of(cp437):
+    """Code page 437 bytes with ASCII stand-ins, as under a locale of another character set."""
+    return _shown(cp437, _ASCII)
+
+
+def on_terminal(cp437):
+    """What a UTF-8 terminal with output processing on receives: glyphs, and "\\r\\n" ends."""
+    return utf8_of(cp437).replace(b"\n", b"\r\n")
+
+
+if __name__ == "__main__":
+    for name, value in TEXT.items():
+        print("%-20s %r" % (name, value))
+    for entry in OUTCOMES + PAY_ROWS + GLYPHS:
+        print(entry)
