@@ -17,7 +17,7 @@ std::size_t bytesWritten = 0;
 int clears = 0;
 bool shellClear = false;
 
-constexpr std::string_view clearSequence = "\x1b[H\x1b[2J\x1b[3J";
+constexpr std::string_view clearSequence = "\x1b[H\x1b[2J";
 
 } // namespace
 
@@ -55,6 +55,18 @@ void consoleClear() {
 }
 
 void consoleWaitKey() { consoleFlush(); }
+
+// The bench plays in a window of unknown size: no size notice, nothing to keep.
+void consoleBegin() {}
+
+consoleSize consoleWindowSize() { return {}; }
+
+bool consoleWaitKeyOrResize() {
+    consoleFlush();
+    return true;
+}
+
+void consoleKeepScreen() {}
 
 std::istream &consoleInput() { return input; }
 
