@@ -69,15 +69,33 @@ consoleSize consoleWindowSize() {
     return lastSize;
 }
 
+// True when a key press waits in the console's input. Other input (key releases, mouse,
+// focus and buffer-size events) is taken out of the way, so that it cannot keep the wait
+// from seeing a key behind it.
+bool keyPending(HANDLE keyboard) {
+    for (;;) {
+        INPUT_RECORD record;
+        DWORD count = 0;
+        if (PeekConsoleInputW(keyboard, &record, 1, &count) == 0 || count == 0) {
+            return false;
+        }
+        if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown != 0) {
+            return true;
+        }
+        ReadConsoleInputW(keyboard, &record, 1, &count);
+    }
+}
+
 // The console reports a change of its window only through its buffer, and not always, so
 // the size is looked at again every tenth of a second while no key has come.
 bool consoleWaitKeyOrResize() {
     if (!startKeyWait()) {
         return true; // no keyboard: play
     }
+    const HANDLE keyboard = consoleKeyboard();
     const consoleSize seen = lastSize;
     for (;;) {
-        if (_kbhit() != 0) {
+        if (keyPending(keyboard)) {
             takeKey();
             return true;
         }
@@ -85,6 +103,6 @@ bool consoleWaitKeyOrResize() {
         if (now.columns != seen.columns || now.rows != seen.rows) {
             return false;
         }
-        Sleep(100);
+        WaitForSingleObject(keyboard, 100);
     }
 }
