@@ -10,7 +10,9 @@ import select
 import termios
 import time
 
-CLEAR = b"\x1b[H\x1b[2J\x1b[3J"
+CLEAR = b"\x1b[H\x1b[2J"
+ALT_SCREEN_ENTER = b"\x1b[?1049h"
+ALT_SCREEN_LEAVE = b"\x1b[?1049l"
 TITLE_END = b"_" * 90 + b"|\n"
 WAGER_PROMPT = b"\nplace your wager(1-10)"
 REJECTED = b"\n\t\tEnter a valid number" + WAGER_PROMPT

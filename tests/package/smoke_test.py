@@ -154,8 +154,9 @@ def play_one_game_then_end_input(binary):
         status = game.wait_exit()
         check(os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0,
               f"end of input gave wait status {status}, not exit status 0")
-        check(game.output.endswith("place your wager(1-10)\r\n"),
-              f"end of input did not print a newline: {game.output[-60:]!r}")
+        check(game.output.endswith("place your wager(1-10)\r\n\x1b[?1049l"),
+              "end of input did not print a newline and leave the alternate screen: "
+              f"{game.output[-60:]!r}")
         print(f"ok: one game ({outcome[-1]}), then end of input, exit status 0")
     finally:
         game.close()
