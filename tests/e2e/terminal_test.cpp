@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 
 #include "console/cp437.h"
@@ -214,6 +215,9 @@ class OutputError : public testing::TestWithParam<errorCase> {};
 // standard error, status 1. With standard output closed, the terminal the key waits read is
 // not opened in its place, so nothing but that line reaches the terminal.
 TEST_P(OutputError, ReportsTheReasonAndEndsWithStatusOne) {
+    if (GetParam().redirection == ">&-" && std::getenv("KAVREL_E2E_LAUNCHER") != nullptr) {
+        GTEST_SKIP() << "a launcher (valgrind) opens its own files in the closed descriptor";
+    }
     ptySession s(pokerShellCommand(GetParam().redirection));
     const std::optional<int> status = s.waitExit();
     ASSERT_TRUE(status) << "still running: " << s.output();
