@@ -59,10 +59,25 @@ void onStop(int) {
     errno = savedErrno;
 }
 
+// A continue can also send the game on in the background (the shell's bg): the terminal then
+// stays the shell's, and the game takes it again at the continue that brings it back to the
+// foreground (fg), which follows once it stops to read.
+bool inForeground() {
+    for (const int fd : {STDOUT_FILENO, STDIN_FILENO}) {
+        const pid_t owner = tcgetpgrp(fd);
+        if (owner != -1) {
+            return owner == getpgrp();
+        }
+    }
+    return true;
+}
+
 void onContinue(int) {
     const int savedErrno = errno;
-    keyModesResume();
-    screenResume();
+    if (inForeground()) {
+        keyModesResume();
+        screenResume();
+    }
     windowResized = 1;
     errno = savedErrno;
 }
