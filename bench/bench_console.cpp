@@ -55,6 +55,18 @@ void consoleClear() {
 
 void consoleWaitKey() { consoleFlush(); }
 
+// The bench plays in a window of unknown size: no size notice, nothing to keep.
+void consoleBegin() {}
+
+consoleSize consoleWindowSize() { return {}; }
+
+bool consoleWaitKeyOrResize() {
+    consoleFlush();
+    return true;
+}
+
+void consoleKeepScreen() {}
+
 std::istream &consoleInput() { return input; }
 
 std::int64_t consoleTime() { return 1'700'000'000; }

@@ -16,6 +16,8 @@ import pty_driver  # noqa: E402
 from screen_texts import OUTCOMES, TEXT, utf8_of  # noqa: E402
 
 CLEAR = TEXT["clearScreen"]
+ALT_SCREEN_ENTER = TEXT["altScreenEnter"]
+ALT_SCREEN_LEAVE = TEXT["altScreenLeave"]
 TITLE_END = utf8_of(TEXT["title"].splitlines(keepends=True)[-1])
 WAGER_PROMPT = utf8_of(TEXT["wagerPrompt"])
 REJECTED = utf8_of(TEXT["invalidWager"] + TEXT["wagerPrompt"])

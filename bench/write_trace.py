@@ -1,7 +1,8 @@
 """Counts the game's output system calls with strace and splits them into screens.
 
-Every screen begins with the clear sequence, so a screen sent in one piece is exactly one
-write that starts with it and holds no other. Any other output call (a second write for the
+Every screen begins with the clear sequence (the first one with the switch to the alternate
+screen before it), so a screen sent in one piece is exactly one write that starts with it and
+holds no other. Any other output call (a second write for the
 same screen, writev, a write of a stray byte) shows up as a write that is not a screen.
 """
 
@@ -52,14 +53,20 @@ def screens_of(calls):
     clear = pty_session.CLEAR
     screens = []  # (bytes, writes) per screen
     strays = []   # output calls that are not one whole screen
-    for c in calls:
+    for i, c in enumerate(calls):
         data = c["data"]
+        if i == 0 and data.startswith(pty_session.ALT_SCREEN_ENTER):
+            data = data[len(pty_session.ALT_SCREEN_ENTER):]
+        last = i == len(calls) - 1
         if c["call"] == "write" and c["fd"] == 1 and data.startswith(clear) \
                 and data.count(clear) == 1:
             screens.append(c["bytes"])
         elif c["call"] == "write" and c["fd"] == 1 and data == pty_session.INPUT_ENDED \
-                and c is calls[-1]:
+                and i == len(calls) - 2:
             pass  # the line end written when standard input ends; the run is over, no screen
+        elif c["call"] == "write" and c["fd"] == 1 and data == pty_session.ALT_SCREEN_LEAVE \
+                and last:
+            pass  # back to the normal screen at the exit
         else:
             strays.append(c)
     return {"screens": screens, "strays": strays}

@@ -68,6 +68,21 @@ void consoleClear() { checkClear(); }
 
 void consoleWaitKey() { checkWaitKey(); }
 
+void consoleBegin() { checkBegin(); }
+
+// The window's size is never known here, so the size notice never shows.
+consoleSize consoleWindowSize() {
+    checkWindowSize();
+    return {};
+}
+
+bool consoleWaitKeyOrResize() {
+    checkNoticeWait();
+    return true;
+}
+
+void consoleKeepScreen() { checkKeepScreen(); }
+
 std::istream &consoleInput() {
     checkInput();
     return parts().input;

@@ -67,6 +67,8 @@ struct runModel {
     bool unflushed = false;
     bool inputEnded = false;
     bool exited = false;
+    bool begun = false;
+    bool screenKept = false;
 
     // The game changes these right after the screen reaches the given length.
     std::size_t wagerResetAt = never;
@@ -438,6 +440,29 @@ void checkStart(std::string_view input) {
     m.input = input;
 }
 
+void checkBegin() {
+    beforeCall();
+    require(!m.begun && m.kind == screenKind::none, "the terminal taken twice or too late");
+    m.begun = true;
+}
+
+void checkWindowSize() {
+    beforeCall();
+    require(m.begun && m.kind == screenKind::none, "the window size asked after the start");
+}
+
+void checkNoticeWait() {
+    beforeCall();
+    fail("a size notice for a window of unknown size");
+}
+
+void checkKeepScreen() {
+    beforeCall();
+    requireEnding(ending::exit, "the screen kept at the wrong moment");
+    require(!m.inputEnded, "the screen kept at the end of input, not at game over");
+    m.screenKept = true;
+}
+
 void checkWrite(std::string_view text) {
     beforeCall();
     require(m.kind != screenKind::none, "output before the first clear");
@@ -455,6 +480,7 @@ void checkFlush() {
 
 void checkClear() {
     beforeCall();
+    require(m.begun, "a screen before the terminal was taken");
     if (m.kind != screenKind::none) {
         requireEnding(ending::clear, "a clear where the game should do something else");
     }
@@ -519,6 +545,7 @@ void checkExit(int status) {
         require(fuzzInputConsumed() == m.input.size(), "the run ended before its input");
     } else {
         require(chips == 0, "game over with chips left");
+        require(m.screenKept, "game over without keeping its screen");
     }
     m.exited = true;
 }

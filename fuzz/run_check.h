@@ -9,6 +9,12 @@
 // A new run over the given standard input; the game state must already be reset.
 void checkStart(std::string_view input);
 
+// The terminal is taken for the run; must come first.
+void checkBegin();
+// The window's size is asked, before the title screen.
+void checkWindowSize();
+// The size notice waits: never right, the fuzz console's window has no known size.
+void checkNoticeWait();
 void checkWrite(std::string_view text);
 void checkFlush();
 void checkClear();
@@ -19,6 +25,8 @@ void checkTime(std::int64_t now);
 void checkSleep();
 void checkSeed(std::uint32_t seed);
 void checkRandom();
+// The screen is to stay after the exit: at game over only.
+void checkKeepScreen();
 // The game ends the process; the run must be complete.
 void checkExit(int status);
 

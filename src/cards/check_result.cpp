@@ -3,12 +3,13 @@
 #include "cards/hand_rank.h"
 #include "console/console.h"
 #include "display/main_menu.h"
+#include "game/below_board.h"
 #include "game/state.h"
 
 void checkResult() {
     mainMenu();
     const handCategory category = rankHand(card);
-    consoleWrite("\n\t");
+    consoleWrite(outcomeLeadText);
     consoleWrite(categoryMessage(category));
     chips += wager * categoryMultiplier(category);
     if (chips == 0) {
@@ -17,7 +18,7 @@ void checkResult() {
 }
 
 void youLose() {
-    consoleWrite("\n\t\t\t\t\t\t\tGAME OVER ");
-    consoleWrite("\n\t\t\t\t\tThank you for playing Video Poker");
+    consoleWrite(gameOverText);
+    consoleKeepScreen(); // the result stays in the player's terminal
     consoleExit(0);
 }

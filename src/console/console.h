@@ -6,6 +6,16 @@
 #include <istream>
 #include <string_view>
 
+// A window's size in character cells; 0 where it is not known.
+struct consoleSize {
+    int columns = 0;
+    int rows = 0;
+};
+
+// Takes the terminal for the run, before the first screen: where the terminal interprets
+// escape sequences, the screens go to its alternate screen, and every way out puts the
+// terminal back as it was found. Called once.
+void consoleBegin();
 // Appends code page 437 text to the current screen; nothing is written until a flush.
 void consoleWrite(std::string_view text);
 // Sends what is pending in one write.
@@ -13,8 +23,15 @@ void consoleFlush();
 // Sends the previous screen, then starts a new one with a clear of the whole console.
 void consoleClear();
 // Waits for one key press, read without echo and without Enter, and discards it whole.
-// Input pending on standard input neither satisfies nor is consumed by the wait.
+// Keys typed before the screen went out are discarded first. Input pending on standard
+// input neither satisfies nor is consumed by the wait.
 void consoleWaitKey();
+// The size of the window the screens are shown in; {0, 0} when it is not known (output
+// that is no terminal, a terminal that does not tell).
+consoleSize consoleWindowSize();
+// Like consoleWaitKey, but also ends when the window's size changes. True when a key
+// ended it (and was consumed), false for a change of size.
+bool consoleWaitKeyOrResize();
 // Standard input, for the formatted reads of the wager and the hold word.
 std::istream &consoleInput();
 // Calendar time in whole seconds.
@@ -23,5 +40,8 @@ void consoleSleepSecond();
 void consoleSeedRandom(std::uint32_t seed);
 // A non-negative pseudo-random number.
 std::uint32_t consoleRandom();
+// The current screen is to stay on the terminal after the exit: where the screens were on
+// the alternate screen, consoleExit prints it once more on the normal one, then a newline.
+void consoleKeepScreen();
 // Flushes, leaves the terminal as it was found and ends the process.
 [[noreturn]] void consoleExit(int status);

@@ -8,6 +8,8 @@
 #include "console/read_input.h"
 #include "display/main_menu.h"
 #include "display/main_scr.h"
+#include "game/below_board.h"
+#include "game/size_notice.h"
 #include "game/state.h"
 
 namespace {
@@ -22,17 +24,17 @@ namespace {
 // it is checked, so the board after a rejection shows the rejected number.
 void takeWager() {
     for (;;) {
-        consoleWrite("\nplace your wager(1-10)");
+        consoleWrite(wagerPromptText);
         consoleFlush();
         if (readInteger(consoleInput(), wager) == readStatus::end) {
             inputEnded();
         }
         if (wager > 10 || wager <= 0) {
             mainMenu();
-            consoleWrite("\n\t\tEnter a valid number");
+            consoleWrite(invalidWagerText);
         } else if (wager > chips) {
             mainMenu();
-            consoleWrite("\n\t\tInsufficient chips");
+            consoleWrite(tooFewChipsText);
         } else {
             return;
         }
@@ -45,8 +47,7 @@ bool isHeld(const std::string &holdWord, int p) {
 }
 
 void holdAndDraw() {
-    consoleWrite("\t\t\t\t\t\t\t\t eg: 134");
-    consoleWrite("\n\t\tenter the cards you want to hold: ");
+    consoleWrite(holdPromptText);
     consoleFlush();
     std::string holdWord;
     if (readWord(consoleInput(), holdWord, 5) == readStatus::end) {
@@ -94,6 +95,8 @@ void gameStart() {
 }
 
 void mainLoop() {
+    consoleBegin();
+    sizeNotice();
     mainScr();
     for (;;) {
         mainMenu();

@@ -57,6 +57,26 @@ std::vector<std::string> pokerCommand() {
     return words;
 }
 
+std::string pokerShellWords() {
+    std::string line;
+    for (const std::string &word : pokerCommand()) {
+        line += (line.empty() ? "'" : " '") + word + "'";
+    }
+    return line;
+}
+
+std::vector<std::string> pokerShellCommand(const std::string &after) {
+    return {"/bin/sh", "-c", "exec " + pokerShellWords() + " " + after};
+}
+
+std::vector<std::string> pokerCommandWith(const std::string &assignment) {
+    std::vector<std::string> command = {"/usr/bin/env", assignment};
+    for (const std::string &word : pokerCommand()) {
+        command.push_back(word);
+    }
+    return command;
+}
+
 bool atKeyWait(ptySession &s) { return s.waitForLocalModes(ICANON | ECHO, false); }
 
 bool passTitle(ptySession &s) {
@@ -74,6 +94,54 @@ bool holdAndSettle(ptySession &s, std::string_view holdWord) {
     }
     s.drain(); // the settlement screen went out before the wait began
     return true;
+}
+
+const char *nameOf(waitKind w) {
+    switch (w) {
+    case waitKind::wagerPrompt:
+        return "WagerPrompt";
+    case waitKind::holdPrompt:
+        return "HoldPrompt";
+    case waitKind::keyWait:
+        return "KeyWait";
+    case waitKind::revealPause:
+        return "RevealPause";
+    }
+    return "";
+}
+
+void PrintTo(waitKind w, std::ostream *os) { *os << nameOf(w); }
+
+bool reach(ptySession &s, waitKind w) {
+    if (!passTitle(s)) {
+        return false;
+    }
+    if (w == waitKind::wagerPrompt) {
+        return true;
+    }
+    if (!placeWager(s, 1)) {
+        return false;
+    }
+    if (w == waitKind::holdPrompt) {
+        return true;
+    }
+    if (w == waitKind::keyWait) {
+        return holdAndSettle(s, "12345");
+    }
+    // Card 5 is replaced; the board drawn before the reveals goes out as the pause begins.
+    const std::string boardEnd = onTerminal("   5\t\t|\n\t\t|" + std::string(95, '_') + "|\n");
+    return s.send("1234\n") && s.waitFor(boardEnd) && s.waitFor(boardEnd);
+}
+
+std::string withCarriageReturns(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\n') {
+            out += '\r';
+        }
+        out += c;
+    }
+    return out;
 }
 
 std::optional<std::array<playerCards, handSize>> handOnScreen(std::string_view screen) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,14 @@ inline constexpr std::string_view holdPrompt = "enter the cards you want to hold
 // set (a memory checker, say), then the binary's path.
 std::vector<std::string> pokerCommand();
 
+// pokerCommand() as words of a shell command line, quoted.
+std::string pokerShellWords();
+// /bin/sh -c running the game binary under test with the given arguments and redirections
+// after it ("--help 2>/dev/null").
+std::vector<std::string> pokerShellCommand(const std::string &after);
+// The game binary under test started through env with the given variable set ("TERM=dumb").
+std::vector<std::string> pokerCommandWith(const std::string &assignment);
+
 // Waits for the title screen's key wait, presses a key, and waits for the first wager prompt.
 bool passTitle(ptySession &s);
 // From a wager prompt: stakes the wager and waits for the hold prompt.
@@ -26,6 +35,17 @@ bool placeWager(ptySession &s, int chipsToStake);
 bool holdAndSettle(ptySession &s, std::string_view holdWord);
 // Waits until the program reads single keys: the terminal is in non-canonical no-echo mode.
 bool atKeyWait(ptySession &s);
+
+// The kinds of wait a game has.
+enum class waitKind { wagerPrompt, holdPrompt, keyWait, revealPause };
+const char *nameOf(waitKind w);
+void PrintTo(waitKind w, std::ostream *os);
+// Takes a fresh game to the given wait: a wager of 1, then for the key wait after the game
+// every card held, and for the reveal pause card 5 replaced (the pause has just begun).
+bool reach(ptySession &s, waitKind w);
+
+// Text as the terminal delivers it: "\n" becomes "\r\n".
+std::string withCarriageReturns(std::string_view text);
 
 // The hand shown on a board screen (UTF-8, "\n" line ends), or nothing if it is not a board.
 std::optional<std::array<playerCards, handSize>> handOnScreen(std::string_view screen);

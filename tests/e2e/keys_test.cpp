@@ -74,7 +74,8 @@ TEST(KeyWait, PendingLineRestNeitherSatisfiesNorFeedsTheWait) {
     EXPECT_NE(s.output().find("Wager: 7\t"), std::string::npos);
 }
 
-// Ctrl-D on an empty line ends standard input: a newline, status 0, the terminal as found.
+// Ctrl-D on an empty line ends standard input: a newline, status 0, the terminal as found
+// (its modes, and the normal screen).
 class EndOfInput : public testing::TestWithParam<const char *> {};
 
 TEST_P(EndOfInput, EndsWithStatusZero) {
@@ -87,7 +88,7 @@ TEST_P(EndOfInput, EndsWithStatusZero) {
     const std::optional<int> status = s.waitExit();
     ASSERT_TRUE(status) << "still running after the end of input";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
-    EXPECT_EQ(s.drain(), "\r\n");
+    EXPECT_EQ(s.drain(), "\r\n" + std::string(leaveAltScreen));
     EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes()));
 }
 

@@ -94,7 +94,7 @@ void writeAll(int fd, const void *data, std::size_t size) {
 
 } // namespace
 
-ptySession::ptySession(const std::vector<std::string> &command) {
+ptySession::ptySession(const std::vector<std::string> &command, windowSize window) {
     if (command.empty()) {
         throw std::invalid_argument("no program to start");
     }
@@ -105,15 +105,15 @@ ptySession::ptySession(const std::vector<std::string> &command) {
         argv.push_back(w.data());
     }
     argv.push_back(nullptr);
-    start(argv.data());
+    start(argv.data(), window);
 }
 
-void ptySession::start(char *const argv[]) {
+void ptySession::start(char *const argv[], windowSize window) {
     int slave = -1;
-    winsize window{};
-    window.ws_col = 132;
-    window.ws_row = 50;
-    if (openpty(&master, &slave, nullptr, nullptr, &window) != 0) {
+    winsize size{};
+    size.ws_col = window.columns;
+    size.ws_row = window.rows;
+    if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) {
         throw std::runtime_error("openpty failed");
     }
     tcgetattr(slave, &initial);
@@ -327,6 +327,13 @@ void ptySession::hangUp() {
         close(master);
         master = -1;
     }
+}
+
+bool ptySession::resize(windowSize window) {
+    winsize size{};
+    size.ws_col = window.columns;
+    size.ws_row = window.rows;
+    return master >= 0 && ioctl(master, TIOCSWINSZ, &size) == 0;
 }
 
 std::vector<std::string> splitScreens(std::string_view raw) {

@@ -15,11 +15,20 @@
 using std::chrono_literals::operator""ms;
 using std::chrono_literals::operator""s;
 
+// A terminal window's size in character cells.
+struct windowSize {
+    unsigned short columns;
+    unsigned short rows;
+};
+
+// Wide and tall enough for every screen of the game.
+inline constexpr windowSize roomyWindow{132, 50};
+
 class ptySession {
   public:
     // Starts command[0], looked up on PATH as a shell would, with the rest as its arguments,
-    // in a 132 x 50 window with TERM set.
-    explicit ptySession(const std::vector<std::string> &command);
+    // in a window of the given size with TERM set.
+    explicit ptySession(const std::vector<std::string> &command, windowSize window = roomyWindow);
     // Kills what is still running and closes the terminal.
     ~ptySession();
     ptySession(const ptySession &) = delete;
@@ -55,13 +64,15 @@ class ptySession {
     std::optional<int> waitExit(std::chrono::milliseconds timeout = 10s);
     // Closes the master side, which hangs the terminal up.
     void hangUp();
+    // Resizes the window, as dragging its corner does: the program gets SIGWINCH.
+    bool resize(windowSize window);
 
   private:
     // Reads whatever output and status reports are ready within the wait; false when neither
     // came before the deadline.
     bool pump(std::chrono::steady_clock::time_point deadline, bool wantWrite = false);
     bool readStatusPipe();
-    void start(char *const argv[]);
+    void start(char *const argv[], windowSize window);
 
     int master = -1;
     int statusPipe = -1; // the session leader reports the program's pid, then each status
@@ -77,8 +88,11 @@ class ptySession {
     termios initial{};
 };
 
-// The clear sequence the game sends before every screen.
-inline constexpr std::string_view clearScreen = "\x1b[H\x1b[2J\x1b[3J";
+// The clear sequence the game sends before every screen: cursor home, erase the display.
+inline constexpr std::string_view clearScreen = "\x1b[H\x1b[2J";
+// The switches to the terminal's alternate screen and back to the normal one.
+inline constexpr std::string_view enterAltScreen = "\x1b[?1049h";
+inline constexpr std::string_view leaveAltScreen = "\x1b[?1049l";
 
 // Terminal output split into screens at each clear, with the tty's "\r\n" turned back into
 // "\n". Element 0 is what came before the first clear.

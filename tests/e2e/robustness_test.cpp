@@ -19,15 +19,6 @@ TEST(Harness, SeesTheModesAProgramLeavesBehind) {
     EXPECT_EQ(s.modes().c_lflag & (ICANON | ECHO), 0u);
 }
 
-// The words of a command as one shell command line.
-std::string shellWords(const std::vector<std::string> &command) {
-    std::string line;
-    for (const std::string &word : command) {
-        line += " '" + word + "'";
-    }
-    return line;
-}
-
 // Bytes a player could type that are not special to the terminal (no signal, erase, end of
 // file, flow control or line end) and not white space, high bytes first.
 std::string junk(const termios &modes, std::size_t size) {
@@ -85,10 +76,9 @@ class HostileLine : public testing::TestWithParam<std::tuple<lineCase, bool>> {}
 // a hold word like any other. Either way the game goes on normally afterwards.
 TEST_P(HostileLine, IsSurvived) {
     const auto &[c, canonical] = GetParam();
-    ptySession s =
-        canonical
-            ? ptySession(pokerCommand())
-            : ptySession({"/bin/sh", "-c", "stty -icanon; exec " + shellWords(pokerCommand())});
+    ptySession s = canonical
+                       ? ptySession(pokerCommand())
+                       : ptySession({"/bin/sh", "-c", "stty -icanon; exec " + pokerShellWords()});
     ASSERT_TRUE(passTitle(s));
     if (c.at == prompt::hold) {
         ASSERT_TRUE(placeWager(s, 3));
@@ -115,48 +105,9 @@ INSTANTIATE_TEST_SUITE_P(Prompts, HostileLine,
                                     (std::get<1>(info.param) ? "Canonical" : "NonCanonical");
                          });
 
-enum class waitKind { wagerPrompt, holdPrompt, keyWait, revealPause };
-
-const char *nameOf(waitKind w) {
-    switch (w) {
-    case waitKind::wagerPrompt:
-        return "WagerPrompt";
-    case waitKind::holdPrompt:
-        return "HoldPrompt";
-    case waitKind::keyWait:
-        return "KeyWait";
-    case waitKind::revealPause:
-        return "RevealPause";
-    }
-    return "";
-}
-
-void PrintTo(waitKind w, std::ostream *os) { *os << nameOf(w); }
-
-// Takes a fresh game to the given wait.
-bool reach(ptySession &s, waitKind w) {
-    if (!passTitle(s)) {
-        return false;
-    }
-    if (w == waitKind::wagerPrompt) {
-        return true;
-    }
-    if (!placeWager(s, 1)) {
-        return false;
-    }
-    if (w == waitKind::holdPrompt) {
-        return true;
-    }
-    if (w == waitKind::keyWait) {
-        return holdAndSettle(s, "12345");
-    }
-    // Card 5 is replaced; the board drawn before the reveals goes out as the pause begins.
-    const std::string boardEnd = onTerminal("   5\t\t|\n\t\t|" + std::string(95, '_') + "|\n");
-    return s.send("1234\n") && s.waitFor(boardEnd) && s.waitFor(boardEnd);
-}
-
 class SignalAtWait : public testing::TestWithParam<std::tuple<int, waitKind>> {};
 
+// The terminal as found: its modes, and the normal screen with the player's history.
 TEST_P(SignalAtWait, EndsByTheSignalWithTerminalRestored) {
     const auto [sig, w] = GetParam();
     ptySession s(pokerCommand());
@@ -166,11 +117,14 @@ TEST_P(SignalAtWait, EndsByTheSignalWithTerminalRestored) {
     ASSERT_TRUE(status) << "still running";
     EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == sig) << *status;
     EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes()));
+    s.drain();
+    EXPECT_TRUE(s.output().ends_with(leaveAltScreen)) << "still on the alternate screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, SignalAtWait,
                          testing::Combine(testing::Values(SIGINT, SIGQUIT, SIGTERM, SIGHUP),
-                                          testing::Values(waitKind::wagerPrompt, waitKind::keyWait,
+                                          testing::Values(waitKind::wagerPrompt,
+                                                          waitKind::holdPrompt, waitKind::keyWait,
                                                           waitKind::revealPause)),
                          [](const auto &info) {
                              return std::string(sigabbrev_np(std::get<0>(info.param))) +
@@ -180,14 +134,15 @@ INSTANTIATE_TEST_SUITE_P(Waits, SignalAtWait,
 class HangUpAtWait : public testing::TestWithParam<waitKind> {};
 
 // Closing the terminal window: the game is no session leader here, so no SIGHUP comes and it
-// has to notice the end of input itself, at once and without spinning.
+// has to notice the end of input itself, at once and without spinning. Its next write then
+// fails (EIO), which ends it with status 1 just as any other output error.
 TEST_P(HangUpAtWait, EndsTheGame) {
     ptySession s(pokerCommand());
     ASSERT_TRUE(reach(s, GetParam()));
     s.hangUp();
     const std::optional<int> status = s.waitExit(5s);
     ASSERT_TRUE(status) << "still running after the hang-up";
-    EXPECT_TRUE((WIFEXITED(*status) && WEXITSTATUS(*status) == 0) ||
+    EXPECT_TRUE((WIFEXITED(*status) && (WEXITSTATUS(*status) == 0 || WEXITSTATUS(*status) == 1)) ||
                 (WIFSIGNALED(*status) && WTERMSIG(*status) == SIGHUP))
         << *status;
 }
@@ -197,12 +152,22 @@ INSTANTIATE_TEST_SUITE_P(Waits, HangUpAtWait,
                                          waitKind::keyWait, waitKind::revealPause),
                          [](const auto &info) { return std::string(nameOf(info.param)); });
 
-// Ctrl-Z at the key wait stops the game with the terminal's modes back as they were; after it
-// is continued the wait goes on in key mode, also after a second stop, and a key starts the
-// next game.
-TEST(Suspend, CtrlZThenContinueAtKeyWait) {
+// The screen on show when a wait is reached, as the terminal delivers it.
+std::string currentScreen(const ptySession &s) {
+    return withCarriageReturns(splitScreens(s.output()).back());
+}
+
+class Suspend : public testing::TestWithParam<waitKind> {};
+
+// Ctrl-Z stops the game with the terminal as it was found (modes, normal screen); after the
+// continue the game takes the alternate screen again, redraws the screen of the wait in full,
+// prompt included, and the wait goes on, also after a second stop. The game then plays on.
+TEST_P(Suspend, StopPutsTheTerminalBackAndContinueRedraws) {
+    const waitKind w = GetParam();
     ptySession s(pokerCommand());
-    ASSERT_TRUE(reach(s, waitKind::keyWait));
+    ASSERT_TRUE(reach(s, w));
+    s.drain();
+    const std::string screen = currentScreen(s);
     for (int stop = 1; stop <= 2; ++stop) {
         SCOPED_TRACE(stop);
         ASSERT_TRUE(s.send("\x1a"));
@@ -210,17 +175,60 @@ TEST(Suspend, CtrlZThenContinueAtKeyWait) {
         ASSERT_TRUE(status && WIFSTOPPED(*status) && WSTOPSIG(*status) == SIGTSTP)
             << status.value_or(-1);
         EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes())) << "stopped in key mode";
+        EXPECT_TRUE(s.waitFor(leaveAltScreen, 1s)) << "stopped on the alternate screen";
 
         ASSERT_EQ(kill(s.pid(), SIGCONT), 0);
         status = s.waitStatus();
         ASSERT_TRUE(status && WIFCONTINUED(*status)) << status.value_or(-1);
+        ASSERT_TRUE(s.waitFor(std::string(enterAltScreen) + std::string(clearScreen) + screen))
+            << "no redraw of the screen of the wait: " << s.unmatched();
+    }
+    switch (w) {
+    case waitKind::wagerPrompt:
+        ASSERT_TRUE(placeWager(s, 1)) << "the stop ended the read";
+        break;
+    case waitKind::holdPrompt:
+        ASSERT_TRUE(holdAndSettle(s, "12345")) << "the stop ended the read";
+        break;
+    case waitKind::keyWait:
         ASSERT_TRUE(atKeyWait(s));
         EXPECT_FALSE(s.waitFor(clearScreen, 200ms)) << "the stop ended the wait";
+        ASSERT_TRUE(s.send("k"));
+        ASSERT_TRUE(s.waitFor(wagerPrompt));
+        EXPECT_TRUE(s.output().ends_with(wagerPrompt)) << "the key was echoed or leaked";
+        ASSERT_TRUE(placeWager(s, 1));
+        break;
+    case waitKind::revealPause:
+        ASSERT_TRUE(atKeyWait(s)) << "the game did not go on to settlement";
+        break;
     }
-    ASSERT_TRUE(s.send("k"));
-    ASSERT_TRUE(s.waitFor(wagerPrompt));
-    EXPECT_TRUE(s.output().ends_with(wagerPrompt)) << "the key was echoed or leaked";
-    ASSERT_TRUE(placeWager(s, 1));
+}
+
+// No instantiation name, so that the tests are named Suspend.*: the valgrind run leaves them
+// out, since under valgrind a stop raised in the game's own handler does not stop it.
+INSTANTIATE_TEST_SUITE_P(, Suspend,
+                         testing::Values(waitKind::wagerPrompt, waitKind::holdPrompt,
+                                         waitKind::keyWait, waitKind::revealPause),
+                         [](const auto &info) { return std::string(nameOf(info.param)); });
+
+// A change of window size at a prompt is no end of input: the read goes on.
+bool resizeSeveralTimes(ptySession &s) {
+    for (const unsigned short columns : {140, 132, 150, 132}) {
+        s.drain(); // the game is back in its read by now
+        if (!s.resize({columns, 50})) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(Resize, AtThePromptsTheGameGoesOn) {
+    ptySession s(pokerCommand());
+    ASSERT_TRUE(passTitle(s));
+    ASSERT_TRUE(resizeSeveralTimes(s));
+    ASSERT_TRUE(placeWager(s, 1)) << "a resize ended the wager's read";
+    ASSERT_TRUE(resizeSeveralTimes(s));
+    ASSERT_TRUE(holdAndSettle(s, "12345")) << "a resize ended the hold word's read";
 }
 
 } // namespace

@@ -30,7 +30,7 @@ TEST(Screens, TitleThenFirstBoardsExactly) {
     ASSERT_TRUE(passTitle(s));
     const std::vector<std::string> screens = splitScreens(s.output());
     ASSERT_EQ(screens.size(), 4u) << s.output();
-    EXPECT_EQ(screens[0], "");
+    EXPECT_EQ(screens[0], enterAltScreen) << "only the switch to the alternate screen comes first";
     EXPECT_EQ(screens[1], cp437ToUtf8(titleText()));
     resetState();
     EXPECT_EQ(screens[2], cp437ToUtf8(boardText())) << "the zeroed hand before the first deal";

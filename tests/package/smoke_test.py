@@ -25,6 +25,7 @@ TITLE = on_terminal(TEXT["title"])
 WAGER_PROMPT = on_terminal(TEXT["wagerPrompt"])
 HOLD_PROMPT = on_terminal(TEXT["holdPrompt"])
 INPUT_ENDED = on_terminal(TEXT["inputEnded"])
+ALT_SCREEN_LEAVE = TEXT["altScreenLeave"]
 CARD_BACK = on_terminal(TEXT["cardBack"])
 OUTCOME_LINES = [on_terminal(o.line) for o in OUTCOMES]
 
@@ -82,8 +83,9 @@ def play_one_game_then_end_input(binary):
         status = g.wait_exit()
         check(os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0,
               f"end of input gave wait status {status}, not exit status 0")
-        check(g.output.endswith(WAGER_PROMPT + INPUT_ENDED),
-              f"end of input did not print a newline: {bytes(g.output[-60:])!r}")
+        check(g.output.endswith(WAGER_PROMPT + INPUT_ENDED + ALT_SCREEN_LEAVE),
+              "end of input did not print a newline and leave the alternate screen: "
+              f"{bytes(g.output[-60:])!r}")
         line = outcome[-1].decode().strip()
         print(f"ok: one game ({line}), then end of input, exit status 0")
 

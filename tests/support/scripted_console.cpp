@@ -1,5 +1,6 @@
 #include "scripted_console.h"
 
+#include <algorithm>
 #include <iterator>
 #include <random>
 #include <sstream>
@@ -13,6 +14,7 @@ scriptedConsole current;
 std::istringstream inputStream;
 std::mt19937 engine;
 std::size_t nextRandom = 0;
+std::size_t nextNoticeWait = 0;
 
 // A game that loops for ever (re-prompting, redrawing or redealing without end) fails the
 // test instead of hanging it.
@@ -29,6 +31,7 @@ void resetConsole(const std::string &input, std::vector<std::uint32_t> randoms) 
     inputStream.str(input);
     engine.seed(std::mt19937::default_seed);
     nextRandom = 0;
+    nextNoticeWait = 0;
 }
 
 scriptedConsole &console() { return current; }
@@ -57,6 +60,8 @@ std::optional<int> exitStatusOf(void (*step)()) {
     return std::nullopt;
 }
 
+void consoleBegin() { current.events.push_back(consoleEvent::begin); }
+
 void consoleWrite(std::string_view text) { current.screens.back() += text; }
 
 void consoleFlush() { current.events.push_back(consoleEvent::flush); }
@@ -72,6 +77,24 @@ void consoleClear() {
 void consoleWaitKey() {
     current.events.push_back(consoleEvent::keyWait);
     ++current.keyWaits;
+}
+
+consoleSize consoleWindowSize() {
+    const std::vector<consoleSize> &sizes = current.windowSizes;
+    const std::size_t at = static_cast<std::size_t>(current.sizeQueries++);
+    if (sizes.empty()) {
+        return {};
+    }
+    return sizes[std::min(at, sizes.size() - 1)];
+}
+
+bool consoleWaitKeyOrResize() {
+    current.events.push_back(consoleEvent::keyOrResizeWait);
+    if (current.events.size() > screenLimit) {
+        throw std::runtime_error("the size notice keeps waiting: endless loop");
+    }
+    const std::vector<bool> &keys = current.noticeWaitKeys;
+    return nextNoticeWait >= keys.size() || keys[nextNoticeWait++];
 }
 
 std::istream &consoleInput() { return inputStream; }
@@ -97,6 +120,8 @@ std::uint32_t consoleRandom() {
     }
     return static_cast<std::uint32_t>(engine());
 }
+
+void consoleKeepScreen() { current.events.push_back(consoleEvent::keepScreen); }
 
 void consoleExit(int status) {
     current.events.push_back(consoleEvent::exit);

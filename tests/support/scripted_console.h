@@ -7,20 +7,30 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
+
 struct consoleExited {
     int status;
 };
 
-// One event in the order the game produced it.
-enum class consoleEvent { clear, keyWait, sleep, flush, exit };
+// One event in the order the game produced it. begin: the terminal taken for the run (the
+// alternate screen on a POSIX terminal); keyOrResizeWait: the wait of the size notice;
+// keepScreen: the screen is to stay on the terminal after the exit.
+enum class consoleEvent { begin, clear, keyWait, keyOrResizeWait, sleep, flush, keepScreen, exit };
 
 struct scriptedConsole {
     std::vector<std::uint32_t> randoms; // served first; afterwards a seeded std::mt19937
     std::int64_t clock = 1'700'000'000; // calendar seconds
-    std::vector<std::string> screens;   // text written, split at each clear; [0] before any
+    // The window size each query returns in turn; the last one stays. None: not known.
+    std::vector<consoleSize> windowSizes;
+    // How each wait of the size notice ends in turn: true a key, false a change of size.
+    // Once they are used up, a key.
+    std::vector<bool> noticeWaitKeys;
+    std::vector<std::string> screens; // text written, split at each clear; [0] before any
     std::vector<consoleEvent> events;
     std::vector<std::uint32_t> seeds;
     int keyWaits = 0;
+    int sizeQueries = 0;
     int sleeps = 0;
     int randomDraws = 0; // calls of consoleRandom, scripted or not
 };

@@ -1,8 +1,10 @@
-// POSIX key wait: one key from the controlling terminal, in non-canonical no-echo mode.
-// The terminal's modes are changed only for the length of the read, and every way out of
-// it (the key, a fatal signal, a stop) puts them back.
+// POSIX key waits: one key from the controlling terminal, in non-canonical no-echo mode.
+// The terminal's modes are changed only for the length of the wait, and every way out of it
+// (the key, a signal that ends the process, a stop) puts them back. A wait first discards
+// what was typed before it, then writes its screen, then reads.
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -10,68 +12,53 @@
 #include <csignal>
 
 #include "console/console.h"
+#include "console/posix/terminal_posix.h"
 
 namespace {
 
 int ttyFd = -2; // -2 not yet opened, -1 no controlling terminal
 termios savedModes{};
 termios keyModes{};
+volatile std::sig_atomic_t inKeyWait = 0;
 
-// The keyboard's own signals (Ctrl-C, Ctrl-\, Ctrl-Z), the usual requests to end, and the
-// continue after a stop.
-constexpr int handledSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT};
-struct sigaction previousActions[sizeof handledSignals / sizeof handledSignals[0]];
-
-void restoreModes() { tcsetattr(ttyFd, TCSANOW, &savedModes); }
-void enterKeyModes() { tcsetattr(ttyFd, TCSANOW, &keyModes); }
-
-void setAction(int sig, void (*handler)(int), struct sigaction *previous) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    sigaction(sig, &action, previous);
-}
-
-void onSignal(int sig) {
-    const int savedErrno = errno;
-    if (sig == SIGCONT) {
-        enterKeyModes(); // back from a stop: the wait goes on in key mode
-    } else if (sig == SIGTSTP) {
-        restoreModes();
-        setAction(SIGTSTP, SIG_DFL, nullptr);
-        sigset_t set;
-        sigemptyset(&set);
-        sigaddset(&set, SIGTSTP);
-        sigprocmask(SIG_UNBLOCK, &set, nullptr);
-        (void)raise(SIGTSTP); // stops here until continued; nothing to do if it fails
-        setAction(SIGTSTP, onSignal, nullptr);
-        enterKeyModes();
-    } else {
-        // A fatal signal: put the terminal back, then die of the signal as usual.
-        restoreModes();
-        setAction(sig, SIG_DFL, nullptr);
-        (void)raise(sig); // if this fails the handler returns and the wait goes on
-    }
-    errno = savedErrno;
-}
-
-void installHandlers() {
-    for (std::size_t i = 0; i < sizeof handledSignals / sizeof handledSignals[0]; ++i) {
-        setAction(handledSignals[i], onSignal, &previousActions[i]);
-    }
-}
-
-void removeHandlers() {
-    for (std::size_t i = 0; i < sizeof handledSignals / sizeof handledSignals[0]; ++i) {
-        sigaction(handledSignals[i], &previousActions[i], nullptr);
-    }
-}
-
+// The terminal, never on descriptors 0 to 2: if one of them is closed, the terminal would
+// take its place and output meant for it (or its errors) would reach the terminal.
 bool openTerminal() {
     if (ttyFd == -2) {
-        ttyFd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+        int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (fd >= 0 && fd <= STDERR_FILENO) {
+            const int above = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+            ::close(fd);
+            fd = above;
+        }
+        ttyFd = fd < 0 ? -1 : fd;
     }
     return ttyFd >= 0;
+}
+
+// Discards the keys typed so far and enters key mode. False when there is no keyboard to
+// wait for (no controlling terminal: piped input, CI).
+bool beginKeyWait() {
+    if (!openTerminal() || ::tcgetattr(ttyFd, &savedModes) != 0) {
+        return false;
+    }
+    keyModes = savedModes;
+    keyModes.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO)); // ISIG stays: Ctrl-C works
+    keyModes.c_cc[VMIN] = 1;
+    keyModes.c_cc[VTIME] = 0;
+    const sigset_t previous = blockTerminalSignals();
+    ::tcflush(ttyFd, TCIFLUSH);
+    ::tcsetattr(ttyFd, TCSANOW, &keyModes);
+    inKeyWait = 1;
+    restoreSignals(previous);
+    return true;
+}
+
+void endKeyWait() {
+    const sigset_t previous = blockTerminalSignals();
+    ::tcsetattr(ttyFd, TCSANOW, &savedModes);
+    inKeyWait = 0;
+    restoreSignals(previous);
 }
 
 // Reads the first byte of a key into byte, retrying after signals. False on hang-up or error.
@@ -93,32 +80,83 @@ bool readFirstByte(char &byte) {
 // other key takes just what has already arrived and the next screen comes without delay.
 void drainRestOfKey(char first) {
     const int windowMs = (first == '\x1b') ? 30 : 0;
-    pollfd p{ttyFd, POLLIN, 0};
     char buffer[64];
-    while (::poll(&p, 1, windowMs) > 0 && (p.revents & POLLIN) != 0) {
-        if (::read(ttyFd, buffer, sizeof buffer) <= 0) {
+    for (;;) {
+        pollfd p{ttyFd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, windowMs);
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0 || (p.revents & POLLIN) == 0 || ::read(ttyFd, buffer, sizeof buffer) <= 0) {
             return;
         }
     }
 }
 
-} // namespace
-
-void consoleWaitKey() {
-    consoleFlush();
-    if (!openTerminal() || tcgetattr(ttyFd, &savedModes) != 0) {
-        return; // no keyboard to wait for (piped input, CI)
-    }
-    keyModes = savedModes;
-    keyModes.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO)); // ISIG stays: Ctrl-C works
-    keyModes.c_cc[VMIN] = 1;
-    keyModes.c_cc[VTIME] = 0;
-    installHandlers();
-    enterKeyModes();
+void takeKey() {
     char first = 0;
     if (readFirstByte(first)) {
         drainRestOfKey(first);
     }
-    restoreModes();
-    removeHandlers();
+}
+
+// Waits until a key can be read (true) or the window's size may have changed (false). The
+// handled signals are let through only inside pselect, so a change of size that comes just
+// before it still ends the wait.
+bool keyBeforeResize() {
+    const sigset_t previous = blockTerminalSignals();
+    bool key = true;
+    for (;;) {
+        if (windowResized != 0) {
+            key = false;
+            break;
+        }
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(ttyFd, &readable);
+        const int ready = ::pselect(ttyFd + 1, &readable, nullptr, nullptr, nullptr, &previous);
+        if (ready >= 0 || errno != EINTR) {
+            break; // a key, a hang-up or an error: the read tells
+        }
+    }
+    restoreSignals(previous);
+    return key;
+}
+
+} // namespace
+
+void keyModesLeave() {
+    if (inKeyWait != 0) {
+        ::tcsetattr(ttyFd, TCSANOW, &savedModes);
+    }
+}
+
+void keyModesResume() {
+    if (inKeyWait != 0) {
+        ::tcsetattr(ttyFd, TCSANOW, &keyModes);
+    }
+}
+
+void consoleWaitKey() {
+    if (!beginKeyWait()) {
+        consoleFlush();
+        return;
+    }
+    consoleFlush();
+    takeKey();
+    endKeyWait();
+}
+
+bool consoleWaitKeyOrResize() {
+    if (!beginKeyWait()) {
+        consoleFlush();
+        return true; // no keyboard: nobody can resize for it either; play
+    }
+    consoleFlush();
+    const bool key = keyBeforeResize();
+    if (key) {
+        takeKey();
+    }
+    endKeyWait();
+    return key;
 }

@@ -28,7 +28,35 @@ void clearConsoleBuffer(HANDLE out) {
     SetConsoleCursorPosition(out, home);
 }
 
+// The system's text for an error code, without its line end.
+std::string errorText(DWORD error) {
+    char *text = nullptr;
+    const DWORD size = FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<char *>(&text), 0, nullptr);
+    std::string out = size > 0 ? std::string(text, size) : "error " + std::to_string(error);
+    LocalFree(text);
+    while (!out.empty() &&
+           (out.back() == '\n' || out.back() == '\r' || out.back() == ' ' || out.back() == '.')) {
+        out.pop_back();
+    }
+    return out;
+}
+
+// Standard output refused the screen: say why on standard error and end with status 1.
+[[noreturn]] void outputFailed(DWORD error) {
+    const std::string message =
+        "kavrel-poker: cannot write to standard output: " + errorText(error) + "\n";
+    DWORD n = 0;
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), message.data(), static_cast<DWORD>(message.size()),
+              &n, nullptr);
+    std::exit(1);
+}
+
 } // namespace
+
+// The console has no alternate screen; each screen replaces the last one in place.
+void consoleBegin() {}
 
 void consoleWrite(std::string_view text) { pending.append(text); }
 
@@ -42,8 +70,11 @@ void consoleFlush() {
     while (sent < pending.size()) {
         const DWORD chunk = static_cast<DWORD>(pending.size() - sent);
         DWORD n = 0;
-        if (WriteFile(out, pending.data() + sent, chunk, &n, nullptr) == 0 || n == 0) {
-            break; // the console or pipe is gone; what cannot be shown is dropped
+        if (WriteFile(out, pending.data() + sent, chunk, &n, nullptr) == 0) {
+            outputFailed(GetLastError());
+        }
+        if (n == 0) {
+            outputFailed(ERROR_WRITE_FAULT);
         }
         sent += n;
     }
@@ -64,6 +95,9 @@ void consoleSleepSecond() {
     consoleFlush();
     Sleep(1000);
 }
+
+// The last screen stays in the console anyway.
+void consoleKeepScreen() {}
 
 void consoleExit(int status) {
     consoleFlush();

@@ -46,7 +46,8 @@ void expectSettles(const settlementCase &c) {
     if (gameOver) {
         EXPECT_EQ(status, 0);
         EXPECT_EQ(console().events,
-                  (std::vector<consoleEvent>{consoleEvent::clear, consoleEvent::exit}));
+                  (std::vector<consoleEvent>{consoleEvent::clear, consoleEvent::keepScreen,
+                                             consoleEvent::exit}));
     } else {
         EXPECT_EQ(status, std::nullopt);
         EXPECT_EQ(console().events, std::vector<consoleEvent>{consoleEvent::clear});
@@ -101,7 +102,9 @@ TEST(YouLose, PrintsTheFarewellAndExitsWithZero) {
     resetConsole();
     EXPECT_EQ(exitStatusOf(youLose), 0);
     EXPECT_EQ(allOutput(), farewell);
-    EXPECT_EQ(console().events, std::vector<consoleEvent>{consoleEvent::exit});
+    // The farewell's screen stays on the terminal after the exit.
+    EXPECT_EQ(console().events,
+              (std::vector<consoleEvent>{consoleEvent::keepScreen, consoleEvent::exit}));
 }
 
 } // namespace

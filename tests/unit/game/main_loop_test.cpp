@@ -39,7 +39,8 @@ TEST(MainLoop, TitleThenGamesWithAKeyWaitBetween) {
 
     using E = consoleEvent;
     EXPECT_EQ(console().events,
-              (std::vector<E>{E::clear, E::keyWait,                   // title
+              (std::vector<E>{E::begin,                               // the terminal taken
+                              E::clear, E::keyWait,                   // title
                               E::clear,                               // board before the game
                               E::clear, E::flush, E::clear, E::flush, // deal, face up
                               E::clear, E::clear, E::clear,           // draw, reveal, settle

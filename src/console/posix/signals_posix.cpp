@@ -1,0 +1,118 @@
+// POSIX signals: a stop puts the terminal back as it was found and a continue takes it again
+// and redraws; a signal that ends the process puts it back first. The handlers run with
+// SA_RESTART, so a read of standard input at a prompt goes on after them.
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <initializer_list>
+
+#include "console/posix/terminal_posix.h"
+
+volatile std::sig_atomic_t windowResized = 0;
+
+namespace {
+
+// Ctrl-C and Ctrl-\, the usual requests to end, and a broken pipe.
+constexpr int endingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE};
+
+// What the handlers block while they run and the main flow blocks while it changes their
+// state. A broken pipe is not among them: it comes from the main flow's own write.
+sigset_t handledSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH}) {
+        sigaddset(&set, sig);
+    }
+    return set;
+}
+
+void setAction(int sig, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_mask = handledSignals(); // no handler interrupts another; a continue that
+                                       // arrives during the stop's handler waits for its end
+    action.sa_flags = SA_RESTART;
+    sigaction(sig, &action, nullptr);
+}
+
+bool ignoredAtStart(int sig) {
+    struct sigaction current {};
+    return sigaction(sig, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
+void unblock(int sig) {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, sig);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+void onStop(int) {
+    const int savedErrno = errno;
+    keyModesLeave();
+    screenLeave();
+    setAction(SIGTSTP, SIG_DFL);
+    unblock(SIGTSTP);
+    (void)raise(SIGTSTP); // stops here until continued; nothing to do if it fails
+    setAction(SIGTSTP, onStop);
+    errno = savedErrno;
+}
+
+// A continue can also send the game on in the background (the shell's bg): the terminal then
+// stays the shell's, and the game takes it again at the continue that brings it back to the
+// foreground (fg), which follows once it stops to read.
+bool inForeground() {
+    for (const int fd : {STDOUT_FILENO, STDIN_FILENO}) {
+        const pid_t owner = tcgetpgrp(fd);
+        if (owner != -1) {
+            return owner == getpgrp();
+        }
+    }
+    return true;
+}
+
+void onContinue(int) {
+    const int savedErrno = errno;
+    if (inForeground()) {
+        keyModesResume();
+        screenResume();
+    }
+    windowResized = 1;
+    errno = savedErrno;
+}
+
+void onEnd(int sig) {
+    keyModesLeave();
+    screenLeave();
+    setAction(sig, SIG_DFL);
+    unblock(sig);
+    (void)raise(sig); // ends the process as the signal does by default
+    _exit(128 + sig);
+}
+
+void onResize(int) { windowResized = 1; }
+
+} // namespace
+
+void installTerminalSignals() {
+    for (const int sig : endingSignals) {
+        if (!ignoredAtStart(sig)) {
+            setAction(sig, onEnd);
+        }
+    }
+    if (!ignoredAtStart(SIGTSTP)) {
+        setAction(SIGTSTP, onStop);
+    }
+    setAction(SIGCONT, onContinue);
+    setAction(SIGWINCH, onResize);
+}
+
+sigset_t blockTerminalSignals() {
+    const sigset_t set = handledSignals();
+    sigset_t previous;
+    sigprocmask(SIG_BLOCK, &set, &previous);
+    return previous;
+}
+
+void restoreSignals(const sigset_t &previous) { sigprocmask(SIG_SETMASK, &previous, nullptr); }

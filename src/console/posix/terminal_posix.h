@@ -1,0 +1,36 @@
+// What the POSIX console's files share: every change the game makes to the terminal can be
+// undone and redone from a signal handler, and the handlers that do it.
+#pragma once
+
+#include <csignal>
+#include <cstddef>
+
+// Standard output (output_posix.cpp). The first two are async-signal-safe.
+// Shows the normal screen again, if the game's screens are on the alternate screen.
+void screenLeave();
+// After a continue: the alternate screen again, with the current screen redrawn in full.
+void screenResume();
+// Writes all of it, waiting where the descriptor is not ready; false with errno on an error.
+// Async-signal-safe.
+bool writeAll(int fd, const char *data, std::size_t size);
+// A write to standard output failed: puts the terminal back, reports the reason on standard
+// error and ends the process with status 1.
+[[noreturn]] void outputFailed(int error);
+
+// The keyboard (key_wait_posix.cpp). Both async-signal-safe.
+// Puts back the modes the terminal had before the key wait that is going on, if any.
+void keyModesLeave();
+// After a continue during a key wait: the key modes again.
+void keyModesResume();
+
+// The signals (signals_posix.cpp).
+// Installs the handlers: a stop and a continue, the signals that end the process, a change
+// of window size. A signal that was ignored when the game started stays ignored.
+void installTerminalSignals();
+// Blocks the handled signals while the main flow changes what the handlers read, so that no
+// handler sees it half changed. Returns the mask to put back.
+sigset_t blockTerminalSignals();
+void restoreSignals(const sigset_t &previous);
+// Set when the window's size may have changed (a change of size, or a continue after a stop);
+// consoleWindowSize clears it.
+extern volatile std::sig_atomic_t windowResized;

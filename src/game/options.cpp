@@ -1,0 +1,83 @@
+#include "game/options.h"
+
+#include <string_view>
+
+#include "game/screen_size.h"
+
+#ifndef KAVREL_VERSION // set by the build from project()
+#define KAVREL_VERSION "unknown"
+#endif
+
+namespace {
+
+// One row per option: adding an option is a field in gameOptions and a row here.
+struct optionSpec {
+    std::string_view longName;
+    std::string_view shortName; // empty when there is none
+    bool gameOptions::*flag;
+    std::string_view description;
+};
+
+constexpr optionSpec optionSpecs[] = {
+    {"--help", "-h", &gameOptions::help, "show this help and exit"},
+    {"--version", "", &gameOptions::version, "show the version and exit"},
+};
+
+std::string optionNames(const optionSpec &spec) {
+    std::string names = spec.shortName.empty() ? "    " : std::string(spec.shortName) + ", ";
+    return names + std::string(spec.longName);
+}
+
+} // namespace
+
+gameOptions parseOptions(int argc, const char *const argv[]) {
+    gameOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        bool known = false;
+        for (const optionSpec &spec : optionSpecs) {
+            if (argument == spec.longName ||
+                (!spec.shortName.empty() && argument == spec.shortName)) {
+                options.*spec.flag = true;
+                known = true;
+            }
+        }
+        if (!known && !options.unknown) {
+            options.unknown = std::string(argument);
+        }
+    }
+    return options;
+}
+
+std::string helpText() {
+    const consoleSize need = screenSizeNeeded();
+    std::string text =
+        "Usage: kavrel-poker [OPTION]\n"
+        "Five-card-draw video poker for the text console. You start with 50 chips,\n"
+        "stake 1 to 10 of them a game, hold the cards you like and draw the rest;\n"
+        "the run ends when the chips are gone.\n"
+        "\n"
+        "Keys: any key leaves the title screen and starts the next game; Enter ends\n"
+        "the wager and the hold entry; end of input at a prompt (Ctrl-D; Ctrl-Z and\n"
+        "Enter on Windows) ends the game; Ctrl-C or Ctrl-\\ quits; Ctrl-Z suspends.\n"
+        "\n"
+        "The window must be at least " +
+        std::to_string(need.columns) + " columns wide and " + std::to_string(need.rows) +
+        " rows high.\n"
+        "\n"
+        "Options:\n";
+    for (const optionSpec &spec : optionSpecs) {
+        std::string names = optionNames(spec);
+        names.resize(16, ' ');
+        text += "  " + names + std::string(spec.description) + "\n";
+    }
+    text += "\nThe rules and the pay table: man 6 kavrel-poker\n";
+    return text;
+}
+
+std::string versionText() { return std::string("kavrel-poker ") + KAVREL_VERSION + "\n"; }
+
+std::string unknownOptionText(const std::string &argument) {
+    return "kavrel-poker: unknown option '" + argument +
+           "'\nTry 'kavrel-poker --help' for more information.\n";
+}

@@ -1,0 +1,23 @@
+// The command line: which options were given, and the texts the options print.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct gameOptions {
+    bool help = false;    // -h, --help
+    bool version = false; // --version
+    // The first argument that is not an option of the game; the run then ends with a usage
+    // error whatever else was given.
+    std::optional<std::string> unknown;
+};
+
+// Reads the arguments after the program's name (argv[1] to argv[argc - 1]). Touches nothing.
+gameOptions parseOptions(int argc, const char *const argv[]);
+
+// The usage, for --help: what the game is, its keys, the window it needs and its options.
+std::string helpText();
+// "kavrel-poker <version>" and a line end, for --version.
+std::string versionText();
+// The two lines for standard error when an argument is not understood.
+std::string unknownOptionText(const std::string &argument);

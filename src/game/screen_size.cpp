@@ -1,0 +1,78 @@
+#include "game/screen_size.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cards/hand_rank.h"
+#include "display/main_menu.h"
+#include "display/main_scr.h"
+#include "game/below_board.h"
+
+namespace {
+
+constexpr int tabWidth = 8;
+
+// Rows a text takes in a window wide enough for it: one per line, and the row the cursor is
+// left on after the last line end.
+int rowsOf(std::string_view text) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// The widest line of a text, in columns. Each byte of the screens' code page 437 text is
+// one column.
+int columnsOf(std::string_view text) {
+    int widest = 0;
+    int column = 0;
+    for (const char c : text) {
+        if (c == '\n') {
+            column = 0;
+        } else if (c == '\t') {
+            column = (column / tabWidth + 1) * tabWidth;
+        } else {
+            ++column;
+        }
+        widest = std::max(widest, column);
+    }
+    return widest;
+}
+
+constexpr handCategory allCategories[] = {
+    handCategory::royalFlush,   handCategory::straightFlush, handCategory::fourOfAKind,
+    handCategory::fullHouse,    handCategory::flush,         handCategory::straight,
+    handCategory::threeOfAKind, handCategory::twoPairs,      handCategory::onePair,
+    handCategory::nothing,
+};
+
+// Everything that is printed below the board at one moment, and the line end typed at a
+// prompt.
+std::vector<std::string> textsBelowBoard() {
+    const std::string enter = "\n";
+    std::vector<std::string> texts = {
+        std::string(wagerPromptText) + enter,
+        std::string(invalidWagerText) + std::string(wagerPromptText) + enter,
+        std::string(tooFewChipsText) + std::string(wagerPromptText) + enter,
+        std::string(holdPromptText) + enter,
+    };
+    for (const handCategory category : allCategories) {
+        const std::string outcome = std::string(outcomeLeadText) + categoryMessage(category);
+        texts.push_back(outcome);
+        texts.push_back(outcome + std::string(gameOverText));
+    }
+    return texts;
+}
+
+} // namespace
+
+consoleSize screenSizeNeeded(int extraRows) {
+    const std::string board = boardText();
+    const std::string title = titleText();
+    consoleSize need{std::max(columnsOf(board), columnsOf(title)), rowsOf(title)};
+    for (const std::string &below : textsBelowBoard()) {
+        const std::string screen = board + below;
+        need.columns = std::max(need.columns, columnsOf(screen));
+        need.rows = std::max(need.rows, rowsOf(screen) + extraRows);
+    }
+    return need;
+}

@@ -1,0 +1,11 @@
+// The window size the game's screens need, worked out from the screens themselves.
+#pragma once
+
+#include "console/console.h"
+
+// Columns: the widest line of the title screen, the board and the texts below it, with tabs
+// at every 8 columns. Rows: the tallest screen, which is the board with the most that is
+// ever printed below it, counting the row the cursor ends on (after a prompt, the row its
+// Enter moves to). extraRows are rows that a mode of play adds below the board. The board
+// is drawn from the game state of the moment, whose start values give its usual width.
+consoleSize screenSizeNeeded(int extraRows = 0);

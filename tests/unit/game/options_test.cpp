@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/options.h"
+
+namespace {
+
+struct optionsCase {
+    std::vector<const char *> arguments; // after the program's name
+    bool help;
+    bool version;
+    std::optional<std::string> unknown;
+};
+
+gameOptions parse(const std::vector<const char *> &arguments) {
+    std::vector<const char *> argv = {"kavrel-poker"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return parseOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(Options, ReadsEveryArgument) {
+    const optionsCase cases[] = {
+        {{}, false, false, std::nullopt},
+        {{"--help"}, true, false, std::nullopt},
+        {{"-h"}, true, false, std::nullopt},
+        {{"--version"}, false, true, std::nullopt},
+        {{"--version", "-h"}, true, true, std::nullopt},
+        {{"--bogus"}, false, false, "--bogus"},
+        {{"-x", "--help"}, true, false, "-x"}, // a usage error wins over the help
+        {{"--help", "extra"}, true, false, "extra"},
+        {{"one", "two"}, false, false, "one"}, // the first one is reported
+        {{""}, false, false, ""},
+        {{"--HELP"}, false, false, "--HELP"},
+        {{"--help=yes"}, false, false, "--help=yes"},
+        {{"-hv"}, false, false, "-hv"},
+    };
+    for (const optionsCase &c : cases) {
+        std::string line;
+        for (const char *a : c.arguments) {
+            line += std::string(" '") + a + "'";
+        }
+        SCOPED_TRACE(line);
+        const gameOptions o = parse(c.arguments);
+        EXPECT_EQ(o.help, c.help);
+        EXPECT_EQ(o.version, c.version);
+        EXPECT_EQ(o.unknown, c.unknown);
+    }
+}
+
+TEST(Options, HelpNamesTheKeysTheWindowTheOptionsAndTheManual) {
+    const std::string help = helpText();
+    EXPECT_TRUE(help.starts_with("Usage: kavrel-poker [OPTION]\n")) << help;
+    for (const char *part :
+         {"Ctrl-C", "Ctrl-\\", "Ctrl-Z suspends", "Ctrl-D",
+          "at least 113 columns wide and 31 rows high",
+          "\n  -h, --help      show this help and exit\n",
+          "\n      --version   show the version and exit\n", "man 6 kavrel-poker\n"}) {
+        EXPECT_NE(help.find(part), std::string::npos) << part << "\n" << help;
+    }
+    // It reads in a default 80-column window.
+    std::size_t start = 0;
+    for (std::size_t end = help.find('\n'); end != std::string::npos;
+         end = help.find('\n', start)) {
+        EXPECT_LE(end - start, 80U) << help.substr(start, end - start);
+        start = end + 1;
+    }
+    EXPECT_EQ(start, help.size()) << "it ends with a line end";
+}
+
+TEST(Options, VersionAndUsageErrorTexts) {
+    const std::string version = versionText();
+    EXPECT_TRUE(version.starts_with("kavrel-poker ")) << version;
+    EXPECT_TRUE(version.ends_with("\n")) << version;
+    EXPECT_EQ(version.find('\n'), version.size() - 1) << "one line";
+    EXPECT_EQ(unknownOptionText("--bogus"), "kavrel-poker: unknown option '--bogus'\n"
+                                            "Try 'kavrel-poker --help' for more information.\n");
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "card_notation.h"
+#include "display/main_scr.h"
+#include "game/game_start.h"
+#include "game/screen_size.h"
+#include "game/size_notice.h"
+#include "game/state.h"
+#include "scripted_console.h"
+#include "text_columns.h"
+
+namespace {
+
+using E = consoleEvent;
+
+// The notice for a window of the given size.
+std::string noticeFor(int columns, int rows) {
+    return "Kavrel Poker needs a window of at least 113 columns and 31 rows;\nthis one has " +
+           std::to_string(columns) + " columns and " + std::to_string(rows) +
+           " rows.\n\nThe game starts as soon as the window is large enough,\n"
+           "or at once when you press any key.\n";
+}
+
+TEST(ScreenSize, BoardWidthAndTheTallestScreenBelowIt) {
+    resetConsole();
+    // The board's right bar is at column 112. Its 27 lines, then at game over the outcome
+    // line, GAME OVER and the farewell: 31 rows; after a rejected wager, its message, the
+    // prompt and the row its Enter moves to: 31 too.
+    const consoleSize need = screenSizeNeeded();
+    EXPECT_EQ(need.columns, 113);
+    EXPECT_EQ(need.rows, 31);
+    const consoleSize withTwoMore = screenSizeNeeded(2);
+    EXPECT_EQ(withTwoMore.columns, 113);
+    EXPECT_EQ(withTwoMore.rows, 33);
+}
+
+// The figure against the screens of a real run: a rejected wager, then game over.
+TEST(ScreenSize, EveryScreenOfARunFitsAndTheLastFillsIt) {
+    resetConsole("11\n3\n12345\n", randomsFor("Ah 2d 3c 4s 6h"));
+    chips = 3;
+    const consoleSize need = screenSizeNeeded();
+    ASSERT_EQ(exitStatusOf(mainLoop), 0);
+    int tallest = 0;
+    for (const std::string &screen : console().screens) {
+        // Each line, and the row the cursor is left on.
+        const int rows = static_cast<int>(std::count(screen.begin(), screen.end(), '\n')) + 1;
+        tallest = std::max(tallest, rows);
+        for (const std::string &line : splitLines(screen)) {
+            EXPECT_LE(static_cast<int>(expandTabs(line).size()), need.columns) << line;
+        }
+    }
+    EXPECT_EQ(tallest, need.rows);
+    EXPECT_EQ(std::count(console().screens.back().begin(), console().screens.back().end(), '\n'),
+              30);
+}
+
+TEST(WindowFits, UnknownSizesFitAndKnownOnesNeedBothDirections) {
+    const consoleSize need{113, 31};
+    struct fitCase {
+        consoleSize have;
+        bool fits;
+    };
+    const fitCase cases[] = {
+        {{0, 0}, true},     {{80, 0}, true},    {{0, 24}, true},    {{113, 31}, true},
+        {{200, 60}, true},  {{112, 31}, false}, {{113, 30}, false}, {{80, 24}, false},
+        {{130, 24}, false}, {{100, 40}, false},
+    };
+    for (const fitCase &c : cases) {
+        EXPECT_EQ(windowFits(c.have, need), c.fits) << c.have.columns << "x" << c.have.rows;
+    }
+}
+
+struct noticeCase {
+    const char *name;
+    std::vector<consoleSize> sizes;   // what the window says, one query after another
+    std::vector<bool> waitKeys;       // how each wait of the notice ends: true a key
+    std::vector<std::string> notices; // the screens shown, in order
+};
+
+TEST(SizeNotice, ShowsUntilTheWindowFitsOrAKeyIsPressed) {
+    const noticeCase cases[] = {
+        {"size unknown", {}, {}, {}},
+        {"large enough", {{113, 31}}, {}, {}},
+        {"grows to fit", {{80, 24}, {130, 40}}, {false}, {noticeFor(80, 24)}},
+        {"a key plays anyway", {{80, 24}}, {true}, {noticeFor(80, 24)}},
+        {"one column short", {{112, 31}, {113, 31}}, {false}, {noticeFor(112, 31)}},
+        {"one row short", {{113, 30}, {113, 31}}, {false}, {noticeFor(113, 30)}},
+        {"still too small after a change",
+         {{130, 24}, {100, 40}, {113, 31}},
+         {false, false},
+         {noticeFor(130, 24), noticeFor(100, 40)}},
+        {"a key after a change",
+         {{80, 24}, {100, 24}},
+         {false, true},
+         {noticeFor(80, 24), noticeFor(100, 24)}},
+    };
+    for (const noticeCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        resetConsole();
+        console().windowSizes = c.sizes;
+        console().noticeWaitKeys = c.waitKeys;
+        sizeNotice();
+        std::vector<E> events;
+        std::vector<std::string> screens = {""};
+        for (const std::string &notice : c.notices) {
+            events.insert(events.end(), {E::clear, E::keyOrResizeWait});
+            screens.push_back(notice);
+        }
+        EXPECT_EQ(console().events, events);
+        EXPECT_EQ(console().screens, screens);
+    }
+}
+
+// The notice comes after the terminal is taken and before the title screen.
+TEST(SizeNotice, ComesBeforeTheTitle) {
+    resetConsole();
+    console().windowSizes = {{80, 24}};
+    console().noticeWaitKeys = {true};
+    EXPECT_EQ(exitStatusOf(mainLoop), 0); // the input ends at the first wager prompt
+    const std::vector<E> &events = console().events;
+    ASSERT_GE(events.size(), 5U);
+    EXPECT_EQ(std::vector<E>(events.begin(), events.begin() + 5),
+              (std::vector<E>{E::begin, E::clear, E::keyOrResizeWait, E::clear, E::keyWait}));
+    ASSERT_GE(console().screens.size(), 3U);
+    EXPECT_EQ(console().screens[1], noticeFor(80, 24));
+    EXPECT_EQ(console().screens[2], titleText());
+}
+
+} // namespace
