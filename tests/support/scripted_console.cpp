@@ -1,17 +1,55 @@
 #include "scripted_console.h"
 
 #include <algorithm>
-#include <iterator>
+#include <istream>
 #include <random>
-#include <sstream>
+#include <streambuf>
 #include <stdexcept>
+#include <string>
 
 #include "console/console.h"
 #include "game/state.h"
 
 namespace {
 scriptedConsole current;
-std::istringstream inputStream;
+
+// Standard input handed out one line at a time, as a terminal in canonical mode hands it to a
+// read; with echoInput each line joins the screen when the game first reads from it.
+class lineInput : public std::streambuf {
+  public:
+    void reset(std::string text) {
+        all = std::move(text);
+        next = 0;
+        setg(nullptr, nullptr, nullptr);
+    }
+    // What the game has not read yet.
+    std::string rest() const { return std::string(gptr(), egptr()) + all.substr(next); }
+
+  protected:
+    int_type underflow() override {
+        if (gptr() == egptr()) {
+            if (next >= all.size()) {
+                return traits_type::eof();
+            }
+            const std::size_t lineEnd = all.find('\n', next);
+            const std::size_t end = lineEnd == std::string::npos ? all.size() : lineEnd + 1;
+            char *const line = all.data() + next;
+            setg(line, line, all.data() + end);
+            if (current.echoInput) {
+                current.screens.back().append(line, end - next);
+            }
+            next = end;
+        }
+        return traits_type::to_int_type(*gptr());
+    }
+
+  private:
+    std::string all;
+    std::size_t next = 0;
+};
+
+lineInput typed;
+std::istream inputStream(&typed);
 std::mt19937 engine;
 std::size_t nextRandom = 0;
 std::size_t nextNoticeWait = 0;
@@ -28,7 +66,7 @@ void resetConsole(const std::string &input, std::vector<std::uint32_t> randoms) 
     current.randoms = std::move(randoms);
     current.screens.emplace_back();
     inputStream.clear();
-    inputStream.str(input);
+    typed.reset(input);
     engine.seed(std::mt19937::default_seed);
     nextRandom = 0;
     nextNoticeWait = 0;
@@ -45,10 +83,8 @@ std::string allOutput() {
 }
 
 std::string pendingInput() {
-    std::string rest{std::istreambuf_iterator<char>(inputStream), std::istreambuf_iterator<char>()};
     inputStream.clear();
-    inputStream.str(rest);
-    return rest;
+    return typed.rest();
 }
 
 std::optional<int> exitStatusOf(void (*step)()) {

@@ -26,6 +26,9 @@ struct scriptedConsole {
     // How each wait of the size notice ends in turn: true a key, false a change of size.
     // Once they are used up, a key.
     std::vector<bool> noticeWaitKeys;
+    // Each line of standard input joins the current screen when the game reads it, as a
+    // terminal echoes a line typed at a prompt.
+    bool echoInput = false;
     std::vector<std::string> screens; // text written, split at each clear; [0] before any
     std::vector<consoleEvent> events;
     std::vector<std::uint32_t> seeds;

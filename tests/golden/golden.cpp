@@ -1,0 +1,142 @@
+#include "golden.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+#include "text_columns.h"
+#include "screen_texts.h"
+
+namespace golden {
+
+namespace {
+
+// clang-format off
+constexpr run allRuns[] = {
+    // name          file             clock          window   ascii  to                    pty
+    {"FirstGame",    "first_game",    1'700'000'443, 132, 50, false, output::terminal,     true},
+    {"Pays",         "pays",          1'700'297'191, 132, 50, false, output::terminal,     true},
+    {"RoyalFlush",   "royal_flush",   1'700'057'019, 132, 50, false, output::terminal,     true},
+    {"GameOver",     "game_over",     1'700'000'000, 132, 50, false, output::terminal,     true},
+    {"AsciiBoard",   "ascii_board",   1'700'000'011, 132, 50, true,  output::terminal,     true},
+    {"SizeNotice",   "size_notice",   1'700'000'000,  80, 24, false, output::terminal,     true},
+    {"DumbTerminal", "plain_output",  1'700'000'000, 132, 50, false, output::dumbTerminal, true},
+    {"Pipe",         "plain_output",  1'700'000'000, 132, 50, false, output::pipe,         true},
+};
+// clang-format on
+
+// The escape sequences a transcript shows as markers, by their names in the text copy.
+struct escape {
+    std::string_view name;
+    std::string_view bytes;
+};
+
+constexpr escape escapes[] = {
+    {"clearScreen", screenText::clearScreen},
+    {"altScreenEnter", screenText::altScreenEnter},
+    {"altScreenLeave", screenText::altScreenLeave},
+};
+
+constexpr std::string_view noLineEnd = "\\ no line end";
+
+std::string markerOf(std::string_view name) { return "<<" + std::string(name) + ">>"; }
+
+} // namespace
+
+std::span<const run> runs() { return allRuns; }
+
+std::string pathOf(std::string_view name, std::string_view extension) {
+    return std::string(KAVREL_GOLDEN_DIR) + "/" + std::string(name) + "." + std::string(extension);
+}
+
+std::string readFile(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::string &path, std::string_view text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!out.flush()) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
+std::vector<std::string> typedLines(std::string_view script) {
+    std::vector<std::string> lines;
+    for (const std::string &line : splitLines(script)) {
+        if (!line.starts_with("#")) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+std::string transcriptOf(std::string_view received) {
+    std::string out;
+    bool atLineStart = true;
+    const auto endLine = [&] {
+        if (!atLineStart) {
+            out += "\n" + std::string(noLineEnd) + "\n";
+            atLineStart = true;
+        }
+    };
+    while (!received.empty()) {
+        const escape *found = nullptr;
+        for (const escape &e : escapes) {
+            if (received.starts_with(e.bytes)) {
+                found = &e;
+            }
+        }
+        if (found != nullptr) {
+            endLine();
+            out += markerOf(found->name) + "\n";
+            received.remove_prefix(found->bytes.size());
+        } else if (received.front() == '\x1b') {
+            endLine(); // an escape sequence of no known kind: shown, so that it is seen
+            out += "<<unknown escape>>\n";
+            received.remove_prefix(1);
+        } else {
+            out += received.front();
+            atLineStart = received.front() == '\n';
+            received.remove_prefix(1);
+        }
+    }
+    endLine();
+    return out;
+}
+
+std::string receivedOf(std::string_view transcript) {
+    std::string out;
+    for (const std::string &line : splitLines(transcript)) {
+        const escape *found = nullptr;
+        for (const escape &e : escapes) {
+            if (line == markerOf(e.name)) {
+                found = &e;
+            }
+        }
+        if (found != nullptr) {
+            out += found->bytes;
+        } else if (line == noLineEnd) {
+            if (!out.ends_with('\n')) {
+                throw std::invalid_argument("\"\\ no line end\" after no line");
+            }
+            out.pop_back();
+        } else {
+            out += line + "\n";
+        }
+    }
+    return out;
+}
+
+bool updating() {
+    const char *update = std::getenv("KAVREL_UPDATE_GOLDEN");
+    return update != nullptr && *update != '\0' && std::string_view(update) != "0";
+}
+
+} // namespace golden
