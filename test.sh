@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Kavrel Poker with its tests into build/ (or $KAVREL_BUILD_DIR) and runs every test,
-# unit and end-to-end. On Debian it first checks for cmake, g++, make and GoogleTest: as root it
-# installs those that are missing, otherwise it prints the apt-get command to run. Each slow
+# unit and end-to-end. On Debian it first checks for cmake, g++, make, GoogleTest and faketime
+# (libfaketime pins the clock for the golden runs under a pseudo-terminal): as root it installs
+# those that are missing, otherwise it prints the apt-get command to run. Each slow
 # step prints one line; a step's output shows only if it fails, and then test.sh stops with
 # the step's status. KAVREL_WERROR=ON makes warnings errors, as in CI.
 set -euo pipefail
@@ -9,7 +10,7 @@ cd "$(dirname "$0")"
 . tools/need-packages.sh
 
 if command -v dpkg >/dev/null; then
-    need_packages cmake g++ make libgtest-dev libgmock-dev
+    need_packages cmake g++ make libgtest-dev libgmock-dev faketime
 fi
 
 build=${KAVREL_BUILD_DIR:-build}

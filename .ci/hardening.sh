@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 . tools/need-packages.sh
-need_packages cmake make g++ clang clang-tidy cppcheck valgrind python3 libgtest-dev libgmock-dev
+need_packages cmake make g++ clang clang-tidy cppcheck valgrind python3 libgtest-dev libgmock-dev \
+    faketime
 
 # libFuzzer and clang's sanitizer runtimes: when the installed clang cannot link a fuzz target
 # with them, they come from the libclang-rt package of clang's own major version

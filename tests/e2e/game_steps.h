@@ -1,18 +1,19 @@
-// Steps of a game as a player at the terminal takes them, for the end-to-end tests.
+// Steps of a game as a player at the terminal takes them, for the end-to-end tests, and the
+// texts they wait for, from the test-side text copy as the terminal shows them.
 #pragma once
 
-#include <array>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/state.h"
 #include "pty_session.h"
+#include "screen_texts.h"
 
-inline constexpr std::string_view wagerPrompt = "place your wager(1-10)";
-inline constexpr std::string_view holdPrompt = "enter the cards you want to hold: ";
+inline const std::string titleScreen = onTerminal(screenText::title);
+inline const std::string wagerPrompt = onTerminal(screenText::wagerPrompt);
+inline const std::string holdPrompt = onTerminal(screenText::holdPrompt);
+inline const std::string invalidWager = onTerminal(screenText::invalidWager);
 
 // The command that starts the game binary under test: the words of KAVREL_E2E_LAUNCHER, if
 // set (a memory checker, say), then the binary's path.
@@ -23,8 +24,8 @@ std::string pokerShellWords();
 // /bin/sh -c running the game binary under test with the given arguments and redirections
 // after it ("--help 2>/dev/null").
 std::vector<std::string> pokerShellCommand(const std::string &after);
-// The game binary under test started through env with the given variable set ("TERM=dumb").
-std::vector<std::string> pokerCommandWith(const std::string &assignment);
+// The game binary under test started through env with the given variables set ("TERM=dumb").
+std::vector<std::string> pokerCommandWith(const std::vector<std::string> &assignments);
 
 // Waits for the title screen's key wait, presses a key, and waits for the first wager prompt.
 bool passTitle(ptySession &s);
@@ -33,7 +34,9 @@ bool placeWager(ptySession &s, int chipsToStake);
 // From the hold prompt: enters the hold word, waits for the key wait after settlement and
 // moves past the settlement's output.
 bool holdAndSettle(ptySession &s, std::string_view holdWord);
-// Waits until the program reads single keys: the terminal is in non-canonical no-echo mode.
+// True when the program reads single keys: the terminal is in non-canonical no-echo mode.
+bool inKeyMode(const termios &modes);
+// Waits until the program reads single keys.
 bool atKeyWait(ptySession &s);
 
 // The kinds of wait a game has.
@@ -43,14 +46,6 @@ void PrintTo(waitKind w, std::ostream *os);
 // Takes a fresh game to the given wait: a wager of 1, then for the key wait after the game
 // every card held, and for the reveal pause card 5 replaced (the pause has just begun).
 bool reach(ptySession &s, waitKind w);
-
-// Text as the terminal delivers it: "\n" becomes "\r\n".
-std::string withCarriageReturns(std::string_view text);
-
-// The hand shown on a board screen (UTF-8, "\n" line ends), or nothing if it is not a board.
-std::optional<std::array<playerCards, handSize>> handOnScreen(std::string_view screen);
-// Puts a hand into the game state, so that boardText() draws it.
-void setHand(const std::array<playerCards, handSize> &hand);
 
 // Terminal modes as a key wait must leave them: canonical, echo and signals as they were.
 bool sameLineModes(const termios &a, const termios &b);

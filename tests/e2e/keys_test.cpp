@@ -4,26 +4,41 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <thread>
+#include <vector>
 
-#include "display/main_scr.h"
 #include "game_steps.h"
 
 namespace {
 
 struct keyCase {
     const char *name;
-    std::string bytes;
+    std::vector<std::string> parts; // sent one after the other, 10 ms apart
 };
 
 void PrintTo(const keyCase &k, std::ostream *os) { *os << k.name; }
 
-// Keys that send several bytes at once, and the one that sends a NUL (Ctrl-@).
+// Keys that send several bytes at once, the one that sends a NUL (Ctrl-@), and an arrow whose
+// bytes arrive in two reads, as over a slow link: the escape, then the rest 10 ms later.
 const keyCase multiByteKeys[] = {
-    {"ArrowUp", "\x1b[A"},
-    {"F1", "\x1bOP"},
-    {"F5", "\x1b[15~"},
-    {"CtrlAt", std::string(1, '\0')},
+    {"ArrowUp", {"\x1b[A"}},
+    {"F1", {"\x1bOP"}},
+    {"F5", {"\x1b[15~"}},
+    {"CtrlAt", {std::string(1, '\0')}},
+    {"ArrowUpSplitAfterTheEscape", {"\x1b", "[A"}},
 };
+
+bool sendKey(ptySession &s, const keyCase &k) {
+    for (std::size_t i = 0; i < k.parts.size(); ++i) {
+        if (i > 0) {
+            std::this_thread::sleep_for(10ms);
+        }
+        if (!s.send(k.parts[i])) {
+            return false;
+        }
+    }
+    return true;
+}
 
 class KeyAtTitle : public testing::TestWithParam<keyCase> {};
 
@@ -31,14 +46,14 @@ class KeyAtTitle : public testing::TestWithParam<keyCase> {};
 // plain number, with no rejection and no echo.
 TEST_P(KeyAtTitle, IsConsumedWhole) {
     ptySession s(pokerCommand());
-    ASSERT_TRUE(s.waitFor(onTerminal(titleText())));
+    ASSERT_TRUE(s.waitFor(titleScreen));
     ASSERT_TRUE(atKeyWait(s));
-    ASSERT_TRUE(s.send(GetParam().bytes));
+    ASSERT_TRUE(sendKey(s, GetParam()));
     ASSERT_TRUE(s.waitFor(wagerPrompt));
     EXPECT_TRUE(s.unmatched().empty()) << "nothing after the prompt: " << s.unmatched();
     EXPECT_TRUE(s.modes().c_lflag & ICANON);
     ASSERT_TRUE(placeWager(s, 1));
-    EXPECT_EQ(s.output().find("Enter a valid number"), std::string::npos) << s.output();
+    EXPECT_EQ(s.output().find(invalidWager), std::string::npos) << s.output();
     const std::vector<std::string> screens = splitScreens(s.output());
     EXPECT_TRUE(screens[1].ends_with("|\n")) << "the key is not echoed below the title";
 }
@@ -46,19 +61,24 @@ TEST_P(KeyAtTitle, IsConsumedWhole) {
 INSTANTIATE_TEST_SUITE_P(Keys, KeyAtTitle, testing::ValuesIn(multiByteKeys),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(KeyWait, ArrowAfterGameDoesNotLeakIntoNextWager) {
+class KeyAfterGame : public testing::TestWithParam<keyCase> {};
+
+TEST_P(KeyAfterGame, DoesNotLeakIntoNextWager) {
     ptySession s(pokerCommand());
     ASSERT_TRUE(passTitle(s));
     ASSERT_TRUE(placeWager(s, 2));
     ASSERT_TRUE(holdAndSettle(s, "12345"));
     const std::size_t before = s.output().size();
-    ASSERT_TRUE(s.send("\x1b[A"));
+    ASSERT_TRUE(sendKey(s, GetParam()));
     ASSERT_TRUE(s.waitFor(wagerPrompt));
-    EXPECT_TRUE(std::string_view(s.output()).substr(before).starts_with(clearScreen))
+    EXPECT_TRUE(std::string_view(s.output()).substr(before).starts_with(screenText::clearScreen))
         << "no echo of the key";
     ASSERT_TRUE(placeWager(s, 3));
-    EXPECT_EQ(s.output().find("Enter a valid number", before), std::string::npos) << s.output();
+    EXPECT_EQ(s.output().find(invalidWager, before), std::string::npos) << s.output();
 }
+
+INSTANTIATE_TEST_SUITE_P(KeyWait, KeyAfterGame, testing::Values(multiByteKeys[0], multiByteKeys[4]),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // What remains of the hold line waits in standard input's buffer: the key wait neither takes
 // it nor ends because of it, and the next game's wager prompt reads it without a new line.
@@ -67,11 +87,12 @@ TEST(KeyWait, PendingLineRestNeitherSatisfiesNorFeedsTheWait) {
     ASSERT_TRUE(passTitle(s));
     ASSERT_TRUE(placeWager(s, 2));
     ASSERT_TRUE(holdAndSettle(s, "12345 7"));
-    EXPECT_FALSE(s.waitFor(clearScreen, 300ms)) << "the game went on without a key";
+    EXPECT_FALSE(s.waitFor(screenText::clearScreen, 300ms)) << "the game went on without a key";
     ASSERT_TRUE(s.send("k"));
     ASSERT_TRUE(s.waitFor(wagerPrompt));
     ASSERT_TRUE(s.waitFor(holdPrompt)) << "the 7 was taken as the next wager";
-    EXPECT_NE(s.output().find("Wager: 7\t"), std::string::npos);
+    EXPECT_NE(s.output().find(onTerminal(screenText::fill(screenText::boardWager, {"7"}))),
+              std::string::npos);
 }
 
 // Ctrl-D on an empty line ends standard input: a newline, status 0, the terminal as found
@@ -88,7 +109,8 @@ TEST_P(EndOfInput, EndsWithStatusZero) {
     const std::optional<int> status = s.waitExit();
     ASSERT_TRUE(status) << "still running after the end of input";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
-    EXPECT_EQ(s.drain(), "\r\n" + std::string(leaveAltScreen));
+    EXPECT_EQ(s.drain(),
+              onTerminal(screenText::inputEnded) + std::string(screenText::altScreenLeave));
     EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes()));
 }
 
@@ -104,7 +126,7 @@ TEST_P(CtrlC, AtKeyWaitEndsBySigintWithTerminalRestored) {
         ASSERT_TRUE(placeWager(s, 1));
         ASSERT_TRUE(holdAndSettle(s, "12345"));
     } else {
-        ASSERT_TRUE(s.waitFor(onTerminal(titleText())));
+        ASSERT_TRUE(s.waitFor(titleScreen));
         ASSERT_TRUE(atKeyWait(s));
     }
     ASSERT_TRUE(s.send("\x03"));

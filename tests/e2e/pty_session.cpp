@@ -15,7 +15,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "console/cp437.h"
+#include "screen_texts.h"
 
 namespace {
 
@@ -274,6 +274,12 @@ std::string ptySession::drain(std::chrono::milliseconds quiet) {
     return rest;
 }
 
+void ptySession::readFor(std::chrono::milliseconds wait) {
+    const auto deadline = clock_type::now() + wait;
+    while (pump(deadline)) {
+    }
+}
+
 termios ptySession::modes() const {
     termios t{};
     if (master >= 0) {
@@ -336,36 +342,44 @@ bool ptySession::resize(windowSize window) {
     return master >= 0 && ioctl(master, TIOCSWINSZ, &size) == 0;
 }
 
-std::vector<std::string> splitScreens(std::string_view raw) {
-    std::string text;
-    text.reserve(raw.size());
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') {
-            continue;
-        }
-        text += raw[i];
-    }
-    std::vector<std::string> screens;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(clearScreen, start);
-        screens.push_back(text.substr(start, at - start));
-        if (at == std::string::npos) {
-            return screens;
-        }
-        start = at + clearScreen.size();
-    }
-}
-
-std::string onTerminal(std::string_view cp437) {
-    const std::string utf8 = cp437ToUtf8(cp437);
+std::string withCarriageReturns(std::string_view text) {
     std::string out;
-    out.reserve(utf8.size() + utf8.size() / 16);
-    for (const char c : utf8) {
+    out.reserve(text.size() + text.size() / 16);
+    for (const char c : text) {
         if (c == '\n') {
             out += '\r';
         }
         out += c;
     }
     return out;
+}
+
+std::string withoutCarriageReturns(std::string_view raw) {
+    std::string text;
+    text.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '\r' || i + 1 == raw.size() || raw[i + 1] != '\n') {
+            text += raw[i];
+        }
+    }
+    return text;
+}
+
+std::vector<std::string> splitScreens(std::string_view raw) {
+    const std::string text = withoutCarriageReturns(raw);
+    const std::string_view clear = screenText::clearScreen;
+    std::vector<std::string> screens;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(clear, start);
+        screens.push_back(text.substr(start, at - start));
+        if (at == std::string::npos) {
+            return screens;
+        }
+        start = at + clear.size();
+    }
+}
+
+std::string onTerminal(std::string_view cp437) {
+    return withCarriageReturns(screenText::utf8Of(cp437));
 }

@@ -47,6 +47,8 @@ class ptySession {
     // Reads until no output comes for the quiet time, and moves past all of it: returns what
     // was not matched yet.
     std::string drain(std::chrono::milliseconds quiet = 50ms);
+    // Reads whatever output and status reports arrive within the wait.
+    void readFor(std::chrono::milliseconds wait);
 
     // The terminal's modes as the program sees them (read through the master side).
     termios modes() const;
@@ -88,15 +90,14 @@ class ptySession {
     termios initial{};
 };
 
-// The clear sequence the game sends before every screen: cursor home, erase the display.
-inline constexpr std::string_view clearScreen = "\x1b[H\x1b[2J";
-// The switches to the terminal's alternate screen and back to the normal one.
-inline constexpr std::string_view enterAltScreen = "\x1b[?1049h";
-inline constexpr std::string_view leaveAltScreen = "\x1b[?1049l";
+// Text with "\n" line ends as the terminal delivers it, "\r\n", and back.
+std::string withCarriageReturns(std::string_view text);
+std::string withoutCarriageReturns(std::string_view raw);
 
-// Terminal output split into screens at each clear, with the tty's "\r\n" turned back into
-// "\n". Element 0 is what came before the first clear.
+// Terminal output split into screens at each clear (the text copy's clearScreen), with the
+// tty's "\r\n" turned back into "\n". Element 0 is what came before the first clear.
 std::vector<std::string> splitScreens(std::string_view raw);
 
-// How code page 437 text written by the game arrives at the terminal: UTF-8 glyphs, "\r\n".
+// How code page 437 text written by the game arrives at the terminal: UTF-8 glyphs (as the
+// text copy has them), "\r\n".
 std::string onTerminal(std::string_view cp437);

@@ -6,7 +6,6 @@
 
 #include <csignal>
 
-#include "display/main_scr.h"
 #include "game_steps.h"
 
 namespace {
@@ -85,7 +84,7 @@ TEST_P(HostileLine, IsSurvived) {
     }
     ASSERT_TRUE(s.send(c.line(s.modes()) + "\n", 20s));
     if (c.at == prompt::wager) {
-        ASSERT_TRUE(s.waitFor("Enter a valid number", 20s));
+        ASSERT_TRUE(s.waitFor(invalidWager, 20s));
         ASSERT_TRUE(s.waitFor(wagerPrompt));
         ASSERT_TRUE(placeWager(s, 3));
         ASSERT_TRUE(holdAndSettle(s, "12345"));
@@ -118,7 +117,8 @@ TEST_P(SignalAtWait, EndsByTheSignalWithTerminalRestored) {
     EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == sig) << *status;
     EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes()));
     s.drain();
-    EXPECT_TRUE(s.output().ends_with(leaveAltScreen)) << "still on the alternate screen";
+    EXPECT_TRUE(s.output().ends_with(screenText::altScreenLeave))
+        << "still on the alternate screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, SignalAtWait,
@@ -175,12 +175,13 @@ TEST_P(Suspend, StopPutsTheTerminalBackAndContinueRedraws) {
         ASSERT_TRUE(status && WIFSTOPPED(*status) && WSTOPSIG(*status) == SIGTSTP)
             << status.value_or(-1);
         EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes())) << "stopped in key mode";
-        EXPECT_TRUE(s.waitFor(leaveAltScreen, 1s)) << "stopped on the alternate screen";
+        EXPECT_TRUE(s.waitFor(screenText::altScreenLeave, 1s)) << "stopped on the alternate screen";
 
         ASSERT_EQ(kill(s.pid(), SIGCONT), 0);
         status = s.waitStatus();
         ASSERT_TRUE(status && WIFCONTINUED(*status)) << status.value_or(-1);
-        ASSERT_TRUE(s.waitFor(std::string(enterAltScreen) + std::string(clearScreen) + screen))
+        ASSERT_TRUE(s.waitFor(std::string(screenText::altScreenEnter) +
+                              std::string(screenText::clearScreen) + screen))
             << "no redraw of the screen of the wait: " << s.unmatched();
     }
     switch (w) {
@@ -192,7 +193,7 @@ TEST_P(Suspend, StopPutsTheTerminalBackAndContinueRedraws) {
         break;
     case waitKind::keyWait:
         ASSERT_TRUE(atKeyWait(s));
-        EXPECT_FALSE(s.waitFor(clearScreen, 200ms)) << "the stop ended the wait";
+        EXPECT_FALSE(s.waitFor(screenText::clearScreen, 200ms)) << "the stop ended the wait";
         ASSERT_TRUE(s.send("k"));
         ASSERT_TRUE(s.waitFor(wagerPrompt));
         EXPECT_TRUE(s.output().ends_with(wagerPrompt)) << "the key was echoed or leaked";

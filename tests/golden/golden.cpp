@@ -6,8 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "text_columns.h"
 #include "screen_texts.h"
+#include "text_columns.h"
 
 namespace golden {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <istream>
 #include <random>
-#include <streambuf>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 
 #include "console/console.h"

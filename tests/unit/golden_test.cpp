@@ -48,7 +48,8 @@ class Golden : public testing::TestWithParam<golden::run> {};
 TEST_P(Golden, ScriptedRunMatchesTheTranscript) {
     const golden::run &r = GetParam();
     std::string typed;
-    for (const std::string &line : golden::typedLines(golden::readFile(golden::pathOf(r.file, "in")))) {
+    for (const std::string &line :
+         golden::typedLines(golden::readFile(golden::pathOf(r.file, "in")))) {
         typed += line + "\n";
     }
     resetConsole(typed);
@@ -72,7 +73,8 @@ TEST_P(Golden, ScriptedRunMatchesTheTranscript) {
         << path << " differs; after a deliberate change, KAVREL_UPDATE_GOLDEN=1 rewrites it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, Golden, testing::ValuesIn(golden::runs().begin(), golden::runs().end()),
+INSTANTIATE_TEST_SUITE_P(Runs, Golden,
+                         testing::ValuesIn(golden::runs().begin(), golden::runs().end()),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // A transcript is the received bytes written down without loss.

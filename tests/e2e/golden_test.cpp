@@ -1,0 +1,144 @@
+// The golden transcripts (tests/golden) played by the real binary under a pseudo-terminal, with
+// the clock pinned by libfaketime: what the terminal receives is the .out, byte for byte. Each
+// line of the .in is typed once the game shows a prompt, each key wait gets a key, and the
+// prompt after the last line gets Ctrl-D. Every run ends with status 0 and the terminal's
+// modes as they were found, and the reveals after a hold take a second per card drawn.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game_steps.h"
+#include "golden.h"
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+// libfaketime, from Debian's faketime package; found by CMake where Debian puts it.
+std::optional<std::string> fakeTimeLibrary() {
+    const std::string path = KAVREL_FAKETIME_LIBRARY;
+    if (path.empty() || ::access(path.c_str(), R_OK) != 0) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+// The game started as the run says, its clock standing still at the run's second.
+std::vector<std::string> commandFor(const golden::run &r, const std::string &fakeTime) {
+    std::vector<std::string> assignments = {
+        "LD_PRELOAD=" + fakeTime, "FAKETIME_FMT=%s", "FAKETIME=" + std::to_string(r.clock),
+        std::string("LC_ALL=") + (r.ascii ? "en_US.ISO-8859-1" : "C.UTF-8")};
+    // A sanitizer build's runtime wants to come first among the libraries; here libfaketime
+    // does, which is harmless.
+    const char *asan = std::getenv("ASAN_OPTIONS");
+    assignments.push_back(std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") +
+                          ":verify_asan_link_order=0");
+    if (r.to == golden::output::dumbTerminal) {
+        assignments.emplace_back("TERM=dumb");
+    }
+    std::vector<std::string> command = {"/usr/bin/env"};
+    command.insert(command.end(), assignments.begin(), assignments.end());
+    if (r.to == golden::output::pipe) {
+        command.insert(command.end(), {"/bin/sh", "-c", pokerShellWords() + " | cat"});
+    } else {
+        const std::vector<std::string> poker = pokerCommand();
+        command.insert(command.end(), poker.begin(), poker.end());
+    }
+    return command;
+}
+
+// The cards a hold word replaces: those whose digit it does not hold.
+int cardsDrawn(std::string_view holdWord) {
+    int drawn = 0;
+    for (char digit = '1'; digit <= '5'; ++digit) {
+        drawn += holdWord.substr(0, 5).find(digit) == std::string_view::npos ? 1 : 0;
+    }
+    return drawn;
+}
+
+class Golden : public testing::TestWithParam<golden::run> {};
+
+TEST_P(Golden, TerminalRunMatchesTheTranscript) {
+    const golden::run &r = GetParam();
+    if (!r.onTerminal) {
+        GTEST_SKIP() << "played through the scripted console only";
+    }
+    const std::optional<std::string> fakeTime = fakeTimeLibrary();
+    if (!fakeTime) {
+        GTEST_SKIP() << "libfaketime not found (Debian package faketime; ./test.sh installs it): "
+                        "the runs need the clock pinned";
+    }
+    const std::vector<std::string> lines =
+        golden::typedLines(golden::readFile(golden::pathOf(r.file, "in")));
+    const std::string expected = golden::readFile(golden::pathOf(r.file, "out"));
+
+    ptySession s(commandFor(r, *fakeTime),
+                 {static_cast<unsigned short>(r.columns), static_cast<unsigned short>(r.rows)});
+    std::size_t nextLine = 0;
+    std::size_t answeredAt = 0; // the output's length when the last key or line was sent
+    std::optional<clock_type::time_point> heldAt;
+    int drawn = 0;
+    // The reveals after a hold word, checked at whatever comes next.
+    const auto checkReveals = [&] {
+        if (heldAt) {
+            EXPECT_GE(clock_type::now() - *heldAt, std::chrono::seconds(drawn))
+                << "a second's pause before each of the " << drawn << " cards drawn";
+            heldAt.reset();
+        }
+    };
+    std::optional<int> status;
+    const auto deadline = clock_type::now() + 100s;
+    while (!status) {
+        ASSERT_LT(clock_type::now(), deadline)
+            << "the game stopped answering; it last wrote:\n"
+            << golden::transcriptOf(withoutCarriageReturns(s.output().substr(answeredAt)));
+        s.readFor(10ms);
+        status = s.waitStatus(0ms);
+        const std::string &out = s.output();
+        if (status || out.size() == answeredAt) {
+            continue; // nothing new since the last answer
+        }
+        const termios modes = s.modes();
+        if (inKeyMode(modes)) {
+            checkReveals();
+            ASSERT_TRUE(s.send(golden::anyKey));
+            answeredAt = out.size();
+        } else if ((modes.c_lflag & ICANON) != 0 &&
+                   (out.ends_with(wagerPrompt) || out.ends_with(holdPrompt))) {
+            checkReveals();
+            const bool hold = out.ends_with(holdPrompt);
+            answeredAt = out.size();
+            if (nextLine == lines.size()) {
+                ASSERT_TRUE(s.send("\x04")); // Ctrl-D: the end of input
+                continue;
+            }
+            const std::string &line = lines[nextLine++];
+            if (hold) {
+                heldAt = clock_type::now();
+                drawn = cardsDrawn(line);
+            }
+            ASSERT_TRUE(s.send(line + "\n"));
+        }
+    }
+    checkReveals();
+    s.drain(100ms);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    EXPECT_EQ(nextLine, lines.size()) << "the game ended before the script did";
+    EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes()));
+
+    const std::string received = withoutCarriageReturns(s.output());
+    EXPECT_EQ(golden::transcriptOf(received), expected) << golden::pathOf(r.file, "out");
+    EXPECT_EQ(s.output(), withCarriageReturns(golden::receivedOf(expected))) << "byte for byte";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, Golden,
+                         testing::ValuesIn(golden::runs().begin(), golden::runs().end()),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
