@@ -21,6 +21,7 @@ struct optionSpec {
 constexpr optionSpec optionSpecs[] = {
     {"--help", "-h", &gameOptions::help, "show this help and exit"},
     {"--version", "", &gameOptions::version, "show the version and exit"},
+    {"--coach", "", &gameOptions::coach, "show the best hold and its average payout at every hand"},
 };
 
 std::string optionNames(const optionSpec &spec) {
