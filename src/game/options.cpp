@@ -51,7 +51,8 @@ gameOptions parseOptions(int argc, const char *const argv[]) {
 }
 
 std::string helpText() {
-    const consoleSize need = screenSizeNeeded();
+    const consoleSize need = screenSizeNeeded(false);
+    const consoleSize needWithCoach = screenSizeNeeded(true);
     std::string text =
         "Usage: kavrel-poker [OPTION]\n"
         "Five-card-draw video poker for the text console. You start with 50 chips,\n"
@@ -64,7 +65,8 @@ std::string helpText() {
         "\n"
         "The window must be at least " +
         std::to_string(need.columns) + " columns wide and " + std::to_string(need.rows) +
-        " rows high.\n"
+        " rows high (" + std::to_string(needWithCoach.rows) +
+        " with --coach).\n"
         "\n"
         "Options:\n";
     for (const optionSpec &spec : optionSpecs) {

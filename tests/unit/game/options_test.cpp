@@ -62,7 +62,7 @@ TEST(Options, HelpNamesTheKeysTheWindowTheOptionsAndTheManual) {
     EXPECT_TRUE(help.starts_with("Usage: kavrel-poker [OPTION]\n")) << help;
     for (const char *part :
          {"Ctrl-C", "Ctrl-\\", "Ctrl-Z suspends", "Ctrl-D",
-          "at least 113 columns wide and 31 rows high",
+          "at least 113 columns wide and 31 rows high (32 with --coach)",
           "\n  -h, --help      show this help and exit\n",
           "\n      --version   show the version and exit\n",
           "\n      --coach     show the best hold and its average payout at every hand\n",
