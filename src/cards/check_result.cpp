@@ -4,6 +4,7 @@
 #include "console/console.h"
 #include "display/main_menu.h"
 #include "game/below_board.h"
+#include "game/coach_mode.h"
 #include "game/state.h"
 
 void checkResult() {
@@ -11,6 +12,7 @@ void checkResult() {
     const handCategory category = rankHand(card);
     consoleWrite(outcomeLeadText);
     consoleWrite(categoryMessage(category));
+    coachWriteVerdict();
     chips += wager * categoryMultiplier(category);
     if (chips == 0) {
         youLose();

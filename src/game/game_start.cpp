@@ -9,6 +9,7 @@
 #include "display/main_menu.h"
 #include "display/main_scr.h"
 #include "game/below_board.h"
+#include "game/coach_mode.h"
 #include "game/size_notice.h"
 #include "game/state.h"
 
@@ -47,14 +48,22 @@ bool isHeld(const std::string &holdWord, int p) {
 }
 
 void holdAndDraw() {
+    coachWriteAdvice();
     consoleWrite(holdPromptText);
     consoleFlush();
     std::string holdWord;
     if (readWord(consoleInput(), holdWord, 5) == readStatus::end) {
         inputEnded();
     }
+    int held = 0;
     for (int p = 0; p < handSize; ++p) {
-        if (!isHeld(holdWord, p)) {
+        if (isHeld(holdWord, p)) {
+            held |= 1 << p;
+        }
+    }
+    coachKeepHold(held);
+    for (int p = 0; p < handSize; ++p) {
+        if ((held & (1 << p)) == 0) {
             cardMarker = p;
             cardGenerator();
             mainMenu();
@@ -86,6 +95,7 @@ void gameStart() {
     for (playerCards &c : card) {
         c.hide = 0;
     }
+    coachStudyHand(); // before the board, so the board and the advice go out together
     mainMenu();
     holdAndDraw();
     mainMenu();

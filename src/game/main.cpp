@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/coach_mode.h"
 #include "game/game_start.h"
 #include "game/options.h"
 
@@ -30,5 +31,6 @@ int main(int argc, char *argv[]) {
     if (options.version) {
         return printAndEnd(versionText());
     }
+    coachMode = options.coach;
     mainLoop();
 }

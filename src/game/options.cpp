@@ -21,6 +21,7 @@ struct optionSpec {
 constexpr optionSpec optionSpecs[] = {
     {"--help", "-h", &gameOptions::help, "show this help and exit"},
     {"--version", "", &gameOptions::version, "show the version and exit"},
+    {"--coach", "", &gameOptions::coach, "show the best hold and its average payout at every hand"},
 };
 
 std::string optionNames(const optionSpec &spec) {
@@ -50,7 +51,8 @@ gameOptions parseOptions(int argc, const char *const argv[]) {
 }
 
 std::string helpText() {
-    const consoleSize need = screenSizeNeeded();
+    const consoleSize need = screenSizeNeeded(false);
+    const consoleSize needWithCoach = screenSizeNeeded(true);
     std::string text =
         "Usage: kavrel-poker [OPTION]\n"
         "Five-card-draw video poker for the text console. You start with 50 chips,\n"
@@ -63,7 +65,8 @@ std::string helpText() {
         "\n"
         "The window must be at least " +
         std::to_string(need.columns) + " columns wide and " + std::to_string(need.rows) +
-        " rows high.\n"
+        " rows high (" + std::to_string(needWithCoach.rows) +
+        " with --coach).\n"
         "\n"
         "Options:\n";
     for (const optionSpec &spec : optionSpecs) {

@@ -1,6 +1,7 @@
 #include "game/screen_size.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "display/main_menu.h"
 #include "display/main_scr.h"
 #include "game/below_board.h"
+#include "game/coach_lines.h"
 
 namespace {
 
@@ -45,18 +47,49 @@ constexpr handCategory allCategories[] = {
     handCategory::nothing,
 };
 
+// The widest of the coach's lines, each one row: the advice for every best hold and the
+// verdict for every kept hold, with the longest figures (2499.99 and 2500.00 chips: nearly
+// and exactly a royal flush on a wager of 10).
+struct coachLines {
+    std::string advice;
+    std::string verdict;
+};
+
+void keepWider(std::string &widest, const std::string &line) {
+    if (columnsOf(line) > columnsOf(widest)) {
+        widest = line;
+    }
+}
+
+coachLines widestCoachLines() {
+    constexpr int wager = 10;
+    coachLines widest;
+    for (int best = 0; best < holdCount; ++best) {
+        holdValues values{};
+        values.fill(249.999);
+        values[static_cast<std::size_t>(best)] = 250;
+        keepWider(widest.advice, coachAdviceText(values, wager));
+        for (int held = 0; held < holdCount; ++held) {
+            keepWider(widest.verdict, coachVerdictText(values, held, wager));
+        }
+    }
+    return widest;
+}
+
 // Everything that is printed below the board at one moment, and the line end typed at a
 // prompt.
-std::vector<std::string> textsBelowBoard() {
+std::vector<std::string> textsBelowBoard(bool withCoach) {
+    const coachLines coach = withCoach ? widestCoachLines() : coachLines{};
     const std::string enter = "\n";
     std::vector<std::string> texts = {
         std::string(wagerPromptText) + enter,
         std::string(invalidWagerText) + std::string(wagerPromptText) + enter,
         std::string(tooFewChipsText) + std::string(wagerPromptText) + enter,
-        std::string(holdPromptText) + enter,
+        coach.advice + std::string(holdPromptText) + enter,
     };
     for (const handCategory category : allCategories) {
-        const std::string outcome = std::string(outcomeLeadText) + categoryMessage(category);
+        const std::string outcome =
+            std::string(outcomeLeadText) + categoryMessage(category) + coach.verdict;
         texts.push_back(outcome);
         texts.push_back(outcome + std::string(gameOverText));
     }
@@ -65,14 +98,14 @@ std::vector<std::string> textsBelowBoard() {
 
 } // namespace
 
-consoleSize screenSizeNeeded(int extraRows) {
+consoleSize screenSizeNeeded(bool withCoach) {
     const std::string board = boardText();
     const std::string title = titleText();
     consoleSize need{std::max(columnsOf(board), columnsOf(title)), rowsOf(title)};
-    for (const std::string &below : textsBelowBoard()) {
+    for (const std::string &below : textsBelowBoard(withCoach)) {
         const std::string screen = board + below;
         need.columns = std::max(need.columns, columnsOf(screen));
-        need.rows = std::max(need.rows, rowsOf(screen) + extraRows);
+        need.rows = std::max(need.rows, rowsOf(screen));
     }
     return need;
 }

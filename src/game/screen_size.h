@@ -6,6 +6,7 @@
 // Columns: the widest line of the title screen, the board and the texts below it, with tabs
 // at every 8 columns. Rows: the tallest screen, which is the board with the most that is
 // ever printed below it, counting the row the cursor ends on (after a prompt, the row its
-// Enter moves to). extraRows are rows that a mode of play adds below the board. The board
-// is drawn from the game state of the moment, whose start values give its usual width.
-consoleSize screenSizeNeeded(int extraRows = 0);
+// Enter moves to). withCoach counts the lines of coach mode too: the advice on the hold
+// screen and the verdict after the outcome line. The board is drawn from the game state of
+// the moment, whose start values give its usual width.
+consoleSize screenSizeNeeded(bool withCoach = false);

@@ -1,5 +1,6 @@
 #include "game/size_notice.h"
 
+#include "game/coach_mode.h"
 #include "game/screen_size.h"
 
 bool windowFits(consoleSize have, consoleSize need) {
@@ -18,7 +19,7 @@ std::string sizeNoticeText(consoleSize need, consoleSize have) {
 }
 
 void sizeNotice() {
-    const consoleSize need = screenSizeNeeded();
+    const consoleSize need = screenSizeNeeded(coachMode);
     for (;;) {
         const consoleSize have = consoleWindowSize();
         if (windowFits(have, need)) {

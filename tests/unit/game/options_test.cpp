@@ -12,6 +12,7 @@ struct optionsCase {
     std::vector<const char *> arguments; // after the program's name
     bool help;
     bool version;
+    bool coach;
     std::optional<std::string> unknown;
 };
 
@@ -23,19 +24,24 @@ gameOptions parse(const std::vector<const char *> &arguments) {
 
 TEST(Options, ReadsEveryArgument) {
     const optionsCase cases[] = {
-        {{}, false, false, std::nullopt},
-        {{"--help"}, true, false, std::nullopt},
-        {{"-h"}, true, false, std::nullopt},
-        {{"--version"}, false, true, std::nullopt},
-        {{"--version", "-h"}, true, true, std::nullopt},
-        {{"--bogus"}, false, false, "--bogus"},
-        {{"-x", "--help"}, true, false, "-x"}, // a usage error wins over the help
-        {{"--help", "extra"}, true, false, "extra"},
-        {{"one", "two"}, false, false, "one"}, // the first one is reported
-        {{""}, false, false, ""},
-        {{"--HELP"}, false, false, "--HELP"},
-        {{"--help=yes"}, false, false, "--help=yes"},
-        {{"-hv"}, false, false, "-hv"},
+        {{}, false, false, false, std::nullopt},
+        {{"--help"}, true, false, false, std::nullopt},
+        {{"-h"}, true, false, false, std::nullopt},
+        {{"--version"}, false, true, false, std::nullopt},
+        {{"--version", "-h"}, true, true, false, std::nullopt},
+        {{"--coach"}, false, false, true, std::nullopt},
+        {{"--coach", "--coach"}, false, false, true, std::nullopt},
+        {{"--coach", "--help"}, true, false, true, std::nullopt},
+        {{"--coach", "-c"}, false, false, true, "-c"},
+        {{"--coach=yes"}, false, false, false, "--coach=yes"},
+        {{"--bogus"}, false, false, false, "--bogus"},
+        {{"-x", "--help"}, true, false, false, "-x"}, // a usage error wins over the help
+        {{"--help", "extra"}, true, false, false, "extra"},
+        {{"one", "two"}, false, false, false, "one"}, // the first one is reported
+        {{""}, false, false, false, ""},
+        {{"--HELP"}, false, false, false, "--HELP"},
+        {{"--help=yes"}, false, false, false, "--help=yes"},
+        {{"-hv"}, false, false, false, "-hv"},
     };
     for (const optionsCase &c : cases) {
         std::string line;
@@ -46,6 +52,7 @@ TEST(Options, ReadsEveryArgument) {
         const gameOptions o = parse(c.arguments);
         EXPECT_EQ(o.help, c.help);
         EXPECT_EQ(o.version, c.version);
+        EXPECT_EQ(o.coach, c.coach);
         EXPECT_EQ(o.unknown, c.unknown);
     }
 }
@@ -55,9 +62,11 @@ TEST(Options, HelpNamesTheKeysTheWindowTheOptionsAndTheManual) {
     EXPECT_TRUE(help.starts_with("Usage: kavrel-poker [OPTION]\n")) << help;
     for (const char *part :
          {"Ctrl-C", "Ctrl-\\", "Ctrl-Z suspends", "Ctrl-D",
-          "at least 113 columns wide and 31 rows high",
+          "at least 113 columns wide and 31 rows high (32 with --coach)",
           "\n  -h, --help      show this help and exit\n",
-          "\n      --version   show the version and exit\n", "man 6 kavrel-poker\n"}) {
+          "\n      --version   show the version and exit\n",
+          "\n      --coach     show the best hold and its average payout at every hand\n",
+          "man 6 kavrel-poker\n"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part << "\n" << help;
     }
     // It reads in a default 80-column window.

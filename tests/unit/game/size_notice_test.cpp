@@ -6,6 +6,7 @@
 
 #include "card_notation.h"
 #include "display/main_scr.h"
+#include "game/coach_mode.h"
 #include "game/game_start.h"
 #include "game/screen_size.h"
 #include "game/size_notice.h"
@@ -17,10 +18,12 @@ namespace {
 
 using E = consoleEvent;
 
-// The notice for a window of the given size.
-std::string noticeFor(int columns, int rows) {
-    return "Kavrel Poker needs a window of at least 113 columns and 31 rows;\nthis one has " +
-           std::to_string(columns) + " columns and " + std::to_string(rows) +
+// The notice for a window of the given size, when the screens need 113 columns and
+// `needRows` rows.
+std::string noticeFor(int columns, int rows, int needRows = 31) {
+    return "Kavrel Poker needs a window of at least 113 columns and " + std::to_string(needRows) +
+           " rows;\nthis one has " + std::to_string(columns) + " columns and " +
+           std::to_string(rows) +
            " rows.\n\nThe game starts as soon as the window is large enough,\n"
            "or at once when you press any key.\n";
 }
@@ -33,16 +36,26 @@ TEST(ScreenSize, BoardWidthAndTheTallestScreenBelowIt) {
     const consoleSize need = screenSizeNeeded();
     EXPECT_EQ(need.columns, 113);
     EXPECT_EQ(need.rows, 31);
-    const consoleSize withTwoMore = screenSizeNeeded(2);
-    EXPECT_EQ(withTwoMore.columns, 113);
-    EXPECT_EQ(withTwoMore.rows, 33);
+    // Coach mode adds a row to the hold screen (30 rows, 31 with the advice) and to the
+    // outcome screens: at game over the verdict comes between the outcome line and the
+    // farewell, 32 rows. Its widest line, the advice, stays well inside the board's width.
+    const consoleSize withCoach = screenSizeNeeded(true);
+    EXPECT_EQ(withCoach.columns, 113);
+    EXPECT_EQ(withCoach.rows, 32);
 }
 
-// The figure against the screens of a real run: a rejected wager, then game over.
-TEST(ScreenSize, EveryScreenOfARunFitsAndTheLastFillsIt) {
+// The figure against the screens of a real run: a rejected wager, then game over; with and
+// without the coach's lines.
+class ScreenSizeOfARun : public ::testing::TestWithParam<bool> {
+  protected:
+    void TearDown() override { coachMode = false; }
+};
+
+TEST_P(ScreenSizeOfARun, EveryScreenFitsAndTheLastFillsIt) {
     resetConsole("11\n3\n12345\n", randomsFor("Ah 2d 3c 4s 6h"));
     chips = 3;
-    const consoleSize need = screenSizeNeeded();
+    coachMode = GetParam();
+    const consoleSize need = screenSizeNeeded(coachMode);
     ASSERT_EQ(exitStatusOf(mainLoop), 0);
     int tallest = 0;
     for (const std::string &screen : console().screens) {
@@ -55,8 +68,10 @@ TEST(ScreenSize, EveryScreenOfARunFitsAndTheLastFillsIt) {
     }
     EXPECT_EQ(tallest, need.rows);
     EXPECT_EQ(std::count(console().screens.back().begin(), console().screens.back().end(), '\n'),
-              30);
+              GetParam() ? 31 : 30);
 }
+
+INSTANTIATE_TEST_SUITE_P(Coach, ScreenSizeOfARun, ::testing::Bool());
 
 TEST(WindowFits, UnknownSizesFitAndKnownOnesNeedBothDirections) {
     const consoleSize need{113, 31};
@@ -113,6 +128,17 @@ TEST(SizeNotice, ShowsUntilTheWindowFitsOrAKeyIsPressed) {
         EXPECT_EQ(console().events, events);
         EXPECT_EQ(console().screens, screens);
     }
+}
+
+// In coach mode the notice asks for the row the coach adds.
+TEST(SizeNotice, CountsTheCoachsRowInCoachMode) {
+    resetConsole();
+    console().windowSizes = {{113, 31}, {113, 32}};
+    console().noticeWaitKeys = {false};
+    coachMode = true;
+    sizeNotice();
+    coachMode = false;
+    EXPECT_EQ(console().screens, (std::vector<std::string>{"", noticeFor(113, 31, 32)}));
 }
 
 // The notice comes after the terminal is taken and before the title screen.
