@@ -1,20 +1,16 @@
 // POSIX console output: UTF-8 (or ASCII) screens in one write each, on the terminal's
 // alternate screen where escape sequences are understood; plain text one screen after the
-// other where they are not. Also standard input, the clock, the sleep and the exit.
+// other where they are not, and the exit.
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <iostream>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "console/charset.h"
 #include "console/console.h"
@@ -170,15 +166,6 @@ consoleSize consoleWindowSize() {
         return {};
     }
     return {window.ws_col, window.ws_row};
-}
-
-std::istream &consoleInput() { return std::cin; }
-
-std::int64_t consoleTime() { return static_cast<std::int64_t>(std::time(nullptr)); }
-
-void consoleSleepSecond() {
-    consoleFlush();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
 void consoleKeepScreen() { keepScreen = true; }

@@ -13,15 +13,20 @@ volatile std::sig_atomic_t windowResized = 0;
 
 namespace {
 
-// Ctrl-C and Ctrl-\, the usual requests to end, and a broken pipe.
-constexpr int endingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE};
+// Ctrl-C and Ctrl-\, and the usual requests to end.
+constexpr int requestsToEnd[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+// A stop, a continue and a change of window size.
+constexpr int terminalChanges[] = {SIGTSTP, SIGCONT, SIGWINCH};
 
 // What the handlers block while they run and the main flow blocks while it changes their
 // state. A broken pipe is not among them: it comes from the main flow's own write.
 sigset_t handledSignals() {
     sigset_t set;
     sigemptyset(&set);
-    for (const int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH}) {
+    for (const int sig : requestsToEnd) {
+        sigaddset(&set, sig);
+    }
+    for (const int sig : terminalChanges) {
         sigaddset(&set, sig);
     }
     return set;
@@ -96,10 +101,13 @@ void onResize(int) { windowResized = 1; }
 } // namespace
 
 void installTerminalSignals() {
-    for (const int sig : endingSignals) {
+    for (const int sig : requestsToEnd) {
         if (!ignoredAtStart(sig)) {
             setAction(sig, onEnd);
         }
+    }
+    if (!ignoredAtStart(SIGPIPE)) {
+        setAction(SIGPIPE, onEnd); // a broken pipe ends the game as by default, terminal restored
     }
     if (!ignoredAtStart(SIGTSTP)) {
         setAction(SIGTSTP, onStop);

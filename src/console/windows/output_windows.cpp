@@ -1,8 +1,6 @@
-// Windows console: raw code page 437 output in one write per screen, standard input, clock,
-// sleep, exit. The console shows the bytes through its own code page; nothing is set on it.
+// Windows console: raw code page 437 output in one write per screen, and the exit. The console
+// shows the bytes through its own code page; nothing is set on it.
 #include <cstdlib>
-#include <ctime>
-#include <iostream>
 #include <string>
 
 #include "console/console.h"
@@ -85,15 +83,6 @@ void consoleFlush() {
 void consoleClear() {
     consoleFlush();
     clearPending = true;
-}
-
-std::istream &consoleInput() { return std::cin; }
-
-std::int64_t consoleTime() { return static_cast<std::int64_t>(std::time(nullptr)); }
-
-void consoleSleepSecond() {
-    consoleFlush();
-    Sleep(1000);
 }
 
 // The last screen stays in the console anyway.
