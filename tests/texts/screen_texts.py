@@ -8,11 +8,18 @@
 Texts with %d, %c or %s marks are filled with Python's bytes formatting:
 TEXT["boardChips"] % 50. utf8_of, ascii_of and on_terminal translate what the game writes
 into what a terminal receives.
+
+For shell scripts, as a terminal window shows a line (UTF-8, no white space around it):
+    screen_texts.py line NAME N [VALUE...]    line N (from 1) of a text, its marks filled in order
+    screen_texts.py regex NAME N [REGEX...]   the same as an extended regular expression, each
+                                              mark replaced by the next REGEX
+    screen_texts.py outcomes                  every outcome line, one a line
 """
 
 import collections
 import os
 import re
+import sys
 
 DEF_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "screen_texts.def")
 
@@ -127,8 +134,41 @@ def on_terminal(cp437):
     return utf8_of(cp437).replace(b"\n", b"\r\n")
 
 
+_MARK = re.compile(rb"%[dcs]")
+_ERE_SPECIAL = re.compile(rb"([.\[\]{}()\\*+?^$|])")
+
+
+def _ere_escape(text):
+    """Text as an extended regular expression (grep -E) that matches just it."""
+    return _ERE_SPECIAL.sub(rb"\\\1", text)
+
+
+def _line(name, number):
+    return utf8_of(TEXT[name]).split(b"\n")[number - 1].strip()
+
+
+def _main(args):
+    out = sys.stdout.buffer
+    if args[:1] == ["line"] and len(args) >= 3:
+        values = iter(v.encode() for v in args[3:])
+        out.write(_MARK.sub(lambda m: next(values), _line(args[1], int(args[2]))) + b"\n")
+    elif args[:1] == ["regex"] and len(args) >= 3:
+        parts = _MARK.split(_line(args[1], int(args[2])))
+        marks = [m.encode() for m in args[3:]]
+        pattern = _ere_escape(parts[0])
+        pattern += b"".join(m + _ere_escape(p) for m, p in zip(marks, parts[1:]))
+        out.write(pattern + b"\n")
+    elif args == ["outcomes"]:
+        for o in OUTCOMES:
+            out.write(utf8_of(o.line).strip() + b"\n")
+    elif not args:
+        for name, value in TEXT.items():
+            print("%-20s %r" % (name, value))
+        for entry in OUTCOMES + PAY_ROWS + GLYPHS:
+            print(entry)
+    else:
+        sys.exit("usage: screen_texts.py [line NAME N [VALUE...] | regex NAME N [REGEX...] | outcomes]")
+
+
 if __name__ == "__main__":
-    for name, value in TEXT.items():
-        print("%-20s %r" % (name, value))
-    for entry in OUTCOMES + PAY_ROWS + GLYPHS:
-        print(entry)
+    _main(sys.argv[1:])

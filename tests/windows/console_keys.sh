@@ -19,40 +19,53 @@ fail() {
     screen >&2
     exit 1
 }
-# Waits up to 60 seconds for the screen to show the pattern (an extended regular expression).
+# Waits up to 60 seconds for the screen to show one of the lines given (fixed strings).
 wait_for() {
+    local patterns=() line
+    for line in "$@"; do patterns+=(-e "$line"); done
     for _ in $(seq 300); do
-        screen | grep -Eq "$1" && return 0
+        screen | grep -Fq "${patterns[@]}" && return 0
         sleep 0.2
     done
-    fail "timed out waiting for: $1"
+    fail "timed out waiting for: $*"
 }
-outcome='You got|its a flush'
+shows() { local line; for line in "$@"; do screen | grep -Fq -e "$line" && return 0; done; return 1; }
+
+# The lines looked for, from the tests' text copy, as the window shows them.
+texts=$(cd "$(dirname "$0")/../texts" && pwd)/screen_texts.py
+text_line() { python3 "$texts" line "$@"; }
+notice_needs=$(text_line sizeNotice 1 113 31)
+notice_has=$(text_line sizeNotice 2 80 24)
+title=$(text_line title 7) # the row with "Press any key to"
+title_start=${title:0:60}  # as much of it as an 80-column window shows on the row
+wager_prompt=$(text_line wagerPrompt 2)
+hold_prompt=$(text_line holdPrompt 2)
+mapfile -t outcomes < <(python3 "$texts" outcomes)
 
 tmux new-session -d -s small -x 80 -y 24 "$(printf '%q ' "$wine" "$exe"); sleep 60"
 session=small
-wait_for 'needs a window of at least 113 columns and 31 rows'
-screen | grep -q 'this one has 80 columns and 24 rows' || fail "the notice does not give the size"
+wait_for "$notice_needs"
+shows "$notice_has" || fail "the notice does not give the size"
 tmux send-keys -t small x
-wait_for 'Press any key to'
+wait_for "$title_start"
 tmux kill-session -t small
 session=keys
 
 tmux new-session -d -s keys -x 130 -y 50 "$(printf '%q ' "$wine" "$exe"); sleep 60"
-wait_for 'Press any key to'
+wait_for "$title"
 tmux send-keys -t keys Right
-wait_for 'place your wager'
+wait_for "$wager_prompt"
 
 for round in 1 2; do
     tmux send-keys -t keys 5 Enter
-    wait_for 'enter the cards you want to hold'
+    wait_for "$hold_prompt"
     tmux send-keys -t keys 12345 Enter
-    wait_for "$outcome"
+    wait_for "${outcomes[@]}"
     # The game now waits for a key; an arrow's second code left over would have ended it.
     sleep 2
-    screen | grep -q 'place your wager' && fail "round $round: the key wait ended without a key"
+    shows "$wager_prompt" && fail "round $round: the key wait ended without a key"
     [ "$round" = 1 ] && tmux send-keys -t keys Left || tmux send-keys -t keys a
-    wait_for 'place your wager'
-    screen | grep -Eq "$outcome" && fail "round $round: the next game's screen was not cleared"
+    wait_for "$wager_prompt"
+    shows "${outcomes[@]}" && fail "round $round: the next game's screen was not cleared"
 done
 echo "console keys: the size notice, then each key wait took exactly one key, arrows included"

@@ -21,17 +21,20 @@ fi
 python3 "$here/check_smoke_output.py" "$work/out"
 
 # The command line: --version on standard output, an unknown option on standard error with
-# status 2, before anything else happens.
+# status 2, before anything else happens. The lines expected come from the tests' text copy.
+texts="$here/../texts/screen_texts.py"
+version_line=$(python3 "$texts" regex versionLine 1 '[0-9]+\.[0-9]+\.[0-9]+')
+unknown_line=$(python3 "$texts" line unknownOption 1 --bogus)
 status=0
 timeout 60 "$wine" "$exe" --version </dev/null >"$work/out" 2>"$work/err" || status=$?
-if [ "$status" -ne 0 ] || ! tr -d '\r' <"$work/out" | grep -Eqx 'kavrel-poker [0-9]+\.[0-9]+\.[0-9]+'; then
+if [ "$status" -ne 0 ] || ! tr -d '\r' <"$work/out" | grep -Eqx "$version_line"; then
     echo "smoke run: --version gave status $status and: $(cat "$work/out")" >&2
     exit 1
 fi
 status=0
 timeout 60 "$wine" "$exe" --bogus </dev/null >"$work/out" 2>"$work/err" || status=$?
 if [ "$status" -ne 2 ] || [ -s "$work/out" ] ||
-    ! grep -q "^kavrel-poker: unknown option '--bogus'" "$work/err"; then
+    ! tr -d '\r' <"$work/err" | grep -Fqx -e "$unknown_line"; then
     echo "smoke run: --bogus gave status $status, expected 2 and a message on stderr" >&2
     exit 1
 fi
