@@ -37,7 +37,8 @@ text_line() { python3 "$texts" line "$@"; }
 notice_needs=$(text_line sizeNotice 1 113 31)
 notice_has=$(text_line sizeNotice 2 80 24)
 title=$(text_line title 7) # the row with "Press any key to"
-title_start=${title:0:60}  # as much of it as an 80-column window shows on the row
+title_start=${title:0:60}  # as much of it as an 80-column window shows on the row, without
+title_start=${title_start%"${title_start##*[! ]}"} # the spaces at its end, which it trims
 wager_prompt=$(text_line wagerPrompt 2)
 hold_prompt=$(text_line holdPrompt 2)
 mapfile -t outcomes < <(python3 "$texts" outcomes)
