@@ -66,9 +66,6 @@ class Golden : public testing::TestWithParam<golden::run> {};
 
 TEST_P(Golden, TerminalRunMatchesTheTranscript) {
     const golden::run &r = GetParam();
-    if (!r.onTerminal) {
-        GTEST_SKIP() << "played through the scripted console only";
-    }
     const std::optional<std::string> fakeTime = fakeTimeLibrary();
     if (!fakeTime) {
         GTEST_SKIP() << "libfaketime not found (Debian package faketime; ./test.sh installs it): "

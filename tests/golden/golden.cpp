@@ -15,15 +15,15 @@ namespace {
 
 // clang-format off
 constexpr run allRuns[] = {
-    // name          file             clock          window   ascii  to                    pty
-    {"FirstGame",    "first_game",    1'700'000'443, 132, 50, false, output::terminal,     true},
-    {"Pays",         "pays",          1'700'297'191, 132, 50, false, output::terminal,     true},
-    {"RoyalFlush",   "royal_flush",   1'700'057'019, 132, 50, false, output::terminal,     true},
-    {"GameOver",     "game_over",     1'700'000'000, 132, 50, false, output::terminal,     true},
-    {"AsciiBoard",   "ascii_board",   1'700'000'011, 132, 50, true,  output::terminal,     true},
-    {"SizeNotice",   "size_notice",   1'700'000'000,  80, 24, false, output::terminal,     true},
-    {"DumbTerminal", "plain_output",  1'700'000'000, 132, 50, false, output::dumbTerminal, true},
-    {"Pipe",         "plain_output",  1'700'000'000, 132, 50, false, output::pipe,         true},
+    // name          file             clock          window   ascii  to
+    {"FirstGame",    "first_game",    1'700'000'443, 132, 50, false, output::terminal},
+    {"Pays",         "pays",          1'700'297'191, 132, 50, false, output::terminal},
+    {"RoyalFlush",   "royal_flush",   1'700'057'019, 132, 50, false, output::terminal},
+    {"GameOver",     "game_over",     1'700'000'000, 132, 50, false, output::terminal},
+    {"AsciiBoard",   "ascii_board",   1'700'000'011, 132, 50, true,  output::terminal},
+    {"SizeNotice",   "size_notice",   1'700'000'000,  80, 24, false, output::terminal},
+    {"DumbTerminal", "plain_output",  1'700'000'000, 132, 50, false, output::dumbTerminal},
+    {"Pipe",         "plain_output",  1'700'000'000, 132, 50, false, output::pipe},
 };
 // clang-format on
 

@@ -40,7 +40,6 @@ struct run {
     int rows;
     bool ascii; // a locale of another character set (ASCII board) instead of UTF-8
     output to;
-    bool onTerminal; // also played by the real binary under a pseudo-terminal
 };
 
 // Every golden run.
