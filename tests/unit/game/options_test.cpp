@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/options.h"
+#include "screen_texts.h"
 
 namespace {
 
@@ -57,19 +58,10 @@ TEST(Options, ReadsEveryArgument) {
     }
 }
 
-TEST(Options, HelpNamesTheKeysTheWindowTheOptionsAndTheManual) {
+// The help as the copy has it, and it reads in a default 80-column window.
+TEST(Options, HelpAsTheCopyHasIt) {
     const std::string help = helpText();
-    EXPECT_TRUE(help.starts_with("Usage: kavrel-poker [OPTION]\n")) << help;
-    for (const char *part :
-         {"Ctrl-C", "Ctrl-\\", "Ctrl-Z suspends", "Ctrl-D",
-          "at least 113 columns wide and 31 rows high (32 with --coach)",
-          "\n  -h, --help      show this help and exit\n",
-          "\n      --version   show the version and exit\n",
-          "\n      --coach     show the best hold and its average payout at every hand\n",
-          "man 6 kavrel-poker\n"}) {
-        EXPECT_NE(help.find(part), std::string::npos) << part << "\n" << help;
-    }
-    // It reads in a default 80-column window.
+    EXPECT_EQ(help, screenText::helpText);
     std::size_t start = 0;
     for (std::size_t end = help.find('\n'); end != std::string::npos;
          end = help.find('\n', start)) {
@@ -81,11 +73,14 @@ TEST(Options, HelpNamesTheKeysTheWindowTheOptionsAndTheManual) {
 
 TEST(Options, VersionAndUsageErrorTexts) {
     const std::string version = versionText();
-    EXPECT_TRUE(version.starts_with("kavrel-poker ")) << version;
-    EXPECT_TRUE(version.ends_with("\n")) << version;
+    const std::string_view prefix = "kavrel-poker ";
+    ASSERT_TRUE(version.starts_with(prefix)) << version;
+    EXPECT_EQ(version, screenText::fill(
+                           screenText::versionLine,
+                           {version.substr(prefix.size(), version.size() - prefix.size() - 1)}));
     EXPECT_EQ(version.find('\n'), version.size() - 1) << "one line";
-    EXPECT_EQ(unknownOptionText("--bogus"), "kavrel-poker: unknown option '--bogus'\n"
-                                            "Try 'kavrel-poker --help' for more information.\n");
+    EXPECT_EQ(unknownOptionText("--bogus"),
+              screenText::fill(screenText::unknownOption, {"--bogus"}));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "game/screen_size.h"
 #include "game/size_notice.h"
 #include "game/state.h"
+#include "screen_texts.h"
 #include "scripted_console.h"
 #include "text_columns.h"
 
@@ -21,11 +22,9 @@ using E = consoleEvent;
 // The notice for a window of the given size, when the screens need 113 columns and
 // `needRows` rows.
 std::string noticeFor(int columns, int rows, int needRows = 31) {
-    return "Kavrel Poker needs a window of at least 113 columns and " + std::to_string(needRows) +
-           " rows;\nthis one has " + std::to_string(columns) + " columns and " +
-           std::to_string(rows) +
-           " rows.\n\nThe game starts as soon as the window is large enough,\n"
-           "or at once when you press any key.\n";
+    return screenText::fill(
+        screenText::sizeNotice,
+        {"113", std::to_string(needRows), std::to_string(columns), std::to_string(rows)});
 }
 
 TEST(ScreenSize, BoardWidthAndTheTallestScreenBelowIt) {
