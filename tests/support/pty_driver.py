@@ -37,6 +37,16 @@ class PtySession:
                     modes[1] &= ~termios.OPOST
                     modes[3] &= ~termios.ECHO
                     termios.tcsetattr(0, termios.TCSANOW, modes)
+                # Every signal as a freshly started program finds it: a caller started in
+                # the background by a shell without job control has SIGINT and SIGQUIT
+                # ignored, and the program would keep them ignored.
+                for sig in signal.valid_signals():
+                    if sig not in (signal.SIGKILL, signal.SIGSTOP):
+                        try:
+                            signal.signal(sig, signal.SIG_DFL)
+                        except (OSError, ValueError):
+                            pass
+                signal.pthread_sigmask(signal.SIG_SETMASK, set())
                 os.environ.update(env or {})
                 os.write(exec_w, repr(time.perf_counter()).encode())
                 os.execv(argv[0], argv)
