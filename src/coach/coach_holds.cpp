@@ -209,13 +209,15 @@ holdValues coachHolds(const playerCards (&hand)[handSize]) {
     return values;
 }
 
-int bestHold(const holdValues &values) {
+bool tiesWithBest(const holdValues &values, int hold) {
     const double highest = *std::max_element(values.begin(), values.end());
-    const double margin = 1e-9 * std::max(1.0, highest);
+    return values[static_cast<std::size_t>(hold)] >= highest - 1e-9 * std::max(1.0, highest);
+}
+
+int bestHold(const holdValues &values) {
     int best = -1;
     for (int hold = 0; hold < holdCount; ++hold) {
-        if (values[static_cast<std::size_t>(hold)] >= highest - margin &&
-            (best < 0 || holdBefore(hold, best))) {
+        if (tiesWithBest(values, hold) && (best < 0 || holdBefore(hold, best))) {
             best = hold;
         }
     }

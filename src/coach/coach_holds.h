@@ -19,8 +19,12 @@ using holdValues = std::array<double, holdCount>;
 // 3..6, rank from cardNumber); a hand with any other card gets 0 for every hold.
 holdValues coachHolds(const playerCards (&hand)[handSize]);
 
-// The hold with the highest value. Holds within a billionth of a chip of the highest count
-// as equal; of those, the one that keeps the fewest cards, then the one whose kept positions
+// True when the hold is worth as much as the best: within a billionth of a chip of the
+// highest value (relative, for values above one chip).
+bool tiesWithBest(const holdValues &values, int hold);
+
+// The hold with the highest value. Holds that tie with the best (tiesWithBest) count as
+// equal; of those, the one that keeps the fewest cards, then the one whose kept positions
 // come first (hold 1 4 before 2 3).
 int bestHold(const holdValues &values);
 

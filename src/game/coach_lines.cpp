@@ -1,6 +1,5 @@
 #include "game/coach_lines.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -22,13 +21,6 @@ std::string spacedDigits(int hold) {
         spaced += digit;
     }
     return spaced;
-}
-
-// True when the hold is worth as much as the best one, within the rounding that bestHold
-// counts as a tie.
-bool asGoodAsBest(const holdValues &values, int hold, int best) {
-    const double highest = values[static_cast<std::size_t>(best)];
-    return values[static_cast<std::size_t>(hold)] >= highest - 1e-9 * std::max(1.0, highest);
 }
 
 } // namespace
@@ -58,7 +50,7 @@ std::string coachVerdictText(const holdValues &values, int held, int wager) {
     const int best = bestHold(values);
     const std::string yours = held == 0 ? "drawing all five" : "your hold " + holdDigits(held);
     const std::string worth = chipsText(valueOf(values, held, wager));
-    if (asGoodAsBest(values, held, best)) {
+    if (tiesWithBest(values, held)) {
         return "\n\tcoach: " + yours + " was the best, worth " + worth;
     }
     const std::string bestName = best == 0 ? "draw all five" : holdDigits(best);
