@@ -40,13 +40,6 @@ int columnsOf(std::string_view text) {
     return widest;
 }
 
-constexpr handCategory allCategories[] = {
-    handCategory::royalFlush,   handCategory::straightFlush, handCategory::fourOfAKind,
-    handCategory::fullHouse,    handCategory::flush,         handCategory::straight,
-    handCategory::threeOfAKind, handCategory::twoPairs,      handCategory::onePair,
-    handCategory::nothing,
-};
-
 // The widest of the coach's lines, each one row: the advice for every best hold and the
 // verdict for every kept hold, with the longest figures (2499.99 and 2500.00 chips: nearly
 // and exactly a royal flush on a wager of 10).
@@ -87,9 +80,9 @@ std::vector<std::string> textsBelowBoard(bool withCoach) {
         std::string(tooFewChipsText) + std::string(wagerPromptText) + enter,
         coach.advice + std::string(holdPromptText) + enter,
     };
-    for (const handCategory category : allCategories) {
-        const std::string outcome =
-            std::string(outcomeLeadText) + categoryMessage(category) + coach.verdict;
+    for (int c = 0; c <= static_cast<int>(handCategory::nothing); ++c) {
+        const std::string outcome = std::string(outcomeLeadText) +
+                                    categoryMessage(static_cast<handCategory>(c)) + coach.verdict;
         texts.push_back(outcome);
         texts.push_back(outcome + std::string(gameOverText));
     }
