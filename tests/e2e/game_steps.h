@@ -42,6 +42,8 @@ bool atKeyWait(ptySession &s);
 
 // The kinds of wait a game has.
 enum class waitKind { wagerPrompt, holdPrompt, keyWait, revealPause };
+inline constexpr waitKind everyWait[] = {waitKind::wagerPrompt, waitKind::holdPrompt,
+                                         waitKind::keyWait, waitKind::revealPause};
 const char *nameOf(waitKind w);
 void PrintTo(waitKind w, std::ostream *os);
 // Takes a fresh game to the given wait: a wager of 1, then for the key wait after the game
