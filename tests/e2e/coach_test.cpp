@@ -4,6 +4,7 @@
 // known beforehand is that of drawing all five, which is the same for every hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>

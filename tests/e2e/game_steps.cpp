@@ -28,13 +28,12 @@ std::vector<std::string> pokerShellCommand(const std::string &after) {
     return {"/bin/sh", "-c", "exec " + pokerShellWords() + " " + after};
 }
 
-std::vector<std::string> pokerCommandWith(const std::vector<std::string> &assignments) {
-    std::vector<std::string> command = {"/usr/bin/env"};
-    command.insert(command.end(), assignments.begin(), assignments.end());
-    for (const std::string &word : pokerCommand()) {
-        command.push_back(word);
-    }
-    return command;
+std::vector<std::string> withVariables(const std::vector<std::string> &assignments,
+                                       const std::vector<std::string> &command) {
+    std::vector<std::string> words = {"/usr/bin/env"};
+    words.insert(words.end(), assignments.begin(), assignments.end());
+    words.insert(words.end(), command.begin(), command.end());
+    return words;
 }
 
 bool inKeyMode(const termios &modes) { return (modes.c_lflag & (ICANON | ECHO)) == 0; }

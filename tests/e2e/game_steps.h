@@ -24,8 +24,9 @@ std::string pokerShellWords();
 // /bin/sh -c running the game binary under test with the given arguments and redirections
 // after it ("--help 2>/dev/null").
 std::vector<std::string> pokerShellCommand(const std::string &after);
-// The game binary under test started through env with the given variables set ("TERM=dumb").
-std::vector<std::string> pokerCommandWith(const std::vector<std::string> &assignments);
+// The command started through env with the given variables set ("TERM=dumb").
+std::vector<std::string> withVariables(const std::vector<std::string> &assignments,
+                                       const std::vector<std::string> &command);
 
 // Waits for the title screen's key wait, presses a key, and waits for the first wager prompt.
 bool passTitle(ptySession &s);
@@ -41,6 +42,8 @@ bool atKeyWait(ptySession &s);
 
 // The kinds of wait a game has.
 enum class waitKind { wagerPrompt, holdPrompt, keyWait, revealPause };
+inline constexpr waitKind everyWait[] = {waitKind::wagerPrompt, waitKind::holdPrompt,
+                                         waitKind::keyWait, waitKind::revealPause};
 const char *nameOf(waitKind w);
 void PrintTo(waitKind w, std::ostream *os);
 // Takes a fresh game to the given wait: a wager of 1, then for the key wait after the game

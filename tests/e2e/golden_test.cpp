@@ -42,15 +42,10 @@ std::vector<std::string> commandFor(const golden::run &r, const std::string &fak
     if (r.to == golden::output::dumbTerminal) {
         assignments.emplace_back("TERM=dumb");
     }
-    std::vector<std::string> command = {"/usr/bin/env"};
-    command.insert(command.end(), assignments.begin(), assignments.end());
     if (r.to == golden::output::pipe) {
-        command.insert(command.end(), {"/bin/sh", "-c", pokerShellWords() + " | cat"});
-    } else {
-        const std::vector<std::string> poker = pokerCommand();
-        command.insert(command.end(), poker.begin(), poker.end());
+        return withVariables(assignments, {"/bin/sh", "-c", pokerShellWords() + " | cat"});
     }
-    return command;
+    return withVariables(assignments, pokerCommand());
 }
 
 // The cards a hold word replaces: those whose digit it does not hold.

@@ -104,6 +104,9 @@ INSTANTIATE_TEST_SUITE_P(Prompts, HostileLine,
                                     (std::get<1>(info.param) ? "Canonical" : "NonCanonical");
                          });
 
+// A test named after its wait.
+std::string waitName(const testing::TestParamInfo<waitKind> &info) { return nameOf(info.param); }
+
 class SignalAtWait : public testing::TestWithParam<std::tuple<int, waitKind>> {};
 
 // The terminal as found: its modes, and the normal screen with the player's history.
@@ -123,9 +126,7 @@ TEST_P(SignalAtWait, EndsByTheSignalWithTerminalRestored) {
 
 INSTANTIATE_TEST_SUITE_P(Waits, SignalAtWait,
                          testing::Combine(testing::Values(SIGINT, SIGQUIT, SIGTERM, SIGHUP),
-                                          testing::Values(waitKind::wagerPrompt,
-                                                          waitKind::holdPrompt, waitKind::keyWait,
-                                                          waitKind::revealPause)),
+                                          testing::ValuesIn(everyWait)),
                          [](const auto &info) {
                              return std::string(sigabbrev_np(std::get<0>(info.param))) +
                                     nameOf(std::get<1>(info.param));
@@ -147,10 +148,7 @@ TEST_P(HangUpAtWait, EndsTheGame) {
         << *status;
 }
 
-INSTANTIATE_TEST_SUITE_P(Waits, HangUpAtWait,
-                         testing::Values(waitKind::wagerPrompt, waitKind::holdPrompt,
-                                         waitKind::keyWait, waitKind::revealPause),
-                         [](const auto &info) { return std::string(nameOf(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Waits, HangUpAtWait, testing::ValuesIn(everyWait), waitName);
 
 // The screen on show when a wait is reached, as the terminal delivers it.
 std::string currentScreen(const ptySession &s) {
@@ -207,10 +205,7 @@ TEST_P(Suspend, StopPutsTheTerminalBackAndContinueRedraws) {
 
 // No instantiation name, so that the tests are named Suspend.*: the valgrind run leaves them
 // out, since under valgrind a stop raised in the game's own handler does not stop it.
-INSTANTIATE_TEST_SUITE_P(, Suspend,
-                         testing::Values(waitKind::wagerPrompt, waitKind::holdPrompt,
-                                         waitKind::keyWait, waitKind::revealPause),
-                         [](const auto &info) { return std::string(nameOf(info.param)); });
+INSTANTIATE_TEST_SUITE_P(, Suspend, testing::ValuesIn(everyWait), waitName);
 
 // A change of window size at a prompt is no end of input: the read goes on.
 bool resizeSeveralTimes(ptySession &s) {

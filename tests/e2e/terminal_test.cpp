@@ -5,8 +5,6 @@
 
 #include <sys/wait.h>
 
-#include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <string>
 

@@ -47,8 +47,7 @@ def check(condition, message):
 
 def play_one_game_then_end_input(binary):
     with game(binary) as g:
-        title = g.wait_for(TITLE)
-        check(title.endswith(TITLE), "no title screen")
+        g.wait_for(TITLE)
         g.wait_for_canonical(False)
         g.send(b"k")
 

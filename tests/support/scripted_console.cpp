@@ -52,6 +52,7 @@ lineInput typed;
 std::istream inputStream(&typed);
 std::mt19937 engine;
 std::size_t nextRandom = 0;
+std::size_t nextWindowSize = 0;
 std::size_t nextNoticeWait = 0;
 
 // A game that loops for ever (re-prompting, redrawing or redealing without end) fails the
@@ -69,6 +70,7 @@ void resetConsole(const std::string &input, std::vector<std::uint32_t> randoms) 
     typed.reset(input);
     engine.seed(std::mt19937::default_seed);
     nextRandom = 0;
+    nextWindowSize = 0;
     nextNoticeWait = 0;
 }
 
@@ -117,7 +119,7 @@ void consoleWaitKey() {
 
 consoleSize consoleWindowSize() {
     const std::vector<consoleSize> &sizes = current.windowSizes;
-    const std::size_t at = static_cast<std::size_t>(current.sizeQueries++);
+    const std::size_t at = nextWindowSize++;
     if (sizes.empty()) {
         return {};
     }

@@ -33,7 +33,6 @@ struct scriptedConsole {
     std::vector<consoleEvent> events;
     std::vector<std::uint32_t> seeds;
     int keyWaits = 0;
-    int sizeQueries = 0;
     int sleeps = 0;
     int randomDraws = 0; // calls of consoleRandom, scripted or not
 };

@@ -83,7 +83,7 @@ TEST_F(CoachGame, AdviceAboveTheHoldPromptAndVerdictBelowTheOutcome) {
         EXPECT_EQ(exitStatusOf(gameStart), std::nullopt);
         const std::vector<boardView> boards = capturedBoards();
         ASSERT_GE(boards.size(), 3U);
-        // The Part's own texts stay whole: the "eg: 134" line and the prompt follow the
+        // The game's other texts stay whole: the "eg: 134" line and the prompt follow the
         // advice, the verdict follows the outcome line.
         EXPECT_EQ(boards[1], shownBoard("45", "5", c.dealt, c.advice + holdPrompt));
         EXPECT_EQ(boards.back().below, std::string(c.outcome.line) + c.verdict);

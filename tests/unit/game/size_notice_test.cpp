@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "card_notation.h"
-#include "display/main_scr.h"
 #include "game/coach_mode.h"
 #include "game/game_start.h"
 #include "game/screen_size.h"
@@ -152,7 +151,7 @@ TEST(SizeNotice, ComesBeforeTheTitle) {
               (std::vector<E>{E::begin, E::clear, E::keyOrResizeWait, E::clear, E::keyWait}));
     ASSERT_GE(console().screens.size(), 3U);
     EXPECT_EQ(console().screens[1], noticeFor(80, 24));
-    EXPECT_EQ(console().screens[2], titleText());
+    EXPECT_EQ(console().screens[2], screenText::title);
 }
 
 } // namespace
