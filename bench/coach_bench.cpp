@@ -1,14 +1,14 @@
 // The coach: all 32 holds of one hand, for hands that make it work hardest and for random
-// hands dealt by the dealer's rule.
+// hands dealt by the game's dealer.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
-#include <random>
 #include <vector>
 
+#include "cards/card_generator.h"
 #include "coach/coach_holds.h"
+#include "console/console.h"
 #include "game/state.h"
 
 namespace {
@@ -59,22 +59,18 @@ BENCHMARK(BM_CoachHardHand)
     ->MinTime(0.1)
     ->Unit(benchmark::kMicrosecond);
 
-// Hands dealt as the dealer deals them from position 0: independent suit and rank, drawn
-// again while equal to a card below.
+// Hands dealt by the game's dealer from position 0, from a fixed seed, so every run times the
+// same hands.
 std::vector<coachHand> randomHands(int count) {
-    // A fixed seed, so every run times the same hands.
-    std::mt19937 engine(20240611U); // NOLINT(cert-msc32-c,cert-msc51-cpp)
+    consoleSeedRandom(20240611U);
+    cardMarker = 0;
     std::vector<coachHand> hands(static_cast<std::size_t>(count));
     for (coachHand &h : hands) {
         h.text = "random";
         for (int p = 0; p < handSize; ++p) {
-            bool repeats = true;
-            while (repeats) {
-                h.cards[p] = playerCards{cardSuit[engine() % 4], cardNumber[engine() % 13], 0};
-                repeats = std::any_of(h.cards, h.cards + p, [&](const playerCards &c) {
-                    return c.suit == h.cards[p].suit && c.number == h.cards[p].number;
-                });
-            }
+            cardGenerator();
+            h.cards[p] = card[p];
+            h.cards[p].hide = 0;
         }
     }
     return hands;

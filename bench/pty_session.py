@@ -43,7 +43,6 @@ class Session:
         # The figures are for the UTF-8 screens.
         self.pty = pty_driver.PtySession(argv, env={"LC_ALL": "C.UTF-8"}, raw=True,
                                          timeout=timeout)
-        self.pid = self.pty.pid
 
     @property
     def output(self):
