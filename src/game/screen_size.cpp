@@ -44,10 +44,11 @@ int columnsOf(std::string_view text) {
 }
 
 // The widest of the coach's lines, each one row: the advice and the verdict for every pair of
-// holds, the best and another, with the longest figures each pair can have. Drawing all five
-// is worth the same on every hand and is never certain; standing pat is always certain, a
-// whole number of chips; a hold that does not tie with the best differs from it by more than
-// a billionth (tiesWithBest), which takes the most decimals at the top of the pay table.
+// kinds of hold, the best and another, with the longest figures each pair can have. A hold's
+// name is widest with four cards kept, so two such holds stand for all that keep one to four.
+// Drawing all five is worth the same on every hand and is never certain; standing pat is
+// always certain, a whole number of chips; a hold that does not tie with the best differs
+// from it by more than a billionth (tiesWithBest), which takes the most decimals.
 struct coachLines {
     std::string advice;
     std::string verdict;
@@ -60,6 +61,7 @@ void keepWider(std::string &widest, const std::string &line) {
 }
 
 constexpr int keepAll = holdCount - 1;
+constexpr int holdKinds[] = {0, 0b01111, 0b11110, keepAll};
 constexpr double topPay = 250;           // a royal flush, per chip
 constexpr double nearTie = 1.0000001e-9; // just more than tiesWithBest allows
 
@@ -106,8 +108,8 @@ coachLines widestCoachLines() {
     const double drawAll = drawAllValue();
     coachLines widest;
     for (const int wager : {1, 10}) {
-        for (int best = 0; best < holdCount; ++best) {
-            for (int other = 0; other < holdCount; ++other) {
+        for (const int best : holdKinds) {
+            for (const int other : holdKinds) {
                 if (other == best) {
                     continue;
                 }
