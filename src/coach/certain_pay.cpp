@@ -8,6 +8,8 @@
 #include "coach/certain_pay.h"
 
 #include "coach/pay_table.h"
+#include "core/hand_rank.h"
+#include "core/outcomes.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ bool oneReplacementCertain(const playerCards (&hand)[handSize], int replaced) {
                 continue; // the dealer draws again
             }
             final[replaced] = playerCards{suit, number, 0};
-            const int pay = coachPay(final);
+            const int pay = outcomeOf(rankHand(final)).multiplier;
             if (firstPay < 0) {
                 firstPay = pay;
             } else if (pay != firstPay) {

@@ -12,6 +12,7 @@
 #include "core/below_board.h"
 #include "core/board_text.h"
 #include "core/hand_rank.h"
+#include "core/outcomes.h"
 #include "core/title_text.h"
 #include "game/coach_lines.h"
 
@@ -62,8 +63,10 @@ void keepWider(std::string &widest, const std::string &line) {
 
 constexpr int keepAll = holdCount - 1;
 constexpr int holdKinds[] = {0, 0b01111, 0b11110, keepAll};
-constexpr double topPay = 250;           // a royal flush, per chip
 constexpr double nearTie = 1.0000001e-9; // just more than tiesWithBest allows
+
+// The most a hold can pay per chip: a royal flush.
+double topPay() { return outcomeOf(handCategory::royalFlush).multiplier; }
 
 // What drawing all five pays per chip, the same on every hand.
 double drawAllValue() {
@@ -83,9 +86,9 @@ std::vector<holdPay> topPays(int hold, double drawAll) {
         return {{drawAll, false}};
     }
     if (hold == keepAll) {
-        return {{topPay, true}, {0, true}};
+        return {{topPay(), true}, {0, true}};
     }
-    return {{topPay, false}, {topPay, true}, {topPay - 1, true}};
+    return {{topPay(), false}, {topPay(), true}, {topPay() - 1, true}};
 }
 
 // A payout just below `over` that does not tie with it, when the hold can have one.
@@ -153,11 +156,11 @@ std::vector<std::string> textsBelowBoard(bool withCoach) {
         std::string(tooFewChipsText) + std::string(wagerPromptText) + enter,
         coach.advice + std::string(holdPromptText) + enter,
     };
-    for (int c = 0; c <= static_cast<int>(handCategory::nothing); ++c) {
-        const std::string outcome = std::string(outcomeLeadText) +
-                                    categoryMessage(static_cast<handCategory>(c)) + coach.verdict;
-        texts.push_back(outcome);
-        texts.push_back(outcome + std::string(gameOverText));
+    for (int c = 0; c < outcomeCount; ++c) {
+        const std::string settled =
+            std::string(outcomeOf(static_cast<handCategory>(c)).line) + coach.verdict;
+        texts.push_back(settled);
+        texts.push_back(settled + std::string(gameOverText));
     }
     return texts;
 }
