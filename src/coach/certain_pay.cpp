@@ -18,9 +18,9 @@ constexpr int keepAll = (1 << handSize) - 1;
 // True when every card the dealer can put at `replaced`, the one position not kept, gives
 // the same pay.
 bool oneReplacementCertain(const playerCards (&hand)[handSize], int replaced) {
-    playerCards final[handSize];
+    playerCards drawn[handSize];
     for (int p = 0; p < handSize; ++p) {
-        final[p] = hand[p];
+        drawn[p] = hand[p];
     }
     int firstPay = -1;
     for (const char suit : cardSuit) {
@@ -32,8 +32,8 @@ bool oneReplacementCertain(const playerCards (&hand)[handSize], int replaced) {
             if (below) {
                 continue; // the dealer draws again
             }
-            final[replaced] = playerCards{suit, number, 0};
-            const int pay = outcomeOf(rankHand(final)).multiplier;
+            drawn[replaced] = playerCards{suit, number, 0};
+            const int pay = outcomeOf(rankHand(drawn)).multiplier;
             if (firstPay < 0) {
                 firstPay = pay;
             } else if (pay != firstPay) {
