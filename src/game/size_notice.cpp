@@ -3,13 +3,6 @@
 #include "game/coach_mode.h"
 #include "game/screen_size.h"
 
-bool windowFits(consoleSize have, consoleSize need) {
-    if (have.columns <= 0 || have.rows <= 0) {
-        return true;
-    }
-    return have.columns >= need.columns && have.rows >= need.rows;
-}
-
 std::string sizeNoticeText(consoleSize need, consoleSize have) {
     return "Kavrel Poker needs a window of at least " + std::to_string(need.columns) +
            " columns and " + std::to_string(need.rows) + " rows;\nthis one has " +
@@ -18,8 +11,15 @@ std::string sizeNoticeText(consoleSize need, consoleSize have) {
            "or at once when you press any key.\n";
 }
 
-void sizeNotice() {
-    const consoleSize need = screenSizeNeeded(coachMode);
+std::string tooSmallText(consoleSize need) {
+    return "The window is too small: Kavrel Poker needs " + std::to_string(need.columns) +
+           " columns and " + std::to_string(need.rows) + " rows.\n";
+}
+
+namespace {
+
+// Shows the notice until the window fits or a key plays anyway.
+void noticeUntilFit(consoleSize need) {
     for (;;) {
         const consoleSize have = consoleWindowSize();
         if (windowFits(have, need)) {
@@ -31,4 +31,12 @@ void sizeNotice() {
             return; // play anyway
         }
     }
+}
+
+} // namespace
+
+void sizeNotice() {
+    const consoleSize need = screenSizeNeeded(coachMode);
+    noticeUntilFit(need);
+    consoleFollowWindow(need, tooSmallText(need));
 }

@@ -60,8 +60,6 @@ bool backendStartKeyWait() {
     return true;
 }
 
-void backendReadKey() { takeKey(); }
-
 void backendEndKeyWait() {}
 
 consoleSize backendWindowSize() {
@@ -96,7 +94,22 @@ bool keyPending(HANDLE keyboard) {
 } // namespace
 
 // The console reports a change of its window only through its buffer, and not always, so
-// the size is looked at again every tenth of a second while no key has come.
+// the size is looked at again every tenth of a second while no key has come: once the game
+// follows the window, a change redraws the screen on show (screenShowAgain).
+void backendReadKey() {
+    const HANDLE keyboard = consoleKeyboard();
+    for (;;) {
+        if (keyPending(keyboard)) {
+            takeKey();
+            return;
+        }
+        if (backendWindowChanged()) {
+            screenShowAgain(true);
+        }
+        WaitForSingleObject(keyboard, 100);
+    }
+}
+
 bool backendReadKeyOrChange() {
     const HANDLE keyboard = consoleKeyboard();
     for (;;) {

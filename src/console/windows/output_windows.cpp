@@ -77,6 +77,12 @@ void backendSend(std::string_view bytes, bool newScreen) {
     }
 }
 
+// A console process has no background to wait in.
+void backendWaitForeground() {}
+
+// Called from the key waits, in the main flow, like any other screen.
+void backendRedraw(std::string_view fromScratch) { backendSend(fromScratch, true); }
+
 // Nothing redraws behind the main flow's back here.
 void backendBlockRedraws() {}
 
