@@ -110,14 +110,21 @@ bool reach(ptySession &s, waitKind w) {
         return holdAndSettle(s, "12345");
     }
     // Card 5 is replaced; the board drawn before the reveals goes out as the pause begins.
+    return s.send("1234\n") && s.waitFor(boardEnd()) && s.waitFor(boardEnd());
+}
+
+std::string boardEnd() {
     using screenText::fill;
     const std::string labels =
         fill(screenText::boardHandRow,
              {fill(screenText::cardLabel, {"1"}), fill(screenText::cardLabel, {"2"}),
               fill(screenText::cardLabel, {"3"}), fill(screenText::cardLabel, {"4"}),
               fill(screenText::cardLabel, {"5"})});
-    const std::string boardEnd = onTerminal(labels + std::string(screenText::boardRule));
-    return s.send("1234\n") && s.waitFor(boardEnd) && s.waitFor(boardEnd);
+    return onTerminal(labels + std::string(screenText::boardRule));
+}
+
+std::string currentScreen(const ptySession &s) {
+    return withCarriageReturns(splitScreens(s.output()).back());
 }
 
 bool sameLineModes(const termios &a, const termios &b) {

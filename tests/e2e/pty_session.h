@@ -24,11 +24,15 @@ struct windowSize {
 // Wide and tall enough for every screen of the game.
 inline constexpr windowSize roomyWindow{132, 50};
 
+// How the program starts: as the foreground job, or in the background as a shell's & does.
+enum class jobStart { foreground, background };
+
 class ptySession {
   public:
     // Starts command[0], looked up on PATH as a shell would, with the rest as its arguments,
     // in a window of the given size with TERM set.
-    explicit ptySession(const std::vector<std::string> &command, windowSize window = roomyWindow);
+    explicit ptySession(const std::vector<std::string> &command, windowSize window = roomyWindow,
+                        jobStart job = jobStart::foreground);
     // Kills what is still running and closes the terminal.
     ~ptySession();
     ptySession(const ptySession &) = delete;
@@ -68,13 +72,17 @@ class ptySession {
     void hangUp();
     // Resizes the window, as dragging its corner does: the program gets SIGWINCH.
     bool resize(windowSize window);
+    // As a shell's bg: the terminal goes to the session leader and the program is continued.
+    bool toBackground();
+    // As a shell's fg: the terminal goes to the program, which is continued.
+    bool toForeground();
 
   private:
     // Reads whatever output and status reports are ready within the wait; false when neither
     // came before the deadline.
     bool pump(std::chrono::steady_clock::time_point deadline, bool wantWrite = false);
     bool readStatusPipe();
-    void start(char *const argv[], windowSize window);
+    void start(char *const argv[], windowSize window, jobStart job);
 
     int master = -1;
     int statusPipe = -1; // the session leader reports the program's pid, then each status
