@@ -122,7 +122,9 @@ TEST(Background, AfterBgInAPauseNothingIsWrittenUntilFg) {
     ASSERT_TRUE(s.waitFor(wagerPrompt));
 }
 
-// Started with &: the game stops before it writes anything, and plays once in the foreground.
+// Started with &: the game stops before it writes anything, and plays once in the foreground,
+// with the terminal's modes as it was given them, not those of the shell's line editor while
+// it was in the background.
 TEST(Background, StartedInTheBackgroundItStopsBeforeDrawing) {
     ptySession s(pokerCommand(), roomyWindow, jobStart::background);
     ASSERT_TRUE(stoppedBy(s, SIGTTOU)) << "the game did not stop";
@@ -131,6 +133,7 @@ TEST(Background, StartedInTheBackgroundItStopsBeforeDrawing) {
     ASSERT_TRUE(s.toForeground());
     ASSERT_TRUE(continued(s));
     ASSERT_TRUE(passTitle(s));
+    EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes())) << "the line editor's modes kept";
     ASSERT_TRUE(placeWager(s, 1));
 }
 

@@ -62,15 +62,27 @@ void writeAll(int fd, const void *data, std::size_t size) {
 }
 
 volatile std::sig_atomic_t jobGroup = 0; // the program's process group, in the leader
+termios jobModes{};                      // the terminal's modes as the program started
+
+// While the leader holds the terminal, its modes are those of a shell's line editor reading
+// a command: no canonical input, no echo. The program gets its own modes back with the
+// terminal, as a shell gives them at fg.
+void holdTerminal() {
+    termios editor = jobModes;
+    editor.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    tcsetattr(STDIN_FILENO, TCSANOW, &editor);
+    tcsetpgrp(STDIN_FILENO, getpgrp());
+}
 
 // The shell's bg and fg, as the leader's SIGUSR1 and SIGUSR2: the terminal to the leader or to
 // the program, and the program continued.
 void jobToBackground(int) {
-    tcsetpgrp(STDIN_FILENO, getpgrp());
+    holdTerminal();
     kill(-static_cast<pid_t>(jobGroup), SIGCONT);
 }
 
 void jobToForeground(int) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &jobModes);
     tcsetpgrp(STDIN_FILENO, static_cast<pid_t>(jobGroup));
     kill(-static_cast<pid_t>(jobGroup), SIGCONT);
 }
@@ -82,6 +94,7 @@ void jobToForeground(int) {
 [[noreturn]] void runLeader(char *const argv[], int reportFd, jobStart job) {
     signal(SIGHUP, SIG_IGN);
     signal(SIGTTOU, SIG_IGN);
+    tcgetattr(STDIN_FILENO, &jobModes);
     const pid_t pid = fork();
     if (pid == 0) {
         close(reportFd);
@@ -93,6 +106,8 @@ void jobToForeground(int) {
     setpgid(pid, pid);
     if (job == jobStart::foreground) {
         tcsetpgrp(STDIN_FILENO, pid);
+    } else {
+        holdTerminal();
     }
     jobGroup = pid;
     signal(SIGUSR1, jobToBackground);

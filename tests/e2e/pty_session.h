@@ -72,9 +72,12 @@ class ptySession {
     void hangUp();
     // Resizes the window, as dragging its corner does: the program gets SIGWINCH.
     bool resize(windowSize window);
-    // As a shell's bg: the terminal goes to the session leader and the program is continued.
+    // As a shell's bg: the terminal goes to the session leader, which puts it in the modes of a
+    // shell's line editor (no canonical input, no echo), and the program is continued. A
+    // program started in the background finds the terminal so too.
     bool toBackground();
-    // As a shell's fg: the terminal goes to the program, which is continued.
+    // As a shell's fg: the terminal goes to the program with the modes it started with, and
+    // the program is continued.
     bool toForeground();
 
   private:
