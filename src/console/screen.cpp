@@ -57,7 +57,8 @@ void consoleBegin() {
 void consoleWrite(std::string_view text) { appendTranslated(pending, text); }
 
 // While the too-small line is on show, the screen is kept but not sent: it comes back in full
-// once the window fits.
+// once the window fits, from the backend's word or, where the backend looks at the window only
+// now and then (Windows: in key waits), at the first flush that finds it fitting.
 void consoleFlush() {
     if (pending.empty() && !clearPending) {
         return;
@@ -70,7 +71,10 @@ void consoleFlush() {
     shown += pending;
     const bool newScreen = clearPending;
     clearPending = false;
-    if (tooSmall == 0) {
+    if (tooSmall != 0 && windowFits(backendWindowSize(), needed)) {
+        tooSmall = 0;
+        backendSend(screenShownText(), true);
+    } else if (tooSmall == 0) {
         backendSend(pending, newScreen);
     }
     pending.clear();
