@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "console/console.h"
 #include "game/coach_mode.h"
 #include "game/game_start.h"
 #include "game/options.h"
@@ -26,7 +27,7 @@ int main(int argc, char *argv[]) {
         return 2;
     }
     if (options.help) {
-        return printAndEnd(helpText());
+        return printAndEnd(helpText(consoleKindOf()));
     }
     if (options.version) {
         return printAndEnd(versionText());

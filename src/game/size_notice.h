@@ -9,10 +9,12 @@
 // or scrolling; a size that is not known (0 in either direction) counts as fitting.
 bool windowFits(consoleSize have, consoleSize need);
 
-// The notice's text: the size the game needs, the size it has, and how to go on.
-std::string sizeNoticeText(consoleSize need, consoleSize have);
+// The notice's text: the size the game needs, the size it has, how to get a larger window on
+// the kind of console given, and how to go on.
+std::string sizeNoticeText(consoleSize need, consoleSize have, consoleKind on);
 
-// While the window is known to be too small for the screens, shows the notice and waits:
+// First fits a window of the game's own to the screens (consoleFitWindow). Then, while the
+// window is known to be too small for the screens, shows the notice and waits:
 // each change of the window's size checks it again and redraws the notice, and any key plays
 // anyway. Returns at once when the window fits.
 void sizeNotice();
