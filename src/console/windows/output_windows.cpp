@@ -100,6 +100,16 @@ void clearConsoleBuffer() {
     SetConsoleCursorPosition(output, home);
 }
 
+// Wine's console takes the virtual-terminal mode without interpreting the sequences itself. In a
+// Unix terminal the terminal interprets them; in Wine's own console window (the one it opens
+// when no terminal started it) they would show as text, so there the screens are cleared
+// through the console's calls.
+bool escapesShowAsText() {
+    const HMODULE system = GetModuleHandleW(L"ntdll.dll");
+    const bool wine = system != nullptr && GetProcAddress(system, "wine_get_version") != nullptr;
+    return wine && IsWindowVisible(GetConsoleWindow()) != 0;
+}
+
 // A write to standard output failed: give the console back, say why on standard error, keep a
 // window of the game's own open until a key, end with status 1.
 [[noreturn]] void outputFailed(DWORD error) {
@@ -174,7 +184,7 @@ std::string backendBegin() {
         const DWORD withEscapes =
             (outputModeAtStart | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING) &
             ~static_cast<DWORD>(DISABLE_NEWLINE_AUTO_RETURN);
-        useEscapes = SetConsoleMode(output, withEscapes) != 0;
+        useEscapes = !escapesShowAsText() && SetConsoleMode(output, withEscapes) != 0;
         if (!useEscapes) {
             SetConsoleMode(output, outputModeAtStart | ENABLE_PROCESSED_OUTPUT);
         }
