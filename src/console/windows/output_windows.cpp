@@ -5,6 +5,7 @@
 // no console (a file, a pipe) gets the code page 437 bytes as they are. Every way out (the
 // end, Ctrl-C, Ctrl-Break, closing the window, a failed write) gives the console back.
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ bool useEscapes = false; // the console took virtual-terminal processing
 // Changed only with the lock held.
 bool onAltScreen = false;
 bool givenBack = false;
+// Set once the console is all given back; read by the console-event handler without the lock,
+// which a failed write's last key wait keeps.
+std::atomic<bool> consoleRestored = false;
 
 CRITICAL_SECTION consoleLock;
 
@@ -133,8 +137,10 @@ bool escapesShowAsText() {
 // the handler runs on a thread of its own. It waits for a screen being written, gives the
 // console back and ends the process as the system's own handler would.
 BOOL WINAPI onConsoleEvent(DWORD /*event*/) {
-    lockConsole();
-    giveConsoleBack(false);
+    if (!consoleRestored) {
+        lockConsole();
+        giveConsoleBack(false);
+    }
     ExitProcess(STATUS_CONTROL_C_EXIT);
 }
 
@@ -167,6 +173,7 @@ void giveConsoleBack(bool keepScreen) {
     if (keyboardModeAtStart(keyboardMode)) {
         SetConsoleMode(consoleKeyboard(), keyboardMode);
     }
+    consoleRestored = true;
 }
 
 // The screens are built as code page 437; a console gets them as UTF-16 (backendSend).
