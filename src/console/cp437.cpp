@@ -72,13 +72,6 @@ void appendUtf8(std::string &out, std::string_view cp437) {
     }
 }
 
-std::string cp437ToUtf8(std::string_view cp437) {
-    std::string out;
-    out.reserve(cp437.size() * 2);
-    appendUtf8(out, cp437);
-    return out;
-}
-
 void appendUtf16(std::u16string &out, std::string_view cp437) {
     for (const char c : cp437) {
         out += unicodeOf(c);

@@ -12,8 +12,6 @@
 // pass through; any other byte above 127 becomes '?'.
 void appendUtf8(std::string &out, std::string_view cp437);
 
-std::string cp437ToUtf8(std::string_view cp437);
-
 // As appendUtf8, in UTF-16: every glyph is one code unit, so each byte gives one.
 void appendUtf16(std::u16string &out, std::string_view cp437);
 

@@ -13,6 +13,13 @@ namespace glyph = screenText::glyphOf;
 
 std::string byteOf(unsigned char b) { return std::string(1, static_cast<char>(b)); }
 
+// The text as the UTF-8 translation writes it into an empty screen.
+std::string translated(std::string_view cp437) {
+    std::string out;
+    appendUtf8(out, cp437);
+    return out;
+}
+
 // The code points of UTF-8 text (the well-formed sequences of up to three bytes it holds).
 std::u16string codePointsOf(std::string_view utf8) {
     std::u16string out;
@@ -29,27 +36,27 @@ std::u16string codePointsOf(std::string_view utf8) {
     return out;
 }
 
-TEST(Cp437ToUtf8, TranslatesEveryByteTheScreensUse) {
+TEST(AppendUtf8, TranslatesEveryByteTheScreensUse) {
     for (const screenText::glyph &g : screenText::glyphs) {
-        EXPECT_EQ(cp437ToUtf8(byteOf(g.byte)), g.utf8) << g.name << ", byte " << int{g.byte};
+        EXPECT_EQ(translated(byteOf(g.byte)), g.utf8) << g.name << ", byte " << int{g.byte};
     }
 }
 
-TEST(Cp437ToUtf8, AsciiPassesThroughAndOtherHighBytesBecomeQuestionMarks) {
-    EXPECT_EQ(cp437ToUtf8("\t\t|  Wager: 5\n_#=*"), "\t\t|  Wager: 5\n_#=*");
-    EXPECT_EQ(cp437ToUtf8("\x01\x02\x07\x7F"), "\x01\x02\x07\x7F");
+TEST(AppendUtf8, AsciiPassesThroughAndOtherHighBytesBecomeQuestionMarks) {
+    EXPECT_EQ(translated("\t\t|  Wager: 5\n_#=*"), "\t\t|  Wager: 5\n_#=*");
+    EXPECT_EQ(translated("\x01\x02\x07\x7F"), "\x01\x02\x07\x7F");
     for (int b : {128, 175, 177, 185, 189, 199, 202, 204, 206, 255}) {
-        EXPECT_EQ(cp437ToUtf8(byteOf(static_cast<unsigned char>(b))), screenText::unknownByte)
+        EXPECT_EQ(translated(byteOf(static_cast<unsigned char>(b))), screenText::unknownByte)
             << "byte " << b;
     }
 }
 
-TEST(Cp437ToUtf8, TranslatesMixedTextInPlace) {
+TEST(AppendUtf8, TranslatesMixedTextInPlace) {
     const std::string cell = "\xBA\x03    \xBA";
     const std::string bar{glyph::vertical.utf8};
-    EXPECT_EQ(cp437ToUtf8(cell), bar + std::string(glyph::heart.utf8) + "    " + bar);
-    EXPECT_EQ(cp437ToUtf8(std::string("\xBA\0    \xBA", 7)), bar + "     " + bar);
-    EXPECT_EQ(cp437ToUtf8(""), "");
+    EXPECT_EQ(translated(cell), bar + std::string(glyph::heart.utf8) + "    " + bar);
+    EXPECT_EQ(translated(std::string("\xBA\0    \xBA", 7)), bar + "     " + bar);
+    EXPECT_EQ(translated(""), "");
 }
 
 TEST(AppendUtf8, AppendsToWhatIsAlreadyThere) {
@@ -68,7 +75,7 @@ TEST(AppendUtf16, ShowsEveryByteAsUtf8Does) {
         const std::string cp437 = byteOf(static_cast<unsigned char>(b));
         std::u16string utf16;
         appendUtf16(utf16, cp437);
-        EXPECT_EQ(utf16, codePointsOf(cp437ToUtf8(cp437))) << "byte " << b;
+        EXPECT_EQ(utf16, codePointsOf(translated(cp437))) << "byte " << b;
         EXPECT_EQ(utf16.size(), 1U) << "byte " << b << " keeps one column";
     }
     for (const screenText::glyph &g : screenText::glyphs) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "board_view.h"
@@ -30,7 +31,7 @@ TEST(MainLoop, TitleThenGamesWithAKeyWaitBetween) {
     EXPECT_EQ(boards[6].chips, "45");
     // After the key: the last hand, its wager and the payout.
     EXPECT_EQ(boards[7].hand, "Jh Jd Qc Qs Kh");
-    EXPECT_EQ(boards[7].chips, "55");
+    EXPECT_EQ(boards[7].chips, std::to_string(45 + 5 * screenText::outcome::twoPairs.multiplier));
     EXPECT_EQ(boards[7].wager, "5");
     EXPECT_EQ(boards[7].below, "");
     EXPECT_EQ(boards[8].hand, "-- -- -- -- --");
@@ -39,13 +40,13 @@ TEST(MainLoop, TitleThenGamesWithAKeyWaitBetween) {
 
     using E = consoleEvent;
     EXPECT_EQ(console().events,
-              (std::vector<E>{E::begin,                               // the terminal taken
-                              E::clear, E::keyWait,                   // title
-                              E::clear,                               // board before the game
-                              E::clear, E::flush, E::clear, E::flush, // deal, face up
-                              E::clear, E::clear, E::clear,           // draw, reveal, settle
-                              E::keyWait, E::clear,                   // next game's board
-                              E::clear, E::flush, E::exit}));
+              (std::vector<E>{E::begin,                                // the terminal taken
+                              E::clear, E::keyWait,                    // title
+                              E::clear,                                // board before the game
+                              E::clear, E::read, E::clear, E::read,    // deal, face up
+                              E::clear, E::clear, E::clear,            // draw, reveal, settle
+                              E::keyWait, E::clear,                    // next game's board
+                              E::clear, E::read, E::flush, E::exit})); // input ends
     EXPECT_EQ(console().seeds.size(), 2U);
 }
 
