@@ -276,7 +276,7 @@ void backendFitWindow(consoleSize need) {
 }
 
 void backendExit(int status, bool keepScreen) {
-    lockConsole(); // kept: the console-event handler finds the console given back and waits
+    lockConsole(); // kept: a console event from now on waits, or finds the console given back
     giveConsoleBack(keepScreen);
     std::exit(status);
 }
