@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
-#include "game/state.h"
+#include "core/state.h"
 #include "screen_texts.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <chrono>
 #include <vector>
 
-#include "cards/card_generator.h"
 #include "coach/coach_holds.h"
 #include "console/console.h"
-#include "game/state.h"
+#include "core/state.h"
+#include "game/card_generator.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "bench_console.h"
-#include "cards/hand_rank.h"
 #include "console/cp437.h"
-#include "display/main_menu.h"
+#include "core/board_text.h"
+#include "core/hand_rank.h"
+#include "core/state.h"
 #include "game/game_start.h"
-#include "game/state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/state.h"
+#include "core/state.h"
 
 // The whole board for the given balance, wager and hand, code page 437 bytes.
 std::string expectedBoard(std::int64_t chips, std::int64_t wager,

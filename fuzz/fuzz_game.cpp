@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/state.h"
 #include "fuzz_console.h"
 #include "game/game_start.h"
-#include "game/state.h"
 #include "run_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {

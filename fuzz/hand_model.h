@@ -2,7 +2,7 @@
 // hand pays. Written apart from the game's classifier so that the two can disagree.
 #pragma once
 
-#include "game/state.h"
+#include "core/state.h"
 #include "screen_texts.h"
 
 // A suit code from 3 to 6, a rank symbol from "A23456789XJQK" and hide 0 or 1.

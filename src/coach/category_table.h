@@ -2,7 +2,7 @@
 // as the coach's pay lookup does for pays. Filled once from the game's classifier.
 #pragma once
 
-#include "cards/hand_rank.h"
+#include "core/hand_rank.h"
 
 inline constexpr int categoryCount = 10; // handCategory values, royal flush to nothing
 

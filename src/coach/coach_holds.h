@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "game/state.h"
+#include "core/state.h"
 
 // A hold is a mask of the positions kept: bit p set keeps the card at position p (the
 // player types p + 1). Hold 0 draws all five cards; hold 31 keeps the whole hand.

@@ -6,7 +6,7 @@
 
 #include "coach/category_table.h"
 #include "coach/pay_table.h"
-#include "game/state.h"
+#include "core/state.h"
 
 inline constexpr int deckSize = 52;
 inline constexpr int suitCount = 4;

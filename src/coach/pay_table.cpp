@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "cards/hand_rank.h"
+#include "core/hand_rank.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and whether all five suits agree. The table is filled once from the game's classifier.
 #pragma once
 
-#include "game/state.h"
+#include "core/state.h"
 
 inline constexpr int rankCount = 13;       // rank 0 is the ace, 12 the king (cardNumber order)
 inline constexpr int rankMultisets = 6188; // multisets of five ranks out of thirteen

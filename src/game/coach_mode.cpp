@@ -2,8 +2,8 @@
 
 #include "coach/coach_holds.h"
 #include "console/console.h"
+#include "core/state.h"
 #include "game/coach_lines.h"
-#include "game/state.h"
 
 bool coachMode = false;
 

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "cards/card_generator.h"
-#include "cards/check_result.h"
 #include "console/console.h"
 #include "console/read_input.h"
-#include "display/main_menu.h"
-#include "display/main_scr.h"
-#include "game/below_board.h"
+#include "core/below_board.h"
+#include "core/state.h"
+#include "game/card_generator.h"
+#include "game/check_result.h"
 #include "game/coach_mode.h"
+#include "game/main_menu.h"
+#include "game/main_scr.h"
 #include "game/size_notice.h"
-#include "game/state.h"
 
 namespace {
 

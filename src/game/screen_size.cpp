@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cards/hand_rank.h"
-#include "display/main_menu.h"
-#include "display/main_scr.h"
-#include "game/below_board.h"
+#include "core/below_board.h"
+#include "core/board_text.h"
+#include "core/hand_rank.h"
+#include "core/title_text.h"
 #include "game/coach_lines.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/state.h"
+#include "core/state.h"
 
 // The cards of a space-separated list, face up.
 std::vector<playerCards> cardsOf(std::string_view text);

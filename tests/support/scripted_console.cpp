@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "game/state.h"
+#include "core/state.h"
 
 namespace {
 scriptedConsole current;

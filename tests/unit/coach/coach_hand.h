@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "card_notation.h"
-#include "game/state.h"
+#include "core/state.h"
 
 struct coachHand {
     playerCards cards[handSize];

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <iterator>
 
-#include "cards/card_generator.h"
-#include "cards/hand_rank.h"
 #include "coach/coach_holds.h"
 #include "coach_hand.h"
 #include "console/console.h"
-#include "game/state.h"
+#include "core/hand_rank.h"
+#include "core/state.h"
+#include "game/card_generator.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The coach's pay table against the game's classifier on every hand it can be asked about.
 #include <gtest/gtest.h>
 
-#include "cards/hand_rank.h"
 #include "coach/pay_table.h"
-#include "game/state.h"
+#include "core/hand_rank.h"
+#include "core/state.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "board_view.h"
 #include "card_notation.h"
+#include "core/state.h"
 #include "game/game_start.h"
-#include "game/state.h"
 #include "game_prompts.h"
 #include "screen_texts.h"
 #include "scripted_console.h"

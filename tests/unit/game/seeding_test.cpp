@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "board_view.h"
+#include "core/state.h"
 #include "game/game_start.h"
-#include "game/state.h"
 #include "scripted_console.h"
 
 namespace {

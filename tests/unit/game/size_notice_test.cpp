@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "card_notation.h"
+#include "core/state.h"
 #include "game/coach_mode.h"
 #include "game/game_start.h"
 #include "game/screen_size.h"
 #include "game/size_notice.h"
-#include "game/state.h"
 #include "screen_texts.h"
 #include "scripted_console.h"
 #include "text_columns.h"

@@ -6,8 +6,8 @@
 
 #include "board_view.h"
 #include "card_notation.h"
+#include "core/state.h"
 #include "game/game_start.h"
-#include "game/state.h"
 #include "game_prompts.h"
 #include "scripted_console.h"
 

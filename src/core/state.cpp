@@ -1,4 +1,4 @@
-#include "game/state.h"
+#include "core/state.h"
 
 playerCards card[handSize] = {};
 std::int32_t chips = 50;

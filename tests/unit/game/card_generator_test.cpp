@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "card_notation.h"
-#include "cards/card_generator.h"
 #include "console/console.h"
-#include "game/state.h"
+#include "core/state.h"
+#include "game/card_generator.h"
 #include "scripted_console.h"
 
 namespace {

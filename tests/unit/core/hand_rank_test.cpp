@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "card_notation.h"
-#include "cards/hand_rank.h"
-#include "game/state.h"
+#include "core/hand_rank.h"
+#include "core/state.h"
 
 namespace {
 

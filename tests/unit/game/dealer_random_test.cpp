@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "cards/card_generator.h"
 #include "console/console.h"
-#include "game/state.h"
+#include "core/state.h"
+#include "game/card_generator.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cards/hand_rank.h"
+#include "core/hand_rank.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
-#include "display/main_scr.h"
+#include "game/main_scr.h"
 
 #include "console/console.h"
+#include "core/title_text.h"
 
 void mainScr() {
     consoleClear();

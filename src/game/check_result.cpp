@@ -1,11 +1,11 @@
-#include "cards/check_result.h"
+#include "game/check_result.h"
 
-#include "cards/hand_rank.h"
 #include "console/console.h"
-#include "display/main_menu.h"
-#include "game/below_board.h"
+#include "core/below_board.h"
+#include "core/hand_rank.h"
+#include "core/state.h"
 #include "game/coach_mode.h"
-#include "game/state.h"
+#include "game/main_menu.h"
 
 void checkResult() {
     mainMenu();

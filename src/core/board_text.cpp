@@ -1,7 +1,7 @@
 #include <string_view>
 
-#include "display/main_menu.h"
-#include "game/state.h"
+#include "core/board_text.h"
+#include "core/state.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
-#include "display/main_menu.h"
+#include "game/main_menu.h"
 
 #include "console/console.h"
+#include "core/board_text.h"
 
 void mainMenu() {
     consoleClear();

@@ -1,7 +1,7 @@
-#include "cards/card_generator.h"
+#include "game/card_generator.h"
 
 #include "console/console.h"
-#include "game/state.h"
+#include "core/state.h"
 
 namespace {
 

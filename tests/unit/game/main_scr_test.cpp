@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "display/main_scr.h"
+#include "core/title_text.h"
+#include "game/main_scr.h"
 #include "screen_texts.h"
 #include "scripted_console.h"
 #include "text_columns.h"

@@ -1,7 +1,7 @@
 // Classification of a five-card hand into one of the outcome categories.
 #pragma once
 
-#include "game/state.h"
+#include "core/state.h"
 
 enum class handCategory {
     royalFlush,

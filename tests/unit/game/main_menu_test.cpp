@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "card_notation.h"
-#include "display/main_menu.h"
-#include "game/state.h"
+#include "core/board_text.h"
+#include "core/state.h"
+#include "game/main_menu.h"
 #include "screen_texts.h"
 #include "scripted_console.h"
 #include "text_columns.h"

@@ -6,8 +6,8 @@
 
 #include "board_view.h"
 #include "card_notation.h"
-#include "cards/check_result.h"
-#include "game/state.h"
+#include "core/state.h"
+#include "game/check_result.h"
 #include "screen_texts.h"
 #include "scripted_console.h"
 

@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "display/main_scr.h"
+#include "core/title_text.h"
 
 namespace {
 
