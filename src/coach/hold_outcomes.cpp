@@ -119,7 +119,9 @@ int cardIdOf(const playerCards &card) {
     return suit * rankCount + rank;
 }
 
-playerCards cardOfId(int id) { return playerCards{cardSuit[id / rankCount], cardNumber[id % rankCount], 0}; }
+playerCards cardOfId(int id) {
+    return playerCards{cardSuit[id / rankCount], cardNumber[id % rankCount], 0};
+}
 
 outcomeChances holdOutcomes(const int (&cards)[handSize], int hold) {
     holdShape h;
@@ -177,8 +179,8 @@ outcomeChances holdOutcomes(const int (&cards)[handSize], int hold) {
 double payOf(const outcomeChances &chances) {
     double pay = 0;
     for (int c = 0; c < categoryCount; ++c) {
-        pay += chances[static_cast<std::size_t>(c)] *
-               categoryMultiplier(static_cast<handCategory>(c));
+        pay +=
+            chances[static_cast<std::size_t>(c)] * categoryMultiplier(static_cast<handCategory>(c));
     }
     return pay;
 }

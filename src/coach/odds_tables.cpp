@@ -311,7 +311,8 @@ int fourHoldCounts(const oddsTables &tables, const int (&cards)[handSize], int q
     const int suit = cards[q == 0 ? 1 : 0] / rankCount;
     int open[rankCount];
     std::fill(std::begin(open), std::end(open), suitCount);
-    unsigned flushOpen = f.suited ? (1U << rankCount) - 1 : 0; // ranks whose card of the suit can come
+    unsigned flushOpen =
+        f.suited ? (1U << rankCount) - 1 : 0; // ranks whose card of the suit can come
     int drawable = deckSize;
     for (int p = 0; p < q; ++p) {
         if (!repeatsBelow(cards, p)) {
@@ -345,5 +346,6 @@ handCategory handCategoryOf(const oddsTables &tables, const int (&cards)[handSiz
     for (int i = 0; i < handSize; ++i) {
         index5 += tables.share[ranks[i]][i];
     }
-    return static_cast<handCategory>(tables.category[flush ? 1 : 0][static_cast<std::size_t>(index5)]);
+    return static_cast<handCategory>(
+        tables.category[flush ? 1 : 0][static_cast<std::size_t>(index5)]);
 }
