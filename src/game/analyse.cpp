@@ -10,6 +10,11 @@
 
 namespace {
 
+// The table's columns.
+constexpr std::size_t placeWidth = 5;
+constexpr std::size_t holdWidth = 18;
+constexpr std::size_t payoutWidth = 10;
+
 constexpr std::string_view rankNames[] = {"A", "2", "3",  "4", "5", "6", "7",
                                           "8", "9", "10", "J", "Q", "K"};
 constexpr std::string_view suitLetters = "HDCS"; // cardSuit order
@@ -156,8 +161,9 @@ std::string analysisText(const playerCards (&hand)[handSize]) {
     std::string text = "The 32 holds of " + names +
                        ", best first, by their average payout per chip staked\n"
                        "(exact, for this game's dealer and pay table):\n"
-                       "\n"
-                       "place  hold                 payout\n";
+                       "\n" +
+                       rightAligned("place", placeWidth) + "  " + padded("hold", holdWidth) +
+                       rightAligned("payout", payoutWidth) + "\n";
     bool first = true;
     for (const rankedHold &r : rankHolds(coachHolds(hand))) {
         std::string mark = first ? "best" : "";
@@ -165,8 +171,8 @@ std::string analysisText(const playerCards (&hand)[handSize]) {
         if (r.tie) {
             mark += mark.empty() ? "tie" : ", tie";
         }
-        text += rightAligned(std::to_string(r.place), 5) + "  " + padded(holdWords(r.hold), 18) +
-                rightAligned(fixed6(r.value), 10);
+        text += rightAligned(std::to_string(r.place), placeWidth) + "  " +
+                padded(holdWords(r.hold), holdWidth) + rightAligned(fixed6(r.value), payoutWidth);
         text += mark.empty() ? "\n" : "  " + mark + "\n";
     }
     return text;
