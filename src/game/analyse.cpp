@@ -106,7 +106,10 @@ std::optional<std::string> readHand(std::string_view text, playerCards (&hand)[h
     const std::vector<std::string_view> words = wordsOf(text);
     for (const std::string_view word : words) {
         if (!cardOfWord(word)) {
-            return "'" + std::string(word) + "' is not a card";
+            std::string reason = "'";
+            reason += word;
+            reason += "' is not a card";
+            return reason;
         }
     }
     if (words.size() != handSize) {
@@ -156,14 +159,20 @@ std::vector<rankedHold> rankHolds(const holdValues &values) {
 std::string analysisText(const playerCards (&hand)[handSize]) {
     std::string names;
     for (const playerCards &c : hand) {
-        names += (names.empty() ? "" : " ") + cardName(c);
+        if (!names.empty()) {
+            names += ' ';
+        }
+        names += cardName(c);
     }
-    std::string text = "The 32 holds of " + names +
-                       ", best first, by their average payout per chip staked\n"
-                       "(exact, for this game's dealer and pay table):\n"
-                       "\n" +
-                       rightAligned("place", placeWidth) + "  " + padded("hold", holdWidth) +
-                       rightAligned("payout", payoutWidth) + "\n";
+    // Texts here are appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on
+    // "literal" + temporary string.
+    std::string text = "The 32 holds of ";
+    text += names;
+    text += ", best first, by their average payout per chip staked\n"
+            "(exact, for this game's dealer and pay table):\n"
+            "\n";
+    text += rightAligned("place", placeWidth) + "  " + padded("hold", holdWidth) +
+            rightAligned("payout", payoutWidth) + "\n";
     bool first = true;
     for (const rankedHold &r : rankHolds(coachHolds(hand))) {
         std::string mark = first ? "best" : "";

@@ -12,11 +12,15 @@ constexpr int lineWidth = 60; // the progress line and its wipe
 
 // A count with thousands separated by commas: "311,875,200".
 std::string grouped(std::int64_t n) {
-    std::string digits = std::to_string(n);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), ",");
+    const std::string digits = std::to_string(n);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            text += ',';
+        }
+        text += digits[i];
     }
-    return digits;
+    return text;
 }
 
 std::string formatted(const char *format, double value) {
@@ -73,8 +77,16 @@ std::string oddsReportText(const exactOdds &exact, const simulatedOdds &simulate
 }
 
 std::string progressLine(const std::string &stage, double done) {
-    std::string line = "kavrel-poker --odds: " + stage + " " + formatted("%3.0f", done * 100) + "%";
-    return "\r" + padded(line, lineWidth);
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" +
+    // temporary string.
+    std::string line = "kavrel-poker --odds: ";
+    line += stage;
+    line += ' ';
+    line += formatted("%3.0f", done * 100);
+    line += '%';
+    std::string text = "\r";
+    text += padded(line, lineWidth);
+    return text;
 }
 
 int runOdds() {
