@@ -192,6 +192,7 @@ exactOdds freshDealOdds(const oddsTables &tables, int threads,
         }
     };
     std::vector<std::thread> workers;
+    workers.reserve(outcomes.size());
     for (outcomeTally &mine : outcomes) {
         workers.emplace_back(work, std::ref(mine));
     }

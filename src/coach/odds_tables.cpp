@@ -90,7 +90,7 @@ void fillRankTables(oddsTables &t) {
         }
         t.fifthPaySum[f].assign(fourRankMultisets, 0);
     }
-    t.withFifth.resize(fourRankMultisets * rankCount);
+    t.withFifth.resize(static_cast<std::size_t>(fourRankMultisets) * rankCount);
     int four[4] = {0, 0, 0, 0};
     for (;;) {
         int index4 = 0;
@@ -106,8 +106,8 @@ void fillRankTables(oddsTables &t) {
             for (int i = 0; i < handSize; ++i) {
                 index5 += t.share[five[i]][i];
             }
-            t.withFifth[static_cast<std::size_t>(index4 * rankCount + r)] =
-                static_cast<std::int16_t>(index5);
+            t.withFifth[static_cast<std::size_t>(index4) * rankCount +
+                        static_cast<std::size_t>(r)] = static_cast<std::int16_t>(index5);
             const int plain = t.pay[0][static_cast<std::size_t>(index5)];
             const int flush = t.pay[1][static_cast<std::size_t>(index5)];
             t.fifthPaySum[0][static_cast<std::size_t>(index4)] += suitCount * plain;
@@ -151,13 +151,14 @@ void fillShapes(oddsTables &t, std::vector<std::array<int, handSize>> &shapeCard
                 }
             }
             const int renamed = keyOf(cards, hold, true);
-            auto &shape = t.shape[static_cast<std::size_t>(offset + key)];
+            auto &shape = t.shape[static_cast<std::size_t>(offset) + static_cast<std::size_t>(key)];
             if (renamed == key) {
                 shape = static_cast<std::int32_t>(shapeCards.size());
                 shapeCards.push_back(std::to_array(cards));
                 shapeHold.push_back(hold);
             } else {
-                shape = t.shape[static_cast<std::size_t>(offset + renamed)];
+                shape =
+                    t.shape[static_cast<std::size_t>(offset) + static_cast<std::size_t>(renamed)];
             }
         }
     }
@@ -263,7 +264,7 @@ void tableHoldValues(const oddsTables &tables, const int (&cards)[handSize],
         rank[p] = cards[p] % rankCount;
         flush = flush && cards[p] / rankCount == cards[0] / rankCount;
     }
-    int order[handSize];
+    int order[handSize] = {};
     rankOrder(rank, order);
     int index5 = 0;
     for (int i = 0; i < handSize; ++i) {
@@ -305,7 +306,7 @@ int fourHoldCounts(const oddsTables &tables, const int (&cards)[handSize], int q
     for (int p = 0; p < handSize; ++p) {
         rank[p] = cards[p] % rankCount;
     }
-    int order[handSize];
+    int order[handSize] = {};
     rankOrder(rank, order);
     const fourHold f = fourHoldOf(tables, cards, order, q);
     const int suit = cards[q == 0 ? 1 : 0] / rankCount;
@@ -326,7 +327,8 @@ int fourHoldCounts(const oddsTables &tables, const int (&cards)[handSize], int q
     std::fill(std::begin(counts), std::end(counts), 0);
     for (int r = 0; r < rankCount; ++r) {
         const auto five = static_cast<std::size_t>(
-            tables.withFifth[static_cast<std::size_t>(f.index4 * rankCount + r)]);
+            tables.withFifth[static_cast<std::size_t>(f.index4) * rankCount +
+                             static_cast<std::size_t>(r)]);
         const int flushes = static_cast<int>((flushOpen >> r) & 1U);
         counts[tables.category[0][five]] += open[r] - flushes;
         counts[tables.category[1][five]] += flushes;
