@@ -70,6 +70,7 @@ simulatedOdds simulateRealGame(const oddsTables &tables, int sessions, int games
     }
     simulatedOdds odds;
     odds.games = static_cast<std::int64_t>(sessions) * games;
+    odds.sessions = sessions;
     double total = 0;
     for (const std::int64_t p : paid) {
         total += static_cast<double>(p);

@@ -12,6 +12,7 @@
 
 struct simulatedOdds {
     std::int64_t games = 0;
+    int sessions = 0;
     double perfect = 0;       // average pay per chip staked
     double standardError = 0; // of that average, from the spread of the sessions' averages
 };

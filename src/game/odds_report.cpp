@@ -1,5 +1,6 @@
 #include "game/odds_report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <thread>
 
@@ -43,12 +44,15 @@ const char *const categoryNames[] = {
 } // namespace
 
 std::string oddsReportText(const exactOdds &exact, const simulatedOdds &simulated) {
-    std::string text = "What the machine pays back per chip staked\n"
-                       "\n"
-                       "Exact, over all " +
-                       grouped(exact.deals) +
-                       " ordered fresh deals (five distinct cards, dealt from\n"
-                       "position 1 up as the dealer deals them when it starts at position 1):\n";
+    std::string text =
+        "What the machine pays back per chip staked\n"
+        "\n"
+        "Exact, over all " +
+        grouped(exact.deals) +
+        " ordered fresh deals (five distinct cards, dealt from\n"
+        "position 1 up as the dealer deals them when it starts at position 1), every\n"
+        "deal counted, none sampled; a hold is worth its exact average payout under\n"
+        "the dealer's replacements:\n";
     text += "  perfect play (the coach's best hold of every deal)   " +
             formatted("%.9f", exact.perfect) + "\n";
     text += "  drawing all five                                      " +
@@ -58,12 +62,13 @@ std::string oddsReportText(const exactOdds &exact, const simulatedOdds &simulate
     text += "    (keep two pairs or better whole; else the pair; else four\n"
             "    cards of one suit; else draw all five)\n"
             "\n"
-            "How the hand ends under perfect play, exact:\n"
-            "  final hand        pays  chance          one deal in\n";
+            "How the hand ends under perfect play, exact:\n";
+    text +=
+        "  " + padded("final hand", 16) + "  pays  " + padded("chance", 14) + "   one deal in\n";
     for (int c = 0; c < categoryCount; ++c) {
         const double chance = exact.perfectOutcomes[static_cast<std::size_t>(c)];
         const int pays = categoryMultiplier(static_cast<handCategory>(c));
-        text += "  " + padded(categoryNames[c], 16) + formatted("%5.0f", pays) + "  " +
+        text += "  " + padded(categoryNames[c], 16) + formatted("%6.0f", pays) + "  " +
                 formatted("%.12f", chance) + formatted("%14.1f", 1 / chance) + "\n";
     }
     text += "\n"
@@ -73,6 +78,10 @@ std::string oddsReportText(const exactOdds &exact, const simulatedOdds &simulate
     text += "  perfect play   " + formatted("%.5f", simulated.perfect) + " +/- " +
             formatted("%.5f", simulated.standardError) + " (one standard error), over " +
             grouped(simulated.games) + " games\n";
+    text += "  (" + std::to_string(simulated.sessions) + " sessions of " +
+            grouped(simulated.games / std::max(simulated.sessions, 1)) +
+            " games from a fresh start; the error from the\n"
+            "  spread of their averages)\n";
     return text;
 }
 
