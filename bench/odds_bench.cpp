@@ -46,7 +46,7 @@ void BM_OddsDealByTables(benchmark::State &state) {
     const std::vector<freshDeal> deals = sampleDeals(1000);
     std::size_t i = 0;
     for (auto _ : state) {
-        double values[holdsPerHand];
+        double values[holdCount];
         tableHoldValues(t, deals[i].ids, values);
         benchmark::DoNotOptimize(bestOf(values));
         i = (i + 1 == deals.size()) ? 0 : i + 1;

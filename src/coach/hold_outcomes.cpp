@@ -14,11 +14,11 @@
 #include <bit>
 #include <cstdint>
 
+#include "coach/coach_holds.h"
 #include "coach/pay_table.h"
 
 namespace {
 
-constexpr int holdCount = 32;
 constexpr int choose[suitCount + 1][suitCount + 1] = {
     {1, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {1, 2, 1, 0, 0}, {1, 3, 3, 1, 0}, {1, 4, 6, 4, 1}};
 constexpr int factorial[handSize + 1] = {1, 1, 2, 6, 24, 120};

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "coach/category_table.h"
 #include "coach/pay_table.h"
 #include "core/state.h"
 

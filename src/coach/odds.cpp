@@ -14,7 +14,7 @@ namespace {
 
 void tallyDeal(const oddsTables &t, const int (&cards)[handSize], std::int64_t weight,
                dealSums &sums, outcomeTally &outcomes) {
-    double values[holdsPerHand];
+    double values[holdCount];
     tableHoldValues(t, cards, values);
     const int best = bestOf(values);
     const auto w = static_cast<double>(weight);

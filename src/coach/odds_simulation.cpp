@@ -31,7 +31,7 @@ std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games
         for (int n = 0; n < handSize; ++n) {
             dealCard(cards, (marker + n) % handSize, random);
         }
-        double values[holdsPerHand];
+        double values[holdCount];
         tableHoldValues(tables, cards, values);
         const int hold = bestOf(values);
         for (int p = 0; p < handSize; ++p) {

@@ -6,35 +6,31 @@
 #include <bit>
 #include <thread>
 
+#include "coach/coach_holds.h"
 #include "coach/pay_table.h"
 
 namespace {
 
 int keptCount(int hold) { return std::popcount(static_cast<unsigned>(hold)); }
 
-// The holds in the order the coach prefers them among equal values: fewer kept cards
-// first, then the one that keeps the first position where two holds differ.
-constexpr std::array<int, holdsPerHand> tieOrder = [] {
-    std::array<int, holdsPerHand> order{};
-    for (int h = 0; h < holdsPerHand; ++h) {
-        order[static_cast<std::size_t>(h)] = h;
-    }
-    std::sort(order.begin(), order.end(), [](int a, int b) {
-        const int keptA = std::popcount(static_cast<unsigned>(a));
-        const int keptB = std::popcount(static_cast<unsigned>(b));
-        if (keptA != keptB) {
-            return keptA < keptB;
+// The holds in the order the coach prefers them among equal values (holdBefore).
+const std::array<int, holdCount> &tieOrder() {
+    static const std::array<int, holdCount> order = [] {
+        std::array<int, holdCount> holds{};
+        for (int h = 0; h < holdCount; ++h) {
+            holds[static_cast<std::size_t>(h)] = h;
         }
-        return a != b && ((a >> std::countr_zero(static_cast<unsigned>(a ^ b))) & 1) != 0;
-    });
+        std::sort(holds.begin(), holds.end(), holdBefore);
+        return holds;
+    }();
     return order;
-}();
+}
 
 // The holds keeping at most three cards, whose values come from slots.
 constexpr std::array<int, 26> slotHolds = [] {
     std::array<int, 26> holds{};
     std::size_t n = 0;
-    for (int h = 0; h < holdsPerHand; ++h) {
+    for (int h = 0; h < holdCount; ++h) {
         if (std::popcount(static_cast<unsigned>(h)) <= 3) {
             holds[n++] = h;
         }
@@ -254,7 +250,7 @@ bool repeatsBelow(const int (&cards)[handSize], int p) {
 } // namespace
 
 void tableHoldValues(const oddsTables &tables, const int (&cards)[handSize],
-                     double (&values)[holdsPerHand]) {
+                     double (&values)[holdCount]) {
     for (const int hold : slotHolds) {
         values[hold] = tables.value[static_cast<std::size_t>(slotOf(tables, cards, hold))];
     }
@@ -270,7 +266,7 @@ void tableHoldValues(const oddsTables &tables, const int (&cards)[handSize],
     for (int i = 0; i < handSize; ++i) {
         index5 += tables.share[rank[order[i]]][i];
     }
-    values[holdsPerHand - 1] = tables.pay[flush ? 1 : 0][static_cast<std::size_t>(index5)];
+    values[holdCount - 1] = tables.pay[flush ? 1 : 0][static_cast<std::size_t>(index5)];
 
     for (int q = 0; q < handSize; ++q) {
         const fourHold f = fourHoldOf(tables, cards, order, q);
@@ -285,14 +281,14 @@ void tableHoldValues(const oddsTables &tables, const int (&cards)[handSize],
                     tables.withFifth[at * rankCount + static_cast<std::size_t>(rank[p])])];
             }
         }
-        values[(holdsPerHand - 1) ^ (1 << q)] = static_cast<double>(sum) / drawable;
+        values[(holdCount - 1) ^ (1 << q)] = static_cast<double>(sum) / drawable;
     }
 }
 
-int bestOf(const double (&values)[holdsPerHand]) {
-    const double highest = *std::max_element(values, values + holdsPerHand);
+int bestOf(const double (&values)[holdCount]) {
+    const double highest = *std::max_element(values, values + holdCount);
     const double least = highest - 1e-9 * std::max(1.0, highest);
-    for (const int hold : tieOrder) {
+    for (const int hold : tieOrder()) {
         if (values[hold] >= least) {
             return hold;
         }

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "coach/coach_holds.h"
 #include "coach/hold_outcomes.h"
 
-inline constexpr int holdsPerHand = 32;
 inline constexpr int fourRankMultisets = 1820; // multisets of four ranks out of thirteen
 
 // A hold's value depends only on the kept cards and their positions, and not on which suit
@@ -16,7 +16,7 @@ inline constexpr int fourRankMultisets = 1820; // multisets of four ranks out of
 // (repeats included), and the slots whose cards are the same up to suits share one shape,
 // the kept cards with their suits renamed in order of first appearance.
 struct oddsTables {
-    int slotOffset[holdsPerHand] = {};  // first slot of each hold keeping at most three cards
+    int slotOffset[holdCount] = {};     // first slot of each hold keeping at most three cards
     std::vector<double> value;          // by slot: the hold's expected pay per chip
     std::vector<std::int32_t> shape;    // by slot: its shape
     std::vector<outcomeChances> chance; // by shape: the chance of each final category
@@ -41,11 +41,11 @@ int slotOf(const oddsTables &tables, const int (&cards)[handSize], int hold);
 // The expected pay per chip of every hold of the hand, as coachHolds gives them (to
 // rounding). The hand may hold identical cards.
 void tableHoldValues(const oddsTables &tables, const int (&cards)[handSize],
-                     double (&values)[holdsPerHand]);
+                     double (&values)[holdCount]);
 
 // The hold the coach names for these values (bestHold's rule): the highest value, and of the
 // holds within a billionth of it, the one keeping the fewest cards, then the first positions.
-int bestOf(const double (&values)[holdsPerHand]);
+int bestOf(const double (&values)[holdCount]);
 
 // For the hold that replaces only position q: how many of the cards it can draw make each
 // category, and how many it can draw (52 less the distinct cards below q).

@@ -1,7 +1,9 @@
-// The coach's pay lookup: what one chip of wager pays for a hand, looked up from its ranks
-// and whether all five suits agree. The table is filled once from the game's classifier.
+// The coach's pay lookup: what one chip of wager pays for a hand, and its category, looked up
+// from its ranks and whether all five suits agree. The table is filled once from the game's
+// classifier.
 #pragma once
 
+#include "core/hand_rank.h"
 #include "core/state.h"
 
 inline constexpr int rankCount = 13;       // rank 0 is the ace, 12 the king (cardNumber order)
@@ -12,8 +14,12 @@ inline constexpr int rankMultisets = 6188; // multisets of five ranks out of thi
 // shares of its five places: 0 for five aces up to rankMultisets - 1 for five kings.
 int rankShare(int rank, int slot);
 
+inline constexpr int categoryCount = 10; // handCategory values, royal flush to nothing
+
 // Pay per chip of the hands whose ranks form multiset `index`, flush or not.
 int multisetPay(int index, bool flush);
+// The category of those hands.
+handCategory multisetCategory(int index, bool flush);
 
 // Pay per chip of a hand of dealt cards, by the table; the same as the classifier's.
 // A card whose rank is none of cardNumber makes it 0.

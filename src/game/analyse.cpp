@@ -1,7 +1,6 @@
 #include "game/analyse.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <numeric>
@@ -66,17 +65,6 @@ std::string cardName(const playerCards &c) {
         static_cast<std::size_t>(std::find(cardNumber, cardNumber + 13, c.number) - cardNumber);
     const auto suit = static_cast<std::size_t>(c.suit - cardSuit[0]);
     return std::string(rankNames[rank]) + suitLetters[suit];
-}
-
-// Among holds of equal value the coach's order: fewer cards kept, then the one that keeps
-// the first position where the two differ.
-bool coachOrder(int a, int b) {
-    const int keptA = std::popcount(static_cast<unsigned>(a));
-    const int keptB = std::popcount(static_cast<unsigned>(b));
-    if (keptA != keptB) {
-        return keptA < keptB;
-    }
-    return a != b && ((a >> std::countr_zero(static_cast<unsigned>(a ^ b))) & 1) != 0;
 }
 
 bool sameValue(double a, double b) {
@@ -146,7 +134,7 @@ std::vector<rankedHold> rankHolds(const holdValues &values) {
             ++to;
         }
         std::sort(order.begin() + static_cast<std::ptrdiff_t>(from),
-                  order.begin() + static_cast<std::ptrdiff_t>(to), coachOrder);
+                  order.begin() + static_cast<std::ptrdiff_t>(to), holdBefore);
         for (std::size_t i = from; i < to; ++i) {
             ranked.push_back(rankedHold{order[i], values[static_cast<std::size_t>(order[i])],
                                         static_cast<int>(from) + 1, to - from > 1});

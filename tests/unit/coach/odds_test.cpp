@@ -125,7 +125,7 @@ TEST(OddsTables, HoldValuesAgreeWithTheCoach) {
         playerCards hand[handSize];
         toCards(h.ids, hand);
         const holdValues coach = coachHolds(hand);
-        double values[holdsPerHand];
+        double values[holdCount];
         tableHoldValues(tables(), h.ids, values);
         for (int hold = 0; hold < holdCount; ++hold) {
             EXPECT_NEAR(values[hold], coach[static_cast<std::size_t>(hold)], 1e-12)
