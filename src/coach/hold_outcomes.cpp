@@ -16,6 +16,7 @@
 
 #include "coach/coach_holds.h"
 #include "coach/pay_table.h"
+#include "core/outcomes.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr int factorial[handSize + 1] = {1, 1, 2, 6, 24, 120};
 
 std::uint64_t bitOf(int id) { return std::uint64_t{1} << id; }
 
-using categoryCounts = std::array<std::int64_t, categoryCount>;
+using outcomeCounts = std::array<std::int64_t, outcomeCount>;
 
 // The cards the hand ends with besides the fresh ones, and what the fresh ones can be.
 struct drawFrame {
@@ -40,7 +41,7 @@ int at(handCategory c) { return static_cast<int>(c); }
 // in mixed suits, each multiset of ranks as many times as it can be picked. `slot` and
 // `index` carry the multiset index of the ranks below r.
 void countPlain(const drawFrame &f, int r, int left, int slot, int index, std::int64_t ways,
-                categoryCounts &counts) {
+                outcomeCounts &counts) {
     if (r == rankCount) {
         if (left == 0) {
             counts[static_cast<std::size_t>(at(multisetCategory(index, false)))] += ways;
@@ -63,7 +64,7 @@ void countPlain(const drawFrame &f, int r, int left, int slot, int index, std::i
 // Moves each set of `left` fresh cards of one suit (ranks from r on, among `ranks`) from its
 // mixed-suit category to its flush category; every fixed card is of that suit.
 void moveFlushes(const drawFrame &f, unsigned ranks, int r, int left, int slot, int index,
-                 categoryCounts &counts) {
+                 outcomeCounts &counts) {
     if (r == rankCount) {
         if (left == 0) {
             --counts[static_cast<std::size_t>(at(multisetCategory(index, false)))];
@@ -160,7 +161,7 @@ outcomeChances holdOutcomes(const int (&cards)[handSize], int hold) {
             }
         }
         const int fresh = h.replacedCount - std::popcount(copies);
-        categoryCounts counts{};
+        outcomeCounts counts{};
         countPlain(f, 0, fresh, 0, 0, 1, counts);
         for (int s = 0; s < suitCount; ++s) {
             if (suit == s || suit == suitCount) {
@@ -168,7 +169,7 @@ outcomeChances holdOutcomes(const int (&cards)[handSize], int hold) {
             }
         }
         const double scale = byCopies[copies] * factorial[fresh];
-        for (int c = 0; c < categoryCount; ++c) {
+        for (int c = 0; c < outcomeCount; ++c) {
             chances[static_cast<std::size_t>(c)] +=
                 scale * static_cast<double>(counts[static_cast<std::size_t>(c)]);
         }
@@ -178,9 +179,9 @@ outcomeChances holdOutcomes(const int (&cards)[handSize], int hold) {
 
 double payOf(const outcomeChances &chances) {
     double pay = 0;
-    for (int c = 0; c < categoryCount; ++c) {
-        pay +=
-            chances[static_cast<std::size_t>(c)] * categoryMultiplier(static_cast<handCategory>(c));
+    for (int c = 0; c < outcomeCount; ++c) {
+        pay += chances[static_cast<std::size_t>(c)] *
+               outcomeOf(static_cast<handCategory>(c)).multiplier;
     }
     return pay;
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "coach/pay_table.h"
+#include "core/outcomes.h"
 #include "core/state.h"
 
 inline constexpr int deckSize = 52;
@@ -15,7 +16,7 @@ inline constexpr int suitCount = 4;
 int cardIdOf(const playerCards &card); // -1 for a card that is not dealt
 playerCards cardOfId(int id);          // face up
 
-using outcomeChances = std::array<double, categoryCount>; // by handCategory
+using outcomeChances = std::array<double, outcomeCount>; // by handCategory
 
 // The chance of each category when the hand keeps the positions in `hold` (bit p keeps
 // position p) and the dealer replaces the others: in increasing position, each from all 52

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <thread>
 
+#include "core/outcomes.h"
+
 namespace {
 
 void tallyDeal(const oddsTables &t, const int (&cards)[handSize], std::int64_t weight,
@@ -28,10 +30,10 @@ void tallyDeal(const oddsTables &t, const int (&cards)[handSize], std::int64_t w
         outcomes.byShape[static_cast<std::size_t>(
             t.shape[static_cast<std::size_t>(slotOf(t, cards, best))])] += weight;
     } else if (kept == 4) {
-        std::int64_t counts[categoryCount];
+        std::int64_t counts[outcomeCount];
         const int q = std::countr_zero(static_cast<unsigned>(~best));
         const int drawable = fourHoldCounts(t, cards, q, counts);
-        for (int c = 0; c < categoryCount; ++c) {
+        for (int c = 0; c < outcomeCount; ++c) {
             outcomes.byFour[deckSize - drawable][c] += weight * counts[c];
         }
     } else {
@@ -78,7 +80,7 @@ outcomeTally &operator+=(outcomeTally &a, const outcomeTally &b) {
     for (std::size_t i = 0; i < a.byShape.size(); ++i) {
         a.byShape[i] += b.byShape[i];
     }
-    for (int c = 0; c < categoryCount; ++c) {
+    for (int c = 0; c < outcomeCount; ++c) {
         for (int e = 0; e < handSize; ++e) {
             a.byFour[e][c] += b.byFour[e][c];
         }
@@ -110,7 +112,7 @@ std::vector<dealPrefix> firstTwoCards() {
 
 int habitHold(const oddsTables &tables, const int (&cards)[handSize]) {
     const handCategory category = handCategoryOf(tables, cards);
-    if (categoryMultiplier(category) > 0) {
+    if (outcomeOf(category).multiplier > 0) {
         return (1 << handSize) - 1;
     }
     int hold = 0;
@@ -161,13 +163,13 @@ exactOdds oddsOf(const oddsTables &tables, const dealSums &sums, const outcomeTa
     odds.habit = sums.habit / deals;
     for (std::size_t s = 0; s < outcomes.byShape.size(); ++s) {
         if (outcomes.byShape[s] != 0) {
-            for (std::size_t c = 0; c < categoryCount; ++c) {
+            for (std::size_t c = 0; c < outcomeCount; ++c) {
                 odds.perfectOutcomes[c] +=
                     static_cast<double>(outcomes.byShape[s]) * tables.chance[s][c];
             }
         }
     }
-    for (int c = 0; c < categoryCount; ++c) {
+    for (int c = 0; c < outcomeCount; ++c) {
         double sum = static_cast<double>(outcomes.byFive[c]);
         for (int e = 0; e < handSize; ++e) {
             sum += static_cast<double>(outcomes.byFour[e][c]) / (deckSize - e);

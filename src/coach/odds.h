@@ -26,8 +26,8 @@ struct outcomeTally {
     std::vector<std::int64_t> byShape; // best hold keeps three cards or fewer: by its shape
     // Best hold keeps four: the ways of its drawn card to make each category, by the number
     // of distinct cards below the replaced position (the card is one of 52 less them).
-    std::int64_t byFour[handSize][categoryCount] = {};
-    std::int64_t byFive[categoryCount] = {}; // best hold keeps all five
+    std::int64_t byFour[handSize][outcomeCount] = {};
+    std::int64_t byFive[outcomeCount] = {}; // best hold keeps all five
 };
 
 struct exactOdds {

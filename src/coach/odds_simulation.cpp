@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/outcomes.h"
+
 void dealCard(int (&cards)[handSize], int p, std::mt19937 &random) {
     for (;;) {
         const auto suit = static_cast<int>(random() % suitCount);
@@ -40,7 +42,7 @@ std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games
                 marker = (p + 1) % handSize;
             }
         }
-        paid += categoryMultiplier(handCategoryOf(tables, cards));
+        paid += outcomeOf(handCategoryOf(tables, cards)).multiplier;
     }
     return paid;
 }

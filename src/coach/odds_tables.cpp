@@ -297,7 +297,7 @@ int bestOf(const double (&values)[holdCount]) {
 }
 
 int fourHoldCounts(const oddsTables &tables, const int (&cards)[handSize], int q,
-                   std::int64_t (&counts)[categoryCount]) {
+                   std::int64_t (&counts)[outcomeCount]) {
     int rank[handSize];
     for (int p = 0; p < handSize; ++p) {
         rank[p] = cards[p] % rankCount;

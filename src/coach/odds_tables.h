@@ -50,7 +50,7 @@ int bestOf(const double (&values)[holdCount]);
 // For the hold that replaces only position q: how many of the cards it can draw make each
 // category, and how many it can draw (52 less the distinct cards below q).
 int fourHoldCounts(const oddsTables &tables, const int (&cards)[handSize], int q,
-                   std::int64_t (&counts)[categoryCount]);
+                   std::int64_t (&counts)[outcomeCount]);
 
 // The category of the whole hand.
 handCategory handCategoryOf(const oddsTables &tables, const int (&cards)[handSize]);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/hand_rank.h"
+#include "core/outcomes.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ payTable classifyMultisets() {
         const auto at = static_cast<std::size_t>(index);
         t.plainCategory[at] = rankHand(plainHand);
         t.flushCategory[at] = rankHand(flushHand);
-        t.plain[at] = static_cast<unsigned char>(categoryMultiplier(t.plainCategory[at]));
-        t.flush[at] = static_cast<unsigned char>(categoryMultiplier(t.flushCategory[at]));
+        t.plain[at] = static_cast<unsigned char>(outcomeOf(t.plainCategory[at]).multiplier);
+        t.flush[at] = static_cast<unsigned char>(outcomeOf(t.flushCategory[at]).multiplier);
         // Next nondecreasing tuple: raise the last place below the king, level the rest.
         int i = handSize - 1;
         while (i >= 0 && ranks[i] == rankCount - 1) {
@@ -97,25 +98,4 @@ int rankOf(char number) {
         }
     }
     return -1;
-}
-
-int coachPay(const playerCards (&hand)[handSize]) {
-    int counts[rankCount] = {};
-    bool flush = true;
-    for (const playerCards &c : hand) {
-        const int rank = rankOf(c.number);
-        if (rank < 0) {
-            return 0;
-        }
-        ++counts[rank];
-        flush = flush && c.suit == hand[0].suit;
-    }
-    int index = 0;
-    int slot = 0;
-    for (int r = 0; r < rankCount; ++r) {
-        for (int n = 0; n < counts[r]; ++n) {
-            index += rankShare(r, slot++);
-        }
-    }
-    return multisetPay(index, flush);
 }

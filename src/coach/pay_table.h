@@ -1,6 +1,6 @@
 // The coach's pay lookup: what one chip of wager pays for a hand, and its category, looked up
 // from its ranks and whether all five suits agree. The table is filled once from the game's
-// classifier.
+// classifier and the outcome table (core/outcomes.h), so it pays what settlement pays.
 #pragma once
 
 #include "core/hand_rank.h"
@@ -14,16 +14,10 @@ inline constexpr int rankMultisets = 6188; // multisets of five ranks out of thi
 // shares of its five places: 0 for five aces up to rankMultisets - 1 for five kings.
 int rankShare(int rank, int slot);
 
-inline constexpr int categoryCount = 10; // handCategory values, royal flush to nothing
-
 // Pay per chip of the hands whose ranks form multiset `index`, flush or not.
 int multisetPay(int index, bool flush);
 // The category of those hands.
 handCategory multisetCategory(int index, bool flush);
-
-// Pay per chip of a hand of dealt cards, by the table; the same as the classifier's.
-// A card whose rank is none of cardNumber makes it 0.
-int coachPay(const playerCards (&hand)[handSize]);
 
 // Rank 0..12 of a rank symbol, or -1 when it is none of cardNumber.
 int rankOf(char number);

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "console/text_out.h"
-#include "core/hand_rank.h"
+#include "core/outcomes.h"
 
 namespace {
 
@@ -65,9 +65,9 @@ std::string oddsReportText(const exactOdds &exact, const simulatedOdds &simulate
             "How the hand ends under perfect play, exact:\n";
     text +=
         "  " + padded("final hand", 16) + "  pays  " + padded("chance", 14) + "   one deal in\n";
-    for (int c = 0; c < categoryCount; ++c) {
+    for (int c = 0; c < outcomeCount; ++c) {
         const double chance = exact.perfectOutcomes[static_cast<std::size_t>(c)];
-        const int pays = categoryMultiplier(static_cast<handCategory>(c));
+        const int pays = outcomeOf(static_cast<handCategory>(c)).multiplier;
         text += "  " + padded(categoryNames[c], 16) + formatted("%6.0f", pays) + "  " +
                 formatted("%.12f", chance) + formatted("%14.1f", 1 / chance) + "\n";
     }

@@ -71,7 +71,10 @@ std::string cardText(const playerCards &c) {
 std::string handText() {
     std::string out;
     for (int i = 0; i < handSize; ++i) {
-        out += (i == 0 ? "" : " ") + cardText(card[i]);
+        if (i > 0) {
+            out += ' ';
+        }
+        out += cardText(card[i]);
     }
     return out;
 }

@@ -10,6 +10,7 @@
 #include "coach/odds_simulation.h"
 #include "console/console.h"
 #include "core/hand_rank.h"
+#include "core/outcomes.h"
 #include "core/state.h"
 #include "game/card_generator.h"
 
@@ -39,7 +40,7 @@ std::int64_t playedByTheGame(std::uint32_t seed, int games) {
                 cardGenerator();
             }
         }
-        paid += categoryMultiplier(rankHand(card));
+        paid += outcomeOf(rankHand(card)).multiplier;
     }
     return paid;
 }

@@ -16,6 +16,7 @@
 #include "coach/odds_tables.h"
 #include "coach_hand.h"
 #include "core/hand_rank.h"
+#include "core/outcomes.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void toCards(const int (&ids)[handSize], playerCards (&hand)[handSize]) {
 // The chance of each category when the positions from p on that `hold` does not keep are
 // dealt by the dealer's rule: the card is uniform over the cards that differ from every card
 // below it. Summed in long double: a walk adds up to 52^3 small chances.
-using walkedChances = std::array<long double, categoryCount>;
+using walkedChances = std::array<long double, outcomeCount>;
 
 void walkDraws(int (&cards)[handSize], int hold, int p, long double chance, walkedChances &out) {
     while (p < handSize && ((hold >> p) & 1) != 0) {
@@ -98,7 +99,7 @@ TEST(OddsHoldOutcomes, EveryHoldWithUpToThreeReplacementsAgreesWithTheDealersRul
             walkedChances walked{};
             walkDraws(h.ids, hold, 0, 1.0L, walked);
             const outcomeChances chances = holdOutcomes(h.ids, hold);
-            for (int c = 0; c < categoryCount; ++c) {
+            for (int c = 0; c < outcomeCount; ++c) {
                 EXPECT_NEAR(chances[static_cast<std::size_t>(c)],
                             static_cast<double>(walked[static_cast<std::size_t>(c)]), 1e-12)
                     << text << " hold " << holdDigits(hold) << " category " << c;
@@ -179,7 +180,7 @@ directSums directDeals(const std::vector<int> &prefix) {
             sums.drawAll += values[0];
             sums.habit += values[static_cast<std::size_t>(habitHold(tables(), cards))];
             const outcomeChances chances = holdOutcomes(cards, best);
-            for (int c = 0; c < categoryCount; ++c) {
+            for (int c = 0; c < outcomeCount; ++c) {
                 sums.outcomes[static_cast<std::size_t>(c)] += chances[static_cast<std::size_t>(c)];
             }
             return;
@@ -219,12 +220,12 @@ TEST_P(OddsFreshDeals, AgreeWithTheCoachOnEveryDealOfAPrefix) {
     EXPECT_NEAR(direct.drawAll / deals, 589084.0 / 2598960.0, 1e-13);
     double total = 0;
     double pay = 0;
-    for (int c = 0; c < categoryCount; ++c) {
+    for (int c = 0; c < outcomeCount; ++c) {
         const double chance = odds.perfectOutcomes[static_cast<std::size_t>(c)];
         EXPECT_NEAR(chance, direct.outcomes[static_cast<std::size_t>(c)] / deals, 1e-12)
             << "category " << c;
         total += chance;
-        pay += chance * categoryMultiplier(static_cast<handCategory>(c));
+        pay += chance * outcomeOf(static_cast<handCategory>(c)).multiplier;
     }
     EXPECT_NEAR(total, 1, 1e-12);
     EXPECT_NEAR(pay, odds.perfect, 1e-12);

@@ -20,8 +20,11 @@ std::string dealFromZero(std::uint32_t seed) {
     const std::string suits = "hdcs";
     std::string hand;
     for (const playerCards &c : card) {
-        hand += (hand.empty() ? "" : " ") +
-                std::string{c.number, suits[static_cast<std::size_t>(c.suit - 3)]};
+        if (!hand.empty()) {
+            hand += ' ';
+        }
+        hand += c.number;
+        hand += suits[static_cast<std::size_t>(c.suit - 3)];
     }
     return hand;
 }
