@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <thread>
 
 #include "console/text_out.h"
@@ -101,14 +102,16 @@ std::string progressLine(const std::string &stage, double done) {
 int runOdds() {
     const int threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     const bool showProgress = consoleErrorIsTerminal();
-    const auto show = [&](const std::string &stage) {
-        return [showProgress, stage](double done) {
-            if (showProgress) {
-                consoleWriteError(progressLine(stage, done));
-            }
-        };
+    // Without a terminal to show it on, no progress is asked for at all.
+    const auto show = [showProgress](const std::string &stage) -> std::function<void(double)> {
+        if (!showProgress) {
+            return nullptr;
+        }
+        return [stage](double done) { consoleWriteError(progressLine(stage, done)); };
     };
-    show("the holds' tables")(0);
+    if (showProgress) {
+        consoleWriteError(progressLine("the holds' tables", 0));
+    }
     const oddsTables tables = buildOddsTables(threads);
     const exactOdds exact = freshDealOdds(tables, threads, show("every fresh deal"));
     const simulatedOdds simulated = simulateRealGame(tables, simulatedSessions, gamesPerSession,
