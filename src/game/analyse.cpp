@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "console/text_out.h"
+#include "game/coach_lines.h"
 
 namespace {
 
@@ -109,16 +110,6 @@ std::optional<std::string> readHand(std::string_view text, playerCards (&hand)[h
     return std::nullopt;
 }
 
-std::string holdWords(int hold) {
-    if (hold == 0) {
-        return "draw all five";
-    }
-    if (hold == holdCount - 1) {
-        return holdDigits(hold) + " (stand pat)";
-    }
-    return holdDigits(hold);
-}
-
 std::vector<rankedHold> rankHolds(const holdValues &values) {
     std::vector<int> order(holdCount);
     std::iota(order.begin(), order.end(), 0);
@@ -169,7 +160,7 @@ std::string analysisText(const playerCards (&hand)[handSize]) {
             mark += mark.empty() ? "tie" : ", tie";
         }
         text += rightAligned(std::to_string(r.place), placeWidth) + "  " +
-                padded(holdWords(r.hold), holdWidth) + rightAligned(fixed6(r.value), payoutWidth);
+                padded(holdForm(r.hold), holdWidth) + rightAligned(fixed6(r.value), payoutWidth);
         text += mark.empty() ? "\n" : "  " + mark + "\n";
     }
     return text;

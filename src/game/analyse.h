@@ -16,10 +16,6 @@
 // returns what is wrong, naming the card that is not one.
 std::optional<std::string> readHand(std::string_view text, playerCards (&hand)[handSize]);
 
-// A hold in the form the hold prompt takes it: the digits of the kept positions ("134");
-// keeping all five and keeping none are said in words as well.
-std::string holdWords(int hold);
-
 struct rankedHold {
     int hold;
     double value; // average payout per chip staked

@@ -18,7 +18,8 @@ int printAndEnd(const std::string &text) { return consoleWriteOutput(text) ? 0 :
 int main(int argc, char *argv[]) {
     const gameOptions options = parseOptions(argc, argv);
     if (options.unknown) {
-        consoleWriteError(unknownOptionText(*options.unknown));
+        consoleWriteError(options.unknownIsOperand ? extraOperandText(*options.unknown)
+                                                   : unknownOptionText(*options.unknown));
         return 2;
     }
     if (options.missingValue) {

@@ -25,7 +25,7 @@ constexpr optionSpec optionSpecs[] = {
     {"--help", "-h", &gameOptions::help, nullptr, "", "show this help and exit"},
     {"--version", "", &gameOptions::version, nullptr, "", "show the version and exit"},
     {"--coach", "", &gameOptions::coach, nullptr, "",
-     "show the best hold and its average payout at every hand"},
+     "show the best hold and the next best, with their payouts"},
     {"--odds", "", &gameOptions::odds, nullptr, "",
      "work out what the machine pays back per chip and exit"},
     {"--analyse", "", nullptr, &gameOptions::analyse, "HAND",
@@ -45,12 +45,19 @@ std::string optionNames(const optionSpec &spec) {
 
 gameOptions parseOptions(int argc, const char *const argv[]) {
     gameOptions options;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const bool operand = optionsEnded || argument == "-" || !argument.starts_with('-');
         bool known = false;
         for (const optionSpec &spec : optionSpecs) {
-            const bool named = argument == spec.longName ||
-                               (!spec.shortName.empty() && argument == spec.shortName);
+            const bool named =
+                !operand && (argument == spec.longName ||
+                             (!spec.shortName.empty() && argument == spec.shortName));
             if (spec.flag != nullptr && named) {
                 options.*spec.flag = true;
                 known = true;
@@ -61,7 +68,7 @@ gameOptions parseOptions(int argc, const char *const argv[]) {
                 } else if (!options.missingValue) {
                     options.missingValue = std::string(spec.longName);
                 }
-            } else if (spec.value != nullptr && argument.starts_with(spec.longName) &&
+            } else if (spec.value != nullptr && !operand && argument.starts_with(spec.longName) &&
                        argument.substr(spec.longName.size()).starts_with('=')) {
                 known = true;
                 options.*spec.value = std::string(argument.substr(spec.longName.size() + 1));
@@ -69,6 +76,7 @@ gameOptions parseOptions(int argc, const char *const argv[]) {
         }
         if (!known && !options.unknown) {
             options.unknown = std::string(argument);
+            options.unknownIsOperand = operand;
         }
     }
     return options;
@@ -104,9 +112,18 @@ std::string helpText() {
 
 std::string versionText() { return std::string("kavrel-poker ") + KAVREL_VERSION + "\n"; }
 
+namespace {
+
+constexpr std::string_view tryHelp = "Try 'kavrel-poker --help' for more information.\n";
+
+} // namespace
+
 std::string unknownOptionText(const std::string &argument) {
-    return "kavrel-poker: unknown option '" + argument +
-           "'\nTry 'kavrel-poker --help' for more information.\n";
+    return "kavrel-poker: unknown option '" + argument + "'\n" + std::string(tryHelp);
+}
+
+std::string extraOperandText(const std::string &argument) {
+    return "kavrel-poker: extra operand '" + argument + "'\n" + std::string(tryHelp);
 }
 
 std::string missingValueText(const std::string &option) {

@@ -120,23 +120,16 @@ TEST(AnalyseHolds, RanksHandWorkedValues) {
             const auto row = std::find_if(ranked.begin(), ranked.end(),
                                           [&](const rankedHold &r) { return r.hold == w.hold; });
             ASSERT_NE(row, ranked.end());
-            EXPECT_NEAR(row->value, w.value, 1e-12) << holdWords(w.hold);
+            EXPECT_NEAR(row->value, w.value, 1e-12) << holdDigits(w.hold);
             if (w.place > 0) {
-                EXPECT_EQ(row->place, w.place) << holdWords(w.hold);
-                EXPECT_EQ(row->tie, w.tie) << holdWords(w.hold);
+                EXPECT_EQ(row->place, w.place) << holdDigits(w.hold);
+                EXPECT_EQ(row->tie, w.tie) << holdDigits(w.hold);
             }
         }
         for (std::size_t i = 1; i < ranked.size(); ++i) {
             EXPECT_GE(ranked[i - 1].value, ranked[i].value - 1e-9) << "row " << i + 1;
         }
     }
-}
-
-TEST(AnalyseHolds, HoldsAreWrittenAsThePromptTakesThem) {
-    EXPECT_EQ(holdWords(0b01111), "1234");
-    EXPECT_EQ(holdWords(0b10100), "35");
-    EXPECT_EQ(holdWords(0b11111), "12345 (stand pat)");
-    EXPECT_EQ(holdWords(0), "draw all five");
 }
 
 TEST(AnalyseText, TheExampleHand) {
