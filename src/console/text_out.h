@@ -11,4 +11,5 @@ bool consoleWriteOutput(std::string_view text);
 // Writes the text to standard error at once.
 void consoleWriteError(std::string_view text);
 // True when standard error is a terminal, where a progress line rewritten in place shows.
+// Each platform's backend defines it (posix/output_posix.cpp, windows/output_windows.cpp).
 bool consoleErrorIsTerminal();
