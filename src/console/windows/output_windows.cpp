@@ -1,10 +1,15 @@
 // Windows backend, output side: raw code page 437 output in one write per screen, and the
-// exit. The console shows the bytes through its own code page; nothing is set on it.
+// exit. The console shows the bytes through its own code page; nothing is set on it. Also
+// whether standard error is a console, for the options that answer without a screen.
+#include <io.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "console/backend.h"
+#include "console/text_out.h"
 #include "console/windows/windows_api.h"
 
 namespace {
@@ -84,3 +89,5 @@ void backendUnblockRedraws() {}
 
 // The last screen stays in the console anyway.
 void backendExit(int status, bool /*keepScreen*/) { std::exit(status); }
+
+bool consoleErrorIsTerminal() { return _isatty(_fileno(stderr)) != 0; }
