@@ -47,7 +47,8 @@ export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cmake --preset sanitize -DKAVREL_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs" >/dev/null
-ctest --test-dir build-asan --output-on-failure -j"$jobs"
+# The --odds run (label odds) is left out: ./test.sh ran it, and CI works the odds out once.
+ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE odds
 
 echo "== valgrind memcheck: the end-to-end tests with the game under memcheck"
 cmake --preset valgrind -DKAVREL_WERROR=ON >/dev/null

@@ -9,6 +9,8 @@ small machine cannot fail on noise.
 
 import argparse
 import json
+import os
+import time
 import statistics
 import subprocess
 import sys
@@ -50,6 +52,14 @@ def time_sessions(game, sessions, games):
         for step, times in r["keys"].items():
             keys.setdefault(step, []).extend(times)
     return keys, max(rss)
+
+
+def time_odds(game):
+    """One run of kavrel-poker --odds, its output to a pipe (so no progress line): the wall
+    time in seconds and the output."""
+    start = time.monotonic()
+    r = subprocess.run([game, "--odds"], check=True, capture_output=True)
+    return time.monotonic() - start, r.stdout
 
 
 def fmt_time(ns):
@@ -156,6 +166,31 @@ def main():
     t.info('game hold 135, system("clear") per redraw vs ours',
            "%s vs %s: %.0fx slower" % (fmt_time(shell["real_ns"]), fmt_time(ours["real_ns"]),
                                        shell["real_ns"] / ours["real_ns"]))
+
+    cores = os.cpu_count()
+    by_tables = next(v["cpu_ns"] for k, v in bench.items()
+                     if k.startswith("BM_OddsDealByTables/"))
+    direct = next(v["cpu_ns"] for k, v in bench.items() if k.startswith("BM_OddsDealDirect/"))
+    t.info("--odds: one fresh deal through the tables (mean of 1,000)", fmt_time(by_tables))
+    t.info("--odds: the same deals the direct way (the coach's 32 holds)",
+           "%s: %.0fx the tables' cost" % (fmt_time(direct), direct / by_tables))
+    t.info("--odds: the direct way over all 15,019,680 suit-canonical deals, %d cores"
+           % cores, "%.0f s (estimated from the sample)" % (direct * 15019680 / cores / 1e9))
+    tables = next(v["real_ns"] for k, v in bench.items() if k.startswith("BM_OddsTables/"))
+    t.info("--odds: the holds' tables, %d cores" % cores, fmt_time(tables))
+    if a.quick:
+        # The test run works the odds out once already (tests/e2e/odds_test.cpp).
+        t.info("--odds: whole run, wall time", "not run with --quick")
+    else:
+        seconds, out = time_odds(a.game)
+        t.timed("--odds: whole run, wall time on %d cores" % cores, seconds, 10.0,
+                "%.2f s" % seconds, "<= 10 s on 8 cores")
+        golden = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                              "golden", "odds.out")
+        with open(golden, "rb") as f:
+            same = out == f.read()
+        t.exact("--odds: the figures printed", "the same" if same else "different", same,
+                "as tests/golden/odds.out")
 
     t.print()
     if strays:

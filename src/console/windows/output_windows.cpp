@@ -3,15 +3,20 @@
 // whether or not it interprets escape sequences; where it can interpret them, the screens are
 // drawn on its alternate screen and the player's screen comes back at the end. Output that is
 // no console (a file, a pipe) gets the code page 437 bytes as they are. Every way out (the
-// end, Ctrl-C, Ctrl-Break, closing the window, a failed write) gives the console back.
+// end, Ctrl-C, Ctrl-Break, closing the window, a failed write) gives the console back. Also
+// whether standard error is a console, for the options that answer without a screen.
+#include <io.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "console/backend.h"
 #include "console/cp437.h"
+#include "console/text_out.h"
 #include "console/windows/console_windows.h"
 
 namespace {
@@ -280,3 +285,5 @@ void backendExit(int status, bool keepScreen) {
     giveConsoleBack(keepScreen);
     std::exit(status);
 }
+
+bool consoleErrorIsTerminal() { return _isatty(_fileno(stderr)) != 0; }
