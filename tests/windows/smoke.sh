@@ -20,8 +20,9 @@ if [ "$status" -ne 0 ]; then
 fi
 python3 "$here/check_smoke_output.py" "$work/out"
 
-# The command line: --version and --help on standard output, an unknown option on standard error with
-# status 2, before anything else happens. The lines expected come from the tests' text copy.
+# The command line: --version and --help on standard output, an unknown option on standard
+# error with status 2, before anything else happens. The texts expected come from the tests'
+# text copy.
 texts="$here/../texts/screen_texts.py"
 version_line=$(python3 "$texts" regex versionLine 1 '[0-9]+\.[0-9]+\.[0-9]+')
 unknown_line=$(python3 "$texts" line unknownOption 1 --bogus)
