@@ -7,6 +7,8 @@
 #include <string>
 
 #include "board_model.h"
+#include "card_notation.h"
+#include "coach_model.h"
 #include "fuzz_console.h"
 #include "hand_model.h"
 #include "screen_texts.h"
@@ -90,6 +92,10 @@ struct runModel {
     playerCards lastHand[handSize] = {};  // the hand on the previous board
     playerCards finalHand[handSize] = {}; // the previous game's hand, zeroed before the first
     int games = 0;
+
+    bool coach = false;       // coach mode: the advice and the verdict
+    holdValues coachValues{}; // of the hand as dealt, for both
+    int held = 0;             // the hold typed: bit p set when position p is kept
 };
 
 runModel m;
@@ -100,11 +106,13 @@ runModel m;
         ++at;
     }
     (void)std::fprintf(stderr,
-                       "run check failed: %s\n  game %d, screen kind %d, %zu bytes written, first "
-                       "difference at %zu; chips %d (model %lld), wager %d (model %lld)\n",
-                       what, m.games, static_cast<int>(m.kind), m.screen.size(), at,
-                       static_cast<int>(chips), static_cast<long long>(m.chips),
-                       static_cast<int>(wager), static_cast<long long>(m.wager));
+                       "run check failed: %s\n  game %d%s, screen kind %d, %zu bytes written, "
+                       "first difference at %zu; chips %d (model %lld), wager %d (model %lld), "
+                       "hand %s\n",
+                       what, m.games, m.coach ? " (coach mode)" : "", static_cast<int>(m.kind),
+                       m.screen.size(), at, static_cast<int>(chips),
+                       static_cast<long long>(m.chips), static_cast<int>(wager),
+                       static_cast<long long>(m.wager), handText(card).c_str());
     std::abort();
 }
 
@@ -231,10 +239,13 @@ void settleRead() {
         return;
     }
     m.position = -1;
+    m.held = 0;
     for (int p = handSize - 1; p >= 0; --p) {
         m.replace[p] = m.predicted.word.find(static_cast<char>('1' + p)) == std::string::npos;
         if (m.replace[p]) {
             m.position = p;
+        } else {
+            m.held |= 1 << p;
         }
     }
     m.next = m.position >= 0 ? screenKind::replaced : screenKind::drawn;
@@ -273,7 +284,7 @@ int nextReplaced(int after) {
     return -1;
 }
 
-std::string board() { return expectedBoard(m.chips, m.wager, card); }
+std::string board() { return boardModel::board(m.chips, m.wager, boardModel::facesOf(card)); }
 
 void copyHand(playerCards (&to)[handSize]) {
     for (int p = 0; p < handSize; ++p) {
@@ -313,6 +324,12 @@ void startFaceUp() {
     require(wager >= 1 && wager <= 10 && wager <= m.stakeFrom,
             "a wager outside 1..10 or above the chips was accepted");
     m.expected = board();
+    if (m.coach) {
+        m.coachValues = coachHolds(card);
+        const char *fault = knownValueFault(m.coachValues, card);
+        require(fault == nullptr, fault);
+        m.expected += expectedAdvice(m.coachValues, static_cast<int>(m.wager));
+    }
     m.expected += holdPrompt;
     m.end = ending::read;
     copyHand(m.lastHand);
@@ -362,6 +379,9 @@ void startSettled() {
     const screenText::outcomeLine &outcome = outcomeOf(card);
     m.expected = board();
     m.expected += outcome.line;
+    if (m.coach) {
+        m.expected += expectedVerdict(m.coachValues, m.held, static_cast<int>(m.wager));
+    }
     m.payout = m.wager * outcome.multiplier;
     m.payoutAt = m.expected.size();
     if (m.chips + m.payout == 0) {
@@ -438,6 +458,11 @@ void startScreen(screenKind kind) {
 void checkStart(std::string_view input) {
     m = runModel{};
     m.input = input;
+}
+
+void checkCoachMode(bool on) {
+    require(!m.begun, "coach mode chosen after the run began");
+    m.coach = on;
 }
 
 void checkBegin() {
