@@ -70,7 +70,10 @@ std::string cardText(const playerCards &c) {
 std::string handText(const playerCards (&hand)[handSize]) {
     std::string out;
     for (int i = 0; i < handSize; ++i) {
-        out += (i == 0 ? "" : " ") + cardText(hand[i]);
+        if (i > 0) {
+            out += ' ';
+        }
+        out += cardText(hand[i]);
     }
     return out;
 }
