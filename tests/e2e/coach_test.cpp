@@ -1,7 +1,8 @@
 // --coach under a pseudo-terminal: the advice between the board and the hold prompt, the
-// verdict after the outcome line, and the game going on. The hand is dealt from the clock, so
-// the figures are read off the advice and the verdict is checked against them; the one figure
-// known beforehand is that of drawing all five, which is the same for every hand.
+// verdict after the outcome line, and the game going on. The clock is pinned, so every run
+// deals the same hands and takes the same branches; the figures are read off the advice and
+// the verdict is checked against them, the one figure known beforehand being that of drawing
+// all five, which is the same for every hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -108,41 +109,42 @@ std::optional<advice> stakeAndReadAdvice(ptySession &s) {
     return adviceOn(splitScreens(s.output()).back());
 }
 
+// At this second the dealer's first hand is worth keeping part of, and so is the second one
+// after following the advice on the first; standing pat on it is worse.
+constexpr long long pinnedSecond = 1700000000;
+
 TEST(Coach, AdviceBeforeTheHoldAndVerdictAfterTheOutcomeAndTheGameGoesOn) {
+    const std::optional<std::string> fakeTime = fakeTimeLibrary();
+    if (!fakeTime) {
+        GTEST_SKIP() << "libfaketime not found (Debian package faketime; ./test.sh installs it): "
+                        "the test needs the clock pinned";
+    }
     std::vector<std::string> command = pokerCommand();
     command.emplace_back("--coach");
-    ptySession s(command);
+    ptySession s(withVariables(pinnedClock(*fakeTime, pinnedSecond), command));
     ASSERT_TRUE(passTitle(s));
 
     // Following the advice: the verdict calls it the best, at the advice's figure.
     const std::optional<advice> first = stakeAndReadAdvice(s);
     ASSERT_TRUE(first);
+    ASSERT_FALSE(first->drawsAll || first->holdWord == "12345") << "not the hand this test means";
     ASSERT_TRUE(holdAndSettle(s, first->holdWord));
     EXPECT_EQ(verdictOn(splitScreens(s.output()).back()),
-              first->drawsAll ? t::fill(t::coachVerdictDrawAllBest, {first->figure})
-                              : t::fill(t::coachVerdictBest, {first->holdWord, first->figure}));
+              t::fill(t::coachVerdictBest, {first->holdWord, first->figure}));
 
     // The next game, standing pat: the verdict names the advised hold and its figure.
     ASSERT_TRUE(s.send("k"));
     ASSERT_TRUE(s.waitFor(wagerPrompt));
     const std::optional<advice> second = stakeAndReadAdvice(s);
     ASSERT_TRUE(second);
+    ASSERT_FALSE(second->drawsAll || second->holdWord == "12345") << "not the hand this test means";
     ASSERT_TRUE(holdAndSettle(s, "12345"));
     const std::string verdict = verdictOn(splitScreens(s.output()).back());
-    // Standing pat is the best when the advice says so, or when it is worth as much as the
-    // advised hold (four of a kind with its kicker last, say).
-    if (second->holdWord != "12345" &&
-        verdict != t::fill(t::coachVerdictBest, {"12345", second->figure})) {
-        const auto v = filledFrom(t::coachVerdict, verdict);
-        ASSERT_TRUE(v) << verdict;
-        EXPECT_EQ((*v)[0], "12345");
-        const std::string bestName =
-            second->drawsAll ? std::string(t::coachBestDrawAll) : second->holdWord;
-        EXPECT_EQ((*v)[2], bestName);
-        EXPECT_EQ((*v)[3], second->figure);
-    } else {
-        EXPECT_EQ(verdict, t::fill(t::coachVerdictBest, {"12345", second->figure}));
-    }
+    const auto v = filledFrom(t::coachVerdict, verdict);
+    ASSERT_TRUE(v) << verdict;
+    EXPECT_EQ((*v)[0], "12345");
+    EXPECT_EQ((*v)[2], second->holdWord);
+    EXPECT_EQ((*v)[3], second->figure);
     ASSERT_TRUE(s.send("k"));
     EXPECT_TRUE(s.waitFor(wagerPrompt));
 }

@@ -1,5 +1,7 @@
 #include "game_steps.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -36,6 +38,25 @@ std::vector<std::string> withVariables(const std::vector<std::string> &assignmen
     words.insert(words.end(), assignments.begin(), assignments.end());
     words.insert(words.end(), command.begin(), command.end());
     return words;
+}
+
+std::optional<std::string> fakeTimeLibrary() {
+    const std::string path = KAVREL_FAKETIME_LIBRARY;
+    if (path.empty() || ::access(path.c_str(), R_OK) != 0) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+std::vector<std::string> pinnedClock(const std::string &fakeTime, long long second) {
+    std::vector<std::string> assignments = {"LD_PRELOAD=" + fakeTime, "FAKETIME_FMT=%s",
+                                            "FAKETIME=" + std::to_string(second)};
+    // A sanitizer build's runtime wants to come first among the libraries; here libfaketime
+    // does, which is harmless.
+    const char *asan = std::getenv("ASAN_OPTIONS");
+    assignments.push_back(std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") +
+                          ":verify_asan_link_order=0");
+    return assignments;
 }
 
 bool inKeyMode(const termios &modes) { return (modes.c_lflag & (ICANON | ECHO)) == 0; }

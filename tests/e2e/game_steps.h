@@ -2,6 +2,7 @@
 // texts they wait for, from the test-side text copy as the terminal shows them.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -27,6 +28,13 @@ std::vector<std::string> pokerShellCommand(const std::string &after);
 // The command started through env with the given variables set ("TERM=dumb").
 std::vector<std::string> withVariables(const std::vector<std::string> &assignments,
                                        const std::vector<std::string> &command);
+
+// libfaketime (Debian package faketime), found by CMake where Debian puts it; nothing when it
+// is not there.
+std::optional<std::string> fakeTimeLibrary();
+// The variables for withVariables that stand the game's clock still at the given second
+// (so the dealer deals the same hands every run), with libfaketime preloaded.
+std::vector<std::string> pinnedClock(const std::string &fakeTime, long long second);
 
 // Waits for the title screen's key wait, presses a key, and waits for the first wager prompt.
 bool passTitle(ptySession &s);

@@ -20,25 +20,10 @@ namespace {
 
 using clock_type = std::chrono::steady_clock;
 
-// libfaketime, from Debian's faketime package; found by CMake where Debian puts it.
-std::optional<std::string> fakeTimeLibrary() {
-    const std::string path = KAVREL_FAKETIME_LIBRARY;
-    if (path.empty() || ::access(path.c_str(), R_OK) != 0) {
-        return std::nullopt;
-    }
-    return path;
-}
-
 // The game started as the run says, its clock standing still at the run's second.
 std::vector<std::string> commandFor(const golden::run &r, const std::string &fakeTime) {
-    std::vector<std::string> assignments = {
-        "LD_PRELOAD=" + fakeTime, "FAKETIME_FMT=%s", "FAKETIME=" + std::to_string(r.clock),
-        std::string("LC_ALL=") + (r.ascii ? "en_US.ISO-8859-1" : "C.UTF-8")};
-    // A sanitizer build's runtime wants to come first among the libraries; here libfaketime
-    // does, which is harmless.
-    const char *asan = std::getenv("ASAN_OPTIONS");
-    assignments.push_back(std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") +
-                          ":verify_asan_link_order=0");
+    std::vector<std::string> assignments = pinnedClock(fakeTime, r.clock);
+    assignments.push_back(std::string("LC_ALL=") + (r.ascii ? "en_US.ISO-8859-1" : "C.UTF-8"));
     if (r.to == golden::output::dumbTerminal) {
         assignments.emplace_back("TERM=dumb");
     }
