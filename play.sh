@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds Kavrel Poker into build-play/ and starts it. On Debian it first checks for cmake, g++
-# and make: as root it installs those that are missing, otherwise it prints the apt-get
-# command to run. Each slow step prints one line; a step's output shows only if it fails.
+# Builds Kavrel Poker into build-play/ (CMake preset play) and starts it. On Debian it first
+# checks for cmake, g++ and make: as root it installs those that are missing, otherwise it
+# prints the apt-get command to run. Each slow step prints one line; a step's output shows
+# only if it fails.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/need-packages.sh
@@ -11,7 +12,7 @@ if command -v dpkg >/dev/null; then
 fi
 
 build_game() {
-    cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release -DKAVREL_TESTS=OFF
+    cmake --preset play
     cmake --build build-play -j"$(nproc)"
 }
 if [ -x build-play/kavrel-poker ]; then

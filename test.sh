@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds Kavrel Poker with its tests into build/ (or $KAVREL_BUILD_DIR) and runs every test,
-# unit and end-to-end. On Debian it first checks for cmake, g++, make, GoogleTest and faketime
-# (libfaketime pins the clock for the golden runs under a pseudo-terminal): as root it installs
-# those that are missing, otherwise it prints the apt-get command to run. Each slow
-# step prints one line; a step's output shows only if it fails, and then test.sh stops with
-# the step's status. KAVREL_WERROR=ON makes warnings errors, as in CI.
+# Builds Kavrel Poker with its tests into build/ (or $KAVREL_BUILD_DIR), configured by the
+# CMake preset test, and runs every test, unit and end-to-end. On Debian it first checks for
+# cmake, g++, make, GoogleTest and faketime (libfaketime pins the clock for the golden runs
+# under a pseudo-terminal): as root it installs those that are missing, otherwise it prints the
+# apt-get command to run. Each slow step prints one line; a step's output shows only if it
+# fails, and then test.sh stops with the step's status. KAVREL_WERROR=ON makes warnings errors,
+# as in CI.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/need-packages.sh
@@ -15,7 +16,7 @@ fi
 
 build=${KAVREL_BUILD_DIR:-build}
 build_all() {
-    cmake -S . -B "$build" -DKAVREL_WERROR="${KAVREL_WERROR:-OFF}"
+    cmake --preset test -B "$build" -DKAVREL_WERROR="${KAVREL_WERROR:-OFF}"
     cmake --build "$build" -j"$(nproc)"
 }
 if [ -f "$build/CMakeCache.txt" ]; then

@@ -45,12 +45,12 @@ fuzz_seconds=${KAVREL_FUZZ_SECONDS:-60}
 echo "== Sanitizers: build and every test with AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-cmake -S . -B build-asan -DKAVREL_SANITIZE=ON -DKAVREL_WERROR=ON >/dev/null
+cmake --preset sanitize -DKAVREL_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs" >/dev/null
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== valgrind memcheck: the end-to-end tests with the game under memcheck"
-cmake -S . -B build-valgrind -DKAVREL_WERROR=ON >/dev/null
+cmake --preset valgrind -DKAVREL_WERROR=ON >/dev/null
 cmake --build build-valgrind -j"$jobs" >/dev/null
 logs="$PWD/build-valgrind/memcheck-logs"
 rm -rf "$logs"
@@ -73,7 +73,7 @@ fi
 echo "memcheck: $runs runs of the game, no errors, no definitely lost bytes"
 
 echo "== clang-tidy (.clang-tidy) over src/ and fuzz/"
-CXX=clang++ cmake -S . -B build-tidy -DKAVREL_FUZZ=ON -DKAVREL_TESTS=OFF >/dev/null
+cmake --preset tidy >/dev/null
 python3 - build-tidy/compile_commands.json >build-tidy/tidy-files <<'EOF'
 import json, os, sys
 root = os.getcwd()
@@ -106,8 +106,7 @@ cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-su
 echo "cppcheck: clean"
 
 echo "== Fuzzing whole runs for ${fuzz_seconds} seconds on ${jobs} cores"
-CXX=clang++ cmake -S . -B build-fuzz -DKAVREL_FUZZ=ON -DKAVREL_TESTS=OFF -DKAVREL_WERROR=ON \
-    >/dev/null
+cmake --preset fuzz -DKAVREL_WERROR=ON >/dev/null
 cmake --build build-fuzz -j"$jobs" --target kavrel_fuzz >/dev/null
 corpus=build-fuzz/corpus
 rm -rf "$corpus"

@@ -18,7 +18,7 @@ echo "== doc/copyright: machine-readable (DEP-5), the MIT licence of LICENSE"
 python3 tests/package/check_copyright.py doc/copyright LICENSE
 
 echo "== Release build without tests"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKAVREL_TESTS=OFF -DKAVREL_WERROR=ON >/dev/null
+cmake --preset package -B "$build" -DKAVREL_WERROR=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || fail "no project version in the CMake cache"

@@ -36,8 +36,7 @@ wine=$(find_wine) || fail "no working Wine launcher (wine64 or wine) is installe
 echo "Wine: $wine ($("$wine" --version))"
 
 echo "== Windows cross build ($build)"
-cmake -S . -B "$build" --toolchain cmake/mingw-w64-x86_64.cmake -DKAVREL_WERROR=ON -DKAVREL_TESTS=ON \
-    -DKAVREL_GTEST_SOURCE_DIR=/usr/src/googletest >/dev/null
+cmake --preset windows -B "$build" -DKAVREL_WERROR=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || fail "no project version in the CMake cache"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/hand_rank.h"
+#include "core/outcomes.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ payTable classifyMultisets() {
             index += rankShare(ranks[i], i);
         }
         const auto at = static_cast<std::size_t>(index);
-        t.plain[at] = static_cast<unsigned char>(categoryMultiplier(rankHand(plainHand)));
-        t.flush[at] = static_cast<unsigned char>(categoryMultiplier(rankHand(flushHand)));
+        t.plain[at] = static_cast<unsigned char>(outcomeOf(rankHand(plainHand)).multiplier);
+        t.flush[at] = static_cast<unsigned char>(outcomeOf(rankHand(flushHand)).multiplier);
         // Next nondecreasing tuple: raise the last place below the king, level the rest.
         int i = handSize - 1;
         while (i >= 0 && ranks[i] == rankCount - 1) {
@@ -87,25 +88,4 @@ int rankOf(char number) {
         }
     }
     return -1;
-}
-
-int coachPay(const playerCards (&hand)[handSize]) {
-    int counts[rankCount] = {};
-    bool flush = true;
-    for (const playerCards &c : hand) {
-        const int rank = rankOf(c.number);
-        if (rank < 0) {
-            return 0;
-        }
-        ++counts[rank];
-        flush = flush && c.suit == hand[0].suit;
-    }
-    int index = 0;
-    int slot = 0;
-    for (int r = 0; r < rankCount; ++r) {
-        for (int n = 0; n < counts[r]; ++n) {
-            index += rankShare(r, slot++);
-        }
-    }
-    return multisetPay(index, flush);
 }

@@ -1,5 +1,6 @@
 // The coach's pay lookup: what one chip of wager pays for a hand, looked up from its ranks
-// and whether all five suits agree. The table is filled once from the game's classifier.
+// and whether all five suits agree. The table is filled once from the game's classifier and
+// the outcome table (core/outcomes.h), so it pays what settlement pays.
 #pragma once
 
 #include "core/state.h"
@@ -14,10 +15,6 @@ int rankShare(int rank, int slot);
 
 // Pay per chip of the hands whose ranks form multiset `index`, flush or not.
 int multisetPay(int index, bool flush);
-
-// Pay per chip of a hand of dealt cards, by the table; the same as the classifier's.
-// A card whose rank is none of cardNumber makes it 0.
-int coachPay(const playerCards (&hand)[handSize]);
 
 // Rank 0..12 of a rank symbol, or -1 when it is none of cardNumber.
 int rankOf(char number);

@@ -79,13 +79,6 @@ void appendTranslated(std::string &out, std::string_view cp437,
 
 void appendUtf8(std::string &out, std::string_view cp437) { appendTranslated(out, cp437, utf8Of); }
 
-std::string cp437ToUtf8(std::string_view cp437) {
-    std::string out;
-    out.reserve(cp437.size() * 2);
-    appendUtf8(out, cp437);
-    return out;
-}
-
 void appendAscii(std::string &out, std::string_view cp437) {
     appendTranslated(out, cp437, asciiOf);
 }

@@ -10,8 +10,6 @@
 // pass through; any other byte above 127 becomes '?'.
 void appendUtf8(std::string &out, std::string_view cp437);
 
-std::string cp437ToUtf8(std::string_view cp437);
-
 // As appendUtf8, but with one ASCII character in place of each glyph, so every cell keeps its
 // width: suits as h d c s, corners '+', double lines '=' and '|', the card back ':'.
 void appendAscii(std::string &out, std::string_view cp437);

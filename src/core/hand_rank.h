@@ -1,4 +1,5 @@
-// Classification of a five-card hand into one of the outcome categories.
+// Classification of a five-card hand into one of the outcome categories (what each pays and
+// the line it prints: core/outcomes.h).
 #pragma once
 
 #include "core/state.h"
@@ -22,9 +23,3 @@ int forin(char a, const char *ar);
 // The first category, in the order of the enum, that the hand meets. Cards may repeat;
 // each copy counts like any other card of its rank.
 handCategory rankHand(const playerCards (&hand)[handSize]);
-
-// What one chip of wager pays for the category (0 for one pair and below).
-int categoryMultiplier(handCategory category);
-
-// The outcome line printed for the category.
-const char *categoryMessage(handCategory category);

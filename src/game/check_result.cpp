@@ -3,17 +3,17 @@
 #include "console/console.h"
 #include "core/below_board.h"
 #include "core/hand_rank.h"
+#include "core/outcomes.h"
 #include "core/state.h"
 #include "game/coach_mode.h"
 #include "game/main_menu.h"
 
 void checkResult() {
     mainMenu();
-    const handCategory category = rankHand(card);
-    consoleWrite(outcomeLeadText);
-    consoleWrite(categoryMessage(category));
+    const outcome &result = outcomeOf(rankHand(card));
+    consoleWrite(result.line);
     coachWriteVerdict();
-    chips += wager * categoryMultiplier(category);
+    chips += wager * result.multiplier;
     if (chips == 0) {
         youLose();
     }

@@ -17,7 +17,7 @@ namespace {
 
 // Standard input has ended, so no entry can ever come: leave cleanly instead of re-prompting.
 [[noreturn]] void inputEnded() {
-    consoleWrite("\n");
+    consoleWrite(inputEndedText);
     consoleExit(0);
 }
 
@@ -42,7 +42,8 @@ void takeWager() {
     }
 }
 
-// The card at position p is held when its digit (1 to 5) is among the first five characters.
+// The card at position p is held when its digit (1 to 5) is in the hold word, of which
+// readWord keeps the first five characters.
 bool isHeld(const std::string &holdWord, int p) {
     return holdWord.find(static_cast<char>('1' + p)) != std::string::npos;
 }

@@ -9,6 +9,7 @@
 #include "core/below_board.h"
 #include "core/board_text.h"
 #include "core/hand_rank.h"
+#include "core/outcomes.h"
 #include "core/title_text.h"
 #include "game/coach_lines.h"
 
@@ -80,11 +81,11 @@ std::vector<std::string> textsBelowBoard(bool withCoach) {
         std::string(tooFewChipsText) + std::string(wagerPromptText) + enter,
         coach.advice + std::string(holdPromptText) + enter,
     };
-    for (int c = 0; c <= static_cast<int>(handCategory::nothing); ++c) {
-        const std::string outcome = std::string(outcomeLeadText) +
-                                    categoryMessage(static_cast<handCategory>(c)) + coach.verdict;
-        texts.push_back(outcome);
-        texts.push_back(outcome + std::string(gameOverText));
+    for (int c = 0; c < outcomeCount; ++c) {
+        const std::string settled =
+            std::string(outcomeOf(static_cast<handCategory>(c)).line) + coach.verdict;
+        texts.push_back(settled);
+        texts.push_back(settled + std::string(gameOverText));
     }
     return texts;
 }

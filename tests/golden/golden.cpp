@@ -81,7 +81,9 @@ std::string transcriptOf(std::string_view received) {
     bool atLineStart = true;
     const auto endLine = [&] {
         if (!atLineStart) {
-            out += "\n" + std::string(noLineEnd) + "\n";
+            out += '\n';
+            out += noLineEnd;
+            out += '\n';
             atLineStart = true;
         }
     };

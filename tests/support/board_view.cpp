@@ -92,7 +92,10 @@ boardView parseBoard(std::string_view screen) {
         if (r.substr(1, 2) == "10") {
             c.number = 'X';
         }
-        view.hand += (j == 0 ? "" : " ") + cardText(c);
+        if (j > 0) {
+            view.hand += ' ';
+        }
+        view.hand += cardText(c);
     }
     view.below = std::string(screen.substr(end));
     view.valid = true;

@@ -3,8 +3,11 @@
 
 #include "coach/coach_holds.h"
 #include "coach_hand.h"
+#include "screen_texts.h"
 
 namespace {
+
+constexpr double fourOfAKind = screenText::outcome::fourOfAKind.multiplier;
 
 holdValues flat(double value) {
     holdValues v{};
@@ -38,8 +41,8 @@ TEST(HoldDigits, KeptPositionsAsTheyAreTyped) {
 // and takes fewer cards.
 TEST(CoachHolds, FourOfAKindKickerLast) {
     const holdValues v = coachHolds(handOf("8h 8d 8c 8s 3h").cards);
-    EXPECT_DOUBLE_EQ(v[0b11111], 25.0);
-    EXPECT_DOUBLE_EQ(v[0b01111], 25.0);
+    EXPECT_DOUBLE_EQ(v[0b11111], fourOfAKind);
+    EXPECT_DOUBLE_EQ(v[0b01111], fourOfAKind);
     EXPECT_EQ(bestHold(v), 0b01111);
 }
 
@@ -47,7 +50,7 @@ TEST(CoachHolds, FourOfAKindKickerLast) {
 // draws it is a copy of a kept eight, and five eights pay nothing. Standing is better.
 TEST(CoachHolds, FourOfAKindKickerFirst) {
     const holdValues v = coachHolds(handOf("3h 8h 8d 8c 8s").cards);
-    EXPECT_DOUBLE_EQ(v[0b11110], 25.0 * 48 / 52);
+    EXPECT_DOUBLE_EQ(v[0b11110], fourOfAKind * 48 / 52);
     EXPECT_EQ(bestHold(v), 0b11111);
 }
 

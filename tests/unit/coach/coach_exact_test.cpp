@@ -11,6 +11,7 @@
 #include "coach_hand.h"
 #include "console/console.h"
 #include "core/hand_rank.h"
+#include "core/outcomes.h"
 #include "core/state.h"
 #include "game/card_generator.h"
 
@@ -57,7 +58,7 @@ double dealerValue(int hold, int p) {
         ++p;
     }
     if (p == handSize) {
-        return categoryMultiplier(rankHand(card));
+        return outcomeOf(rankHand(card)).multiplier;
     }
     double sum = 0;
     int taken = 0;
@@ -142,7 +143,10 @@ INSTANTIATE_TEST_SUITE_P(Holds, CoachExactFour,
                              handAndHold{"Ah 2c 3d 4s 9h", 0b00010}));
 
 // Drawing all five: with nothing kept every card the dealer takes differs from all before
-// it, so each set of five distinct cards is equally likely whatever the hand was.
+// it, so each set of five distinct cards is equally likely whatever the hand was. (That the
+// dealer takes exactly the cards that differ from every card below, at each position, is held
+// by the walks of the real dealer above and by the dealer's own tests; a walk of all 52^5
+// draws for five replacements would take half a minute.)
 TEST(CoachExact, DrawingAllFiveIsTheAverageOverEverySetOfFiveCards) {
     std::int64_t paid = 0;
     std::int64_t sets = 0;
@@ -160,7 +164,7 @@ TEST(CoachExact, DrawingAllFiveIsTheAverageOverEverySetOfFiveCards) {
                     put(3, d);
                     for (int e = d + 1; e < deckSize; ++e) {
                         put(4, e);
-                        paid += categoryMultiplier(rankHand(five));
+                        paid += outcomeOf(rankHand(five)).multiplier;
                         ++sets;
                     }
                 }
@@ -171,13 +175,6 @@ TEST(CoachExact, DrawingAllFiveIsTheAverageOverEverySetOfFiveCards) {
     for (const char *text : {"2h 2d 7c 9s Kh", "As Ks As Qs Js", "Xs Js Qs Ks As"}) {
         EXPECT_NEAR(coachHolds(handOf(text).cards)[0], average, 1e-12) << text;
     }
-}
-
-// The literal walk over all 52^5 draws takes about half a minute: run it with
-// --gtest_also_run_disabled_tests.
-TEST(CoachExact, DISABLED_DrawingAllFiveAgreesWithTheDealer) {
-    const coachHand h = handOf("As Ks As Qs Js");
-    EXPECT_NEAR(coachHolds(h.cards)[0], bruteValue(h, 0), 1e-9);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "coach_hand.h"
 #include "console/console.h"
 #include "core/hand_rank.h"
+#include "core/outcomes.h"
 #include "core/state.h"
 #include "game/card_generator.h"
 
@@ -45,7 +46,7 @@ TEST(CoachDealer, AveragePayOfRealDrawsMatchesTheExactValue) {
                         cardGenerator();
                     }
                 }
-                const double pay = categoryMultiplier(rankHand(card));
+                const double pay = outcomeOf(rankHand(card)).multiplier;
                 sum += pay;
                 squares += pay * pay;
             }

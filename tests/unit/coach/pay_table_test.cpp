@@ -3,11 +3,32 @@
 
 #include "coach/pay_table.h"
 #include "core/hand_rank.h"
+#include "core/outcomes.h"
 #include "core/state.h"
+#include "screen_texts.h"
 
 namespace {
 
 constexpr int deckSize = 52;
+
+// What the table pays for a hand of dealt cards: its ranks counted into a multiset index,
+// share by share from the lowest rank up, and whether all five suits agree.
+int tablePay(const playerCards (&hand)[handSize]) {
+    int counts[rankCount] = {};
+    bool flush = true;
+    for (const playerCards &c : hand) {
+        ++counts[rankOf(c.number)];
+        flush = flush && c.suit == hand[0].suit;
+    }
+    int index = 0;
+    int slot = 0;
+    for (int r = 0; r < rankCount; ++r) {
+        for (int n = 0; n < counts[r]; ++n) {
+            index += rankShare(r, slot++);
+        }
+    }
+    return multisetPay(index, flush);
+}
 
 // Every multiset of five cards: the 2,598,960 hands of distinct cards and the hands with
 // identical cards, which a draw can deal.
@@ -29,7 +50,7 @@ TEST(CoachPay, AgreesWithTheClassifierOnEveryMultisetOfFiveCards) {
                     for (int e = d; e < deckSize; ++e) {
                         put(4, e);
                         ++hands;
-                        if (coachPay(hand) != categoryMultiplier(rankHand(hand))) {
+                        if (tablePay(hand) != outcomeOf(rankHand(hand)).multiplier) {
                             ADD_FAILURE() << a << " " << b << " " << c << " " << d << " " << e;
                             if (++wrong == 10) {
                                 return;
@@ -46,9 +67,9 @@ TEST(CoachPay, AgreesWithTheClassifierOnEveryMultisetOfFiveCards) {
 TEST(CoachPay, ReadsNeitherPositionsNorWhichSuits) {
     playerCards straight[handSize] = {
         {5, '6', 0}, {3, '2', 0}, {4, '5', 0}, {6, '3', 0}, {3, '4', 0}};
-    EXPECT_EQ(coachPay(straight), 9);
+    EXPECT_EQ(tablePay(straight), screenText::outcome::straight.multiplier);
     playerCards flush[handSize] = {{6, 'K', 0}, {6, '2', 0}, {6, '9', 0}, {6, 'K', 0}, {6, '4', 0}};
-    EXPECT_EQ(coachPay(flush), 6);
+    EXPECT_EQ(tablePay(flush), screenText::outcome::flush.multiplier);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "console/cp437.h"
 #include "screen_texts.h"
@@ -11,27 +12,34 @@ namespace glyph = screenText::glyphOf;
 
 std::string byteOf(unsigned char b) { return std::string(1, static_cast<char>(b)); }
 
-TEST(Cp437ToUtf8, TranslatesEveryByteTheScreensUse) {
+// The text as the UTF-8 translation writes it into an empty screen.
+std::string translated(std::string_view cp437) {
+    std::string out;
+    appendUtf8(out, cp437);
+    return out;
+}
+
+TEST(AppendUtf8, TranslatesEveryByteTheScreensUse) {
     for (const screenText::glyph &g : screenText::glyphs) {
-        EXPECT_EQ(cp437ToUtf8(byteOf(g.byte)), g.utf8) << g.name << ", byte " << int{g.byte};
+        EXPECT_EQ(translated(byteOf(g.byte)), g.utf8) << g.name << ", byte " << int{g.byte};
     }
 }
 
-TEST(Cp437ToUtf8, AsciiPassesThroughAndOtherHighBytesBecomeQuestionMarks) {
-    EXPECT_EQ(cp437ToUtf8("\t\t|  Wager: 5\n_#=*"), "\t\t|  Wager: 5\n_#=*");
-    EXPECT_EQ(cp437ToUtf8("\x01\x02\x07\x7F"), "\x01\x02\x07\x7F");
+TEST(AppendUtf8, AsciiPassesThroughAndOtherHighBytesBecomeQuestionMarks) {
+    EXPECT_EQ(translated("\t\t|  Wager: 5\n_#=*"), "\t\t|  Wager: 5\n_#=*");
+    EXPECT_EQ(translated("\x01\x02\x07\x7F"), "\x01\x02\x07\x7F");
     for (int b : {128, 175, 177, 185, 189, 199, 202, 204, 206, 255}) {
-        EXPECT_EQ(cp437ToUtf8(byteOf(static_cast<unsigned char>(b))), screenText::unknownByte)
+        EXPECT_EQ(translated(byteOf(static_cast<unsigned char>(b))), screenText::unknownByte)
             << "byte " << b;
     }
 }
 
-TEST(Cp437ToUtf8, TranslatesMixedTextInPlace) {
+TEST(AppendUtf8, TranslatesMixedTextInPlace) {
     const std::string cell = "\xBA\x03    \xBA";
     const std::string bar{glyph::vertical.utf8};
-    EXPECT_EQ(cp437ToUtf8(cell), bar + std::string(glyph::heart.utf8) + "    " + bar);
-    EXPECT_EQ(cp437ToUtf8(std::string("\xBA\0    \xBA", 7)), bar + "     " + bar);
-    EXPECT_EQ(cp437ToUtf8(""), "");
+    EXPECT_EQ(translated(cell), bar + std::string(glyph::heart.utf8) + "    " + bar);
+    EXPECT_EQ(translated(std::string("\xBA\0    \xBA", 7)), bar + "     " + bar);
+    EXPECT_EQ(translated(""), "");
 }
 
 TEST(AppendUtf8, AppendsToWhatIsAlreadyThere) {

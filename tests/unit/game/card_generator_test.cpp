@@ -124,7 +124,10 @@ TEST(CardGenerator, DealStartingAtThreeCanYieldIdenticalCards) {
     EXPECT_EQ(handText(), "-- -- -- -- --");
     std::string faces;
     for (int p = 0; p < handSize; ++p) {
-        faces += (p == 0 ? "" : " ") + faceOf(p);
+        if (p > 0) {
+            faces += ' ';
+        }
+        faces += faceOf(p);
     }
     EXPECT_EQ(faces, "Ah 2h 3h Ah 2h");
     EXPECT_EQ(console().randomDraws, 16);

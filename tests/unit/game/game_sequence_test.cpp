@@ -44,7 +44,7 @@ TEST(GameSequence, WholeGameWithTwoCardsDrawn) {
     EXPECT_EQ(console().sleeps, 2);
     EXPECT_EQ(console().keyWaits, 0);
     EXPECT_EQ(console().randomDraws, 14);
-    EXPECT_EQ(chips, 60);
+    EXPECT_EQ(chips, 45 + 5 * screenText::outcome::threeOfAKind.multiplier);
     EXPECT_EQ(wager, 5);
     EXPECT_EQ(handText(), "Ah 7d 7c 7h 2h");
     EXPECT_EQ(cardMarker, 4); // the position after the last card dealt

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "board_view.h"
@@ -30,7 +31,7 @@ TEST(MainLoop, TitleThenGamesWithAKeyWaitBetween) {
     EXPECT_EQ(boards[6].chips, "45");
     // After the key: the last hand, its wager and the payout.
     EXPECT_EQ(boards[7].hand, "Jh Jd Qc Qs Kh");
-    EXPECT_EQ(boards[7].chips, "55");
+    EXPECT_EQ(boards[7].chips, std::to_string(45 + 5 * screenText::outcome::twoPairs.multiplier));
     EXPECT_EQ(boards[7].wager, "5");
     EXPECT_EQ(boards[7].below, "");
     EXPECT_EQ(boards[8].hand, "-- -- -- -- --");
