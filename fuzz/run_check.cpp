@@ -8,6 +8,7 @@
 
 #include "board_model.h"
 #include "card_notation.h"
+#include "coach/certain_pay.h"
 #include "coach_model.h"
 #include "fuzz_console.h"
 #include "hand_model.h"
@@ -93,9 +94,9 @@ struct runModel {
     playerCards finalHand[handSize] = {}; // the previous game's hand, zeroed before the first
     int games = 0;
 
-    bool coach = false;       // coach mode: the advice and the verdict
-    holdValues coachValues{}; // of the hand as dealt, for both
-    int held = 0;             // the hold typed: bit p set when position p is kept
+    bool coach = false;     // coach mode: the advice and the verdict
+    coachFigures figures{}; // of the hand as dealt, for both
+    int held = 0;           // the hold typed: bit p set when position p is kept
 };
 
 runModel m;
@@ -325,10 +326,10 @@ void startFaceUp() {
             "a wager outside 1..10 or above the chips was accepted");
     m.expected = board();
     if (m.coach) {
-        m.coachValues = coachHolds(card);
-        const char *fault = knownValueFault(m.coachValues, card);
+        m.figures = {coachHolds(card), certainHolds(card)};
+        const char *fault = knownFigureFault(m.figures, card);
         require(fault == nullptr, fault);
-        m.expected += expectedAdvice(m.coachValues, static_cast<int>(m.wager));
+        m.expected += expectedAdvice(m.figures, static_cast<int>(m.wager));
     }
     m.expected += holdPrompt;
     m.end = ending::read;
@@ -380,7 +381,7 @@ void startSettled() {
     m.expected = board();
     m.expected += outcome.line;
     if (m.coach) {
-        m.expected += expectedVerdict(m.coachValues, m.held, static_cast<int>(m.wager));
+        m.expected += expectedVerdict(m.figures, m.held, static_cast<int>(m.wager));
     }
     m.payout = m.wager * outcome.multiplier;
     m.payoutAt = m.expected.size();

@@ -6,54 +6,104 @@
 namespace {
 
 constexpr int keepAll = holdCount - 1;
+// Two holds that do not tie differ by more than a billionth of a chip (tiesWithBest), which
+// nine decimals show; the bound only stops the search.
+constexpr int mostDecimals = 12;
 
-double valueOf(const holdValues &values, int hold, int wager) {
-    return values[static_cast<std::size_t>(hold)] * wager;
+// A hold's payout for the wager, in chips.
+struct payout {
+    double chips;
+    bool certain;
+};
+
+payout payoutOf(const holdValues &values, std::uint32_t certain, int hold, int wager) {
+    return {values[static_cast<std::size_t>(hold)] * wager, ((certain >> hold) & 1U) != 0};
 }
 
-// The kept positions as the player types them, with a space between: "1 3 4".
-std::string spacedDigits(int hold) {
-    std::string spaced;
-    for (const char digit : holdDigits(hold)) {
-        if (!spaced.empty()) {
-            spaced += ' ';
-        }
-        spaced += digit;
+long long scaled(double chips, int decimals) {
+    return std::llround(chips * std::pow(10.0, decimals));
+}
+
+// The fewest decimals, two or more, at which the two payouts print differently.
+int decimalsApart(payout a, payout b) {
+    int decimals = 2;
+    while (decimals < mostDecimals && scaled(a.chips, decimals) == scaled(b.chips, decimals)) {
+        ++decimals;
     }
-    return spaced;
+    return decimals;
+}
+
+std::string figureText(payout p, int decimals) {
+    return p.certain ? std::to_string(std::llround(p.chips)) : chipsText(p.chips, decimals);
+}
+
+// "hold 134", "hold 12345 (stand pat)", "hold 0 (draw all)": what to type, after "hold".
+std::string holdName(int hold) {
+    if (hold == 0) {
+        return "hold 0 (draw all)";
+    }
+    if (hold == keepAll) {
+        return "hold 12345 (stand pat)";
+    }
+    return "hold " + holdDigits(hold);
+}
+
+// The first payout of a line, said in full: "pays 5.18 on average for your 5".
+std::string paysText(payout p, int decimals, int wager) {
+    const std::string stake = " for your " + std::to_string(wager);
+    return p.certain ? "always pays " + figureText(p, decimals) + stake
+                     : "pays " + figureText(p, decimals) + " on average" + stake;
+}
+
+// A second payout after the first: only the figure when it is of the same kind, an average.
+std::string secondPaysText(payout p, payout first, int decimals) {
+    if (p.certain) {
+        return "always " + figureText(p, decimals);
+    }
+    return figureText(p, decimals) + (first.certain ? " on average" : "");
 }
 
 } // namespace
 
-std::string chipsText(double chips) {
-    const long long hundredths = std::llround(chips * 100);
-    const std::string cents = std::to_string(hundredths % 100);
-    return std::to_string(hundredths / 100) + (cents.size() < 2 ? ".0" : ".") + cents;
+std::string chipsText(double chips, int decimals) {
+    const long long units = scaled(chips, decimals);
+    long long unit = 1;
+    for (int d = 0; d < decimals; ++d) {
+        unit *= 10;
+    }
+    std::string fraction = std::to_string(units % unit);
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    return std::to_string(units / unit) + "." + fraction;
 }
 
-std::string coachAdviceText(const holdValues &values, int wager) {
+std::string coachAdviceText(const holdValues &values, std::uint32_t certain, int wager) {
     const int best = bestHold(values);
-    const std::string drawAll = chipsText(valueOf(values, 0, wager));
-    const std::string bestChips = chipsText(valueOf(values, best, wager));
-    if (best == 0) {
-        return "\t\tcoach: draw all five for " + drawAll + " chips on average\n";
+    holdValues others = values;
+    others[static_cast<std::size_t>(best)] = -1;
+    const int next = bestHold(others);
+    const payout bestPays = payoutOf(values, certain, best, wager);
+    const std::string lead = "\tcoach: " + holdName(best) + " ";
+    if (tiesWithBest(values, next)) {
+        return lead + paysText(bestPays, 2, wager) + "; a tie with " + holdName(next) + "\n";
     }
-    if (best == keepAll) {
-        return "\t\tcoach: keep all five for " + bestChips + " chips (draw all five: " + drawAll +
-               ")\n";
-    }
-    return "\t\tcoach: hold " + spacedDigits(best) + " for " + bestChips +
-           " chips on average (draw all five: " + drawAll + ")\n";
+    const payout nextPays = payoutOf(values, certain, next, wager);
+    const int decimals = decimalsApart(bestPays, nextPays);
+    return lead + paysText(bestPays, decimals, wager) + "; next best " + holdName(next) + ": " +
+           secondPaysText(nextPays, bestPays, decimals) + "\n";
 }
 
-std::string coachVerdictText(const holdValues &values, int held, int wager) {
+std::string coachVerdictText(const holdValues &values, std::uint32_t certain, int held, int wager) {
     const int best = bestHold(values);
-    const std::string yours = held == 0 ? "drawing all five" : "your hold " + holdDigits(held);
-    const std::string worth = chipsText(valueOf(values, held, wager));
+    const payout heldPays = payoutOf(values, certain, held, wager);
+    const std::string lead = "\n\tcoach: your " + holdName(held) + " ";
+    if (held == best) {
+        return lead + "was the best: it " + paysText(heldPays, 2, wager);
+    }
     if (tiesWithBest(values, held)) {
-        return "\n\tcoach: " + yours + " was the best, worth " + worth;
+        return lead + paysText(heldPays, 2, wager) + ", a tie with the best, " + holdName(best);
     }
-    const std::string bestName = best == 0 ? "draw all five" : holdDigits(best);
-    return "\n\tcoach: " + yours + " was worth " + worth + ", the best (" + bestName + ") " +
-           chipsText(valueOf(values, best, wager));
+    const payout bestPays = payoutOf(values, certain, best, wager);
+    const int decimals = decimalsApart(heldPays, bestPays);
+    return lead + paysText(heldPays, decimals, wager) + "; best " + holdName(best) + ": " +
+           secondPaysText(bestPays, heldPays, decimals);
 }

@@ -1,20 +1,28 @@
 // The two lines coach mode adds: the advice above the hold prompt and, after the outcome
-// line, what the typed hold was worth. Pure texts from the coach's values.
+// line, what the typed hold paid against the best. Pure texts from the coach's values.
+//
+// A hold is named as it is typed at the prompt: "hold 134"; keeping all five is "hold 12345
+// (stand pat)" and keeping none "hold 0 (draw all)". A figure is the hold's payout for the
+// wager staked, in chips: "pays 5.18 on average for your 5", or "always pays 125 for your 5"
+// when every draw pays the same. Two figures side by side get as many decimals as it takes
+// to tell them apart; a certain payout is a whole number of chips.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "coach/coach_holds.h"
 
-// Chips with two decimals, "2.41", rounded to the nearest hundredth.
-std::string chipsText(double chips);
+// Chips rounded to the given decimals: chipsText(2.4092, 2) is "2.41", chipsText(2.4092, 3)
+// "2.409".
+std::string chipsText(double chips, int decimals = 2);
 
 // The line printed between the board and the hold prompt's "eg: 134" line, with its line
-// end: the best hold, its expected payout and that of drawing all five, in chips for the
-// wager.
-std::string coachAdviceText(const holdValues &values, int wager);
+// end: the best hold and its payout, then the next best and its payout, or that the two tie.
+// `certain`: bit h set when hold h pays the same on every draw (certainHolds).
+std::string coachAdviceText(const holdValues &values, std::uint32_t certain, int wager);
 
 // The line printed after the outcome line, with the line end in front of it as the outcome
-// line has: the expected payout of the hold the player kept (bit p: position p) and of the
-// best hold, in chips for the wager.
-std::string coachVerdictText(const holdValues &values, int held, int wager);
+// line has: what the hold the player kept (bit p: position p) pays, and the best hold's
+// payout when it was not the best or tied with it.
+std::string coachVerdictText(const holdValues &values, std::uint32_t certain, int held, int wager);

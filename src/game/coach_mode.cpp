@@ -1,5 +1,8 @@
 #include "game/coach_mode.h"
 
+#include <cstdint>
+
+#include "coach/certain_pay.h"
 #include "coach/coach_holds.h"
 #include "console/console.h"
 #include "core/state.h"
@@ -9,7 +12,8 @@ bool coachMode = false;
 
 namespace {
 
-holdValues studiedValues{}; // of the hand as it was dealt
+holdValues studiedValues{};       // of the hand as it was dealt
+std::uint32_t studiedCertain = 0; // its holds that pay the same on every draw
 int keptHold = 0;
 
 } // namespace
@@ -17,12 +21,13 @@ int keptHold = 0;
 void coachStudyHand() {
     if (coachMode) {
         studiedValues = coachHolds(card);
+        studiedCertain = certainHolds(card);
     }
 }
 
 void coachWriteAdvice() {
     if (coachMode) {
-        consoleWrite(coachAdviceText(studiedValues, wager));
+        consoleWrite(coachAdviceText(studiedValues, studiedCertain, wager));
     }
 }
 
@@ -34,6 +39,6 @@ void coachKeepHold(int held) {
 
 void coachWriteVerdict() {
     if (coachMode) {
-        consoleWrite(coachVerdictText(studiedValues, keptHold, wager));
+        consoleWrite(coachVerdictText(studiedValues, studiedCertain, keptHold, wager));
     }
 }

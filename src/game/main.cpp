@@ -22,7 +22,9 @@ int printAndEnd(const std::string &text) {
 int main(int argc, char *argv[]) {
     const gameOptions options = parseOptions(argc, argv);
     if (options.unknown) {
-        (void)std::fputs(unknownOptionText(*options.unknown).c_str(), stderr);
+        const std::string text = options.unknownIsOperand ? extraOperandText(*options.unknown)
+                                                          : unknownOptionText(*options.unknown);
+        (void)std::fputs(text.c_str(), stderr);
         return 2;
     }
     if (options.help) {

@@ -21,7 +21,8 @@ struct optionSpec {
 constexpr optionSpec optionSpecs[] = {
     {"--help", "-h", &gameOptions::help, "show this help and exit"},
     {"--version", "", &gameOptions::version, "show the version and exit"},
-    {"--coach", "", &gameOptions::coach, "show the best hold and its average payout at every hand"},
+    {"--coach", "", &gameOptions::coach,
+     "show the best hold and the next best, with their payouts"},
 };
 
 std::string optionNames(const optionSpec &spec) {
@@ -33,18 +34,25 @@ std::string optionNames(const optionSpec &spec) {
 
 gameOptions parseOptions(int argc, const char *const argv[]) {
     gameOptions options;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const bool operand = optionsEnded || argument == "-" || !argument.starts_with('-');
         bool known = false;
         for (const optionSpec &spec : optionSpecs) {
-            if (argument == spec.longName ||
-                (!spec.shortName.empty() && argument == spec.shortName)) {
+            if (!operand && (argument == spec.longName ||
+                             (!spec.shortName.empty() && argument == spec.shortName))) {
                 options.*spec.flag = true;
                 known = true;
             }
         }
         if (!known && !options.unknown) {
             options.unknown = std::string(argument);
+            options.unknownIsOperand = operand;
         }
     }
     return options;
@@ -80,7 +88,16 @@ std::string helpText() {
 
 std::string versionText() { return std::string("kavrel-poker ") + KAVREL_VERSION + "\n"; }
 
+namespace {
+
+constexpr std::string_view tryHelp = "Try 'kavrel-poker --help' for more information.\n";
+
+} // namespace
+
 std::string unknownOptionText(const std::string &argument) {
-    return "kavrel-poker: unknown option '" + argument +
-           "'\nTry 'kavrel-poker --help' for more information.\n";
+    return "kavrel-poker: unknown option '" + argument + "'\n" + std::string(tryHelp);
+}
+
+std::string extraOperandText(const std::string &argument) {
+    return "kavrel-poker: extra operand '" + argument + "'\n" + std::string(tryHelp);
 }

@@ -11,14 +11,20 @@ struct gameOptions {
     // The first argument that is not an option of the game; the run then ends with a usage
     // error whatever else was given.
     std::optional<std::string> unknown;
+    // True when that argument is an operand, not an unknown option: it comes after "--", or
+    // it is "-" or does not start with '-'. The game takes no operands.
+    bool unknownIsOperand = false;
 };
 
-// Reads the arguments after the program's name (argv[1] to argv[argc - 1]). Touches nothing.
+// Reads the arguments after the program's name (argv[1] to argv[argc - 1]); "--" ends the
+// options, and every argument after it is an operand. Touches nothing.
 gameOptions parseOptions(int argc, const char *const argv[]);
 
 // The usage, for --help: what the game is, its keys, the window it needs and its options.
 std::string helpText();
 // "kavrel-poker <version>" and a line end, for --version.
 std::string versionText();
-// The two lines for standard error when an argument is not understood.
+// The two lines for standard error when an argument is not understood: an unknown option,
+// or an operand.
 std::string unknownOptionText(const std::string &argument);
+std::string extraOperandText(const std::string &argument);

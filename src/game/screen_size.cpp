@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "coach/coach_holds.h"
 #include "core/below_board.h"
 #include "core/board_text.h"
 #include "core/hand_rank.h"
@@ -41,9 +44,12 @@ int columnsOf(std::string_view text) {
     return widest;
 }
 
-// The widest of the coach's lines, each one row: the advice for every best hold and the
-// verdict for every kept hold, with the longest figures (2499.99 and 2500.00 chips: nearly
-// and exactly a royal flush on a wager of 10).
+// The widest of the coach's lines, each one row: the advice and the verdict for every pair of
+// kinds of hold, the best and another, with the longest figures each pair can have. A hold's
+// name is widest with four cards kept, so two such holds stand for all that keep one to four.
+// Drawing all five is worth the same on every hand and is never certain; standing pat is
+// always certain, a whole number of chips; a hold that does not tie with the best differs
+// from it by more than a billionth (tiesWithBest), which takes the most decimals.
 struct coachLines {
     std::string advice;
     std::string verdict;
@@ -55,16 +61,85 @@ void keepWider(std::string &widest, const std::string &line) {
     }
 }
 
+constexpr int keepAll = holdCount - 1;
+constexpr int holdKinds[] = {0, 0b01111, 0b11110, keepAll};
+constexpr double nearTie = 1.0000001e-9; // just more than tiesWithBest allows
+
+// The most a hold can pay per chip: a royal flush.
+double topPay() { return outcomeOf(handCategory::royalFlush).multiplier; }
+
+// What drawing all five pays per chip, the same on every hand.
+double drawAllValue() {
+    const playerCards hand[handSize] = {
+        {3, 'A', 0}, {4, '7', 0}, {5, '2', 0}, {6, '9', 0}, {3, 'J', 0}};
+    return coachHolds(hand)[0];
+}
+
+// The values per chip a hold can have at the top of its range, and whether each is certain.
+struct holdPay {
+    double value;
+    bool certain;
+};
+
+std::vector<holdPay> topPays(int hold, double drawAll) {
+    if (hold == 0) {
+        return {{drawAll, false}};
+    }
+    if (hold == keepAll) {
+        return {{topPay(), true}, {0, true}};
+    }
+    return {{topPay(), false}, {topPay(), true}, {topPay() - 1, true}};
+}
+
+// A payout just below `over` that does not tie with it, when the hold can have one.
+std::vector<holdPay> paysJustBelow(int hold, double over, double drawAll) {
+    std::vector<holdPay> below;
+    for (const holdPay &p : topPays(hold, drawAll)) {
+        if (p.value < over) {
+            below.push_back(p);
+        }
+    }
+    if (hold != 0 && hold != keepAll) {
+        below.push_back({over - nearTie * std::max(1.0, over), false});
+        below.push_back({over, false}); // a tie
+        below.push_back({over, true});
+    }
+    return below;
+}
+
 coachLines widestCoachLines() {
-    constexpr int wager = 10;
+    const double drawAll = drawAllValue();
     coachLines widest;
-    for (int best = 0; best < holdCount; ++best) {
-        holdValues values{};
-        values.fill(249.999);
-        values[static_cast<std::size_t>(best)] = 250;
-        keepWider(widest.advice, coachAdviceText(values, wager));
-        for (int held = 0; held < holdCount; ++held) {
-            keepWider(widest.verdict, coachVerdictText(values, held, wager));
+    for (const int wager : {1, 10}) {
+        for (const int best : holdKinds) {
+            for (const int other : holdKinds) {
+                if (other == best) {
+                    continue;
+                }
+                std::vector<std::pair<holdPay, holdPay>> pairs;
+                for (const holdPay &top : topPays(best, drawAll)) {
+                    for (const holdPay &below : paysJustBelow(other, top.value, drawAll)) {
+                        pairs.emplace_back(top, below);
+                    }
+                }
+                // The other hold fixed and the best just above it.
+                if (best != 0 && best != keepAll) {
+                    for (const holdPay &fixed : topPays(other, drawAll)) {
+                        pairs.push_back(
+                            {{fixed.value + nearTie * std::max(1.0, fixed.value), false}, fixed});
+                    }
+                }
+                for (const auto &[bestPay, otherPay] : pairs) {
+                    holdValues values{};
+                    values[static_cast<std::size_t>(best)] = bestPay.value;
+                    values[static_cast<std::size_t>(other)] = otherPay.value;
+                    const std::uint32_t certain =
+                        (bestPay.certain ? 1U << best : 0U) | (otherPay.certain ? 1U << other : 0U);
+                    keepWider(widest.advice, coachAdviceText(values, certain, wager));
+                    keepWider(widest.verdict, coachVerdictText(values, certain, other, wager));
+                    keepWider(widest.verdict, coachVerdictText(values, certain, best, wager));
+                }
+            }
         }
     }
     return widest;

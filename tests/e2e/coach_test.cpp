@@ -1,11 +1,10 @@
-// --coach under a pseudo-terminal: the advice between the board and the hold prompt, the
-// verdict after the outcome line, and the game going on. The clock is pinned, so every run
-// deals the same hands and takes the same branches; the figures are read off the advice and
-// the verdict is checked against them, the one figure known beforehand being that of drawing
-// all five, which is the same for every hand.
+// --coach under a pseudo-terminal, with the clock pinned by libfaketime so that each run deals
+// a known hand: the hold the advice names, typed exactly as printed, is the hold the game
+// plays, the verdict calls it the best, and nothing of it is left over for the next game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,45 +17,10 @@ namespace {
 
 namespace t = screenText;
 
-// With nothing kept the dealer's five cards are distinct, so every set of five is as likely as
-// any other: the category counts over the 2,598,960 sets pay 589,084 per chip of wager, 0.2267,
-// which is 1.13 chips at a wager of 5.
-constexpr int stake = 5;
-const std::string drawAllFive = "1.13";
-
-// The texts that fill the format's %s marks in text, or nothing when text is not the format
-// filled in. Each value ends where the format's next literal part first occurs.
-std::optional<std::vector<std::string>> filledFrom(std::string_view format, std::string_view text) {
-    std::vector<std::string_view> parts;
-    for (std::size_t mark = format.find("%s"); mark != std::string_view::npos;
-         mark = format.find("%s")) {
-        parts.push_back(format.substr(0, mark));
-        format.remove_prefix(mark + 2);
-    }
-    parts.push_back(format);
-    if (!text.starts_with(parts[0])) {
-        return std::nullopt;
-    }
-    text.remove_prefix(parts[0].size());
-    std::vector<std::string> values;
-    for (std::size_t i = 1; i < parts.size(); ++i) {
-        const bool last = i + 1 == parts.size();
-        const std::size_t at =
-            last ? text.size() - std::min(text.size(), parts[i].size()) : text.find(parts[i]);
-        if (at == std::string_view::npos || !text.substr(at).starts_with(parts[i])) {
-            return std::nullopt;
-        }
-        values.emplace_back(text.substr(0, at));
-        text.remove_prefix(at + parts[i].size());
-    }
-    return values;
-}
-
-// What the advice says: the hold to type, its name in the verdict and its figure.
+// What the advice says of the best hold: its name after "hold " and its payout.
 struct advice {
-    std::string holdWord;
-    std::string figure;
-    bool drawsAll = false;
+    std::string hold;   // "235", "12345 (stand pat)"
+    std::string payout; // "pays 1.62 on average for your 5"
 };
 
 // The advice on a hold screen: the line between the board's last line and the hold prompt.
@@ -72,19 +36,23 @@ std::optional<advice> adviceOn(const std::string &screen) {
         return std::nullopt;
     }
     const std::string line = aboveThePrompt.substr(boardEnd + rule.size());
-    if (const auto v = filledFrom(t::coachAdvice, line); v && (*v)[2] == drawAllFive) {
-        std::string digits = (*v)[0];
-        std::erase(digits, ' ');
-        return advice{digits, (*v)[1]};
+    // The advice and the tie both open with the best hold and its payout, up to "; ".
+    const std::string_view format = t::coachAdvice;
+    const std::string lead(format.substr(0, format.find("%s")));
+    const std::size_t payoutEnd = line.find("; ");
+    if (!line.starts_with(lead) || payoutEnd == std::string::npos) {
+        ADD_FAILURE() << "no advice above the hold prompt: " << line;
+        return std::nullopt;
     }
-    if (const auto v = filledFrom(t::coachAdviceKeepAll, line); v && (*v)[1] == drawAllFive) {
-        return advice{"12345", (*v)[0]};
+    const std::string holdAndPayout = line.substr(lead.size(), payoutEnd - lead.size());
+    // The hold's name has a space in it when it is one of the two said in words.
+    std::string hold = holdAndPayout.substr(0, holdAndPayout.find(' '));
+    for (const std::string_view inWords : {t::coachStandPat, t::coachDrawAll}) {
+        if (holdAndPayout.starts_with(std::string(inWords) + " ")) {
+            hold = inWords;
+        }
     }
-    if (const auto v = filledFrom(t::coachAdviceDrawAll, line); v && (*v)[0] == drawAllFive) {
-        return advice{"x", (*v)[0], true};
-    }
-    ADD_FAILURE() << "no advice above the hold prompt: " << line;
-    return std::nullopt;
+    return advice{hold, holdAndPayout.substr(std::min(hold.size() + 1, holdAndPayout.size()))};
 }
 
 // What settlement printed below the board: the outcome line, then the verdict.
@@ -100,53 +68,49 @@ std::string verdictOn(const std::string &screen) {
     return "";
 }
 
-// From a wager prompt: stakes the chips and reads the advice off the hold screen.
-std::optional<advice> stakeAndReadAdvice(ptySession &s) {
-    if (!placeWager(s, stake)) {
-        ADD_FAILURE() << "no hold prompt";
-        return std::nullopt;
-    }
-    return adviceOn(splitScreens(s.output()).back());
-}
+struct pinnedDeal {
+    const char *name;
+    std::int64_t clock; // the second the clock stands still at, which seeds the dealer
+    const char *typed;  // what the advice for the hand dealt then tells to type
+};
 
-// At this second the dealer's first hand is worth keeping part of, and so is the second one
-// after following the advice on the first; standing pat on it is worse.
-constexpr long long pinnedSecond = 1700000000;
+void PrintTo(const pinnedDeal &d, std::ostream *os) { *os << d.name; }
 
-TEST(Coach, AdviceBeforeTheHoldAndVerdictAfterTheOutcomeAndTheGameGoesOn) {
+class CoachAdvice : public testing::TestWithParam<pinnedDeal> {};
+
+TEST_P(CoachAdvice, TypedAsPrintedPlaysTheBestHold) {
+    const pinnedDeal &d = GetParam();
     const std::optional<std::string> fakeTime = fakeTimeLibrary();
     if (!fakeTime) {
         GTEST_SKIP() << "libfaketime not found (Debian package faketime; ./test.sh installs it): "
-                        "the test needs the clock pinned";
+                        "the deal needs the clock pinned";
     }
     std::vector<std::string> command = pokerCommand();
     command.emplace_back("--coach");
-    ptySession s(withVariables(pinnedClock(*fakeTime, pinnedSecond), command));
+    ptySession s(withVariables(clockPinnedAt(d.clock, *fakeTime), command));
     ASSERT_TRUE(passTitle(s));
+    ASSERT_TRUE(placeWager(s, 5));
+    const std::optional<advice> a = adviceOn(splitScreens(s.output()).back());
+    ASSERT_TRUE(a);
+    // The word to type is the name up to its first space, as the prompt reads a word.
+    const std::string word = a->hold.substr(0, a->hold.find(' '));
+    EXPECT_EQ(word, d.typed) << "the hand dealt at this second";
 
-    // Following the advice: the verdict calls it the best, at the advice's figure.
-    const std::optional<advice> first = stakeAndReadAdvice(s);
-    ASSERT_TRUE(first);
-    ASSERT_FALSE(first->drawsAll || first->holdWord == "12345") << "not the hand this test means";
-    ASSERT_TRUE(holdAndSettle(s, first->holdWord));
+    ASSERT_TRUE(holdAndSettle(s, word));
     EXPECT_EQ(verdictOn(splitScreens(s.output()).back()),
-              t::fill(t::coachVerdictBest, {first->holdWord, first->figure}));
-
-    // The next game, standing pat: the verdict names the advised hold and its figure.
+              t::fill(t::coachVerdictBest, {a->hold, a->payout}));
+    // The whole word went to the hold: the next game's wager prompt waits for an answer.
     ASSERT_TRUE(s.send("k"));
     ASSERT_TRUE(s.waitFor(wagerPrompt));
-    const std::optional<advice> second = stakeAndReadAdvice(s);
-    ASSERT_TRUE(second);
-    ASSERT_FALSE(second->drawsAll || second->holdWord == "12345") << "not the hand this test means";
-    ASSERT_TRUE(holdAndSettle(s, "12345"));
-    const std::string verdict = verdictOn(splitScreens(s.output()).back());
-    const auto v = filledFrom(t::coachVerdict, verdict);
-    ASSERT_TRUE(v) << verdict;
-    EXPECT_EQ((*v)[0], "12345");
-    EXPECT_EQ((*v)[2], second->holdWord);
-    EXPECT_EQ((*v)[3], second->figure);
-    ASSERT_TRUE(s.send("k"));
-    EXPECT_TRUE(s.waitFor(wagerPrompt));
+    EXPECT_EQ(s.drain(200ms), "");
+    ASSERT_TRUE(placeWager(s, 1));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PinnedDeals, CoachAdvice,
+    testing::Values(pinnedDeal{"ThreeCardsApart", 1'700'000'005, "235"}, // 2d 9s Xh Qs 7d
+                    pinnedDeal{"TwoPairs", 1'700'000'127, "1245"},       // 7h Qd 9h 7c Qh
+                    pinnedDeal{"StandPat", 1'700'000'071, "12345"}),     // 4c 5d 2c 6c 3s
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

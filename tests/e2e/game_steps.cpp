@@ -48,7 +48,7 @@ std::optional<std::string> fakeTimeLibrary() {
     return path;
 }
 
-std::vector<std::string> pinnedClock(const std::string &fakeTime, long long second) {
+std::vector<std::string> clockPinnedAt(std::int64_t second, const std::string &fakeTime) {
     std::vector<std::string> assignments = {"LD_PRELOAD=" + fakeTime, "FAKETIME_FMT=%s",
                                             "FAKETIME=" + std::to_string(second)};
     // A sanitizer build's runtime wants to come first among the libraries; here libfaketime

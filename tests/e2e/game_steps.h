@@ -2,6 +2,7 @@
 // texts they wait for, from the test-side text copy as the terminal shows them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -29,12 +30,11 @@ std::vector<std::string> pokerShellCommand(const std::string &after);
 std::vector<std::string> withVariables(const std::vector<std::string> &assignments,
                                        const std::vector<std::string> &command);
 
-// libfaketime (Debian package faketime), found by CMake where Debian puts it; nothing when it
-// is not there.
+// libfaketime (Debian package faketime), where CMake found it; nothing when it is missing.
 std::optional<std::string> fakeTimeLibrary();
-// The variables for withVariables that stand the game's clock still at the given second
-// (so the dealer deals the same hands every run), with libfaketime preloaded.
-std::vector<std::string> pinnedClock(const std::string &fakeTime, long long second);
+// The variables (for withVariables) that stop the calendar clock at the given second, with
+// libfaketime preloaded: every game then seeds the dealer alike.
+std::vector<std::string> clockPinnedAt(std::int64_t second, const std::string &fakeTime);
 
 // Waits for the title screen's key wait, presses a key, and waits for the first wager prompt.
 bool passTitle(ptySession &s);

@@ -5,12 +5,9 @@
 // modes as they were found, and the reveals after a hold take a second per card drawn.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <optional>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 #include "game_steps.h"
@@ -22,15 +19,21 @@ using clock_type = std::chrono::steady_clock;
 
 // The game started as the run says, its clock standing still at the run's second.
 std::vector<std::string> commandFor(const golden::run &r, const std::string &fakeTime) {
-    std::vector<std::string> assignments = pinnedClock(fakeTime, r.clock);
+    std::vector<std::string> assignments = clockPinnedAt(r.clock, fakeTime);
     assignments.push_back(std::string("LC_ALL=") + (r.ascii ? "en_US.ISO-8859-1" : "C.UTF-8"));
     if (r.to == golden::output::dumbTerminal) {
         assignments.emplace_back("TERM=dumb");
     }
     if (r.to == golden::output::pipe) {
-        return withVariables(assignments, {"/bin/sh", "-c", pokerShellWords() + " | cat"});
+        return withVariables(
+            assignments,
+            {"/bin/sh", "-c", pokerShellWords() + (r.coach ? " --coach" : "") + " | cat"});
     }
-    return withVariables(assignments, pokerCommand());
+    std::vector<std::string> command = pokerCommand();
+    if (r.coach) {
+        command.emplace_back("--coach");
+    }
+    return withVariables(assignments, command);
 }
 
 // The cards a hold word replaces: those whose digit it does not hold.

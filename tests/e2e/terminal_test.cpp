@@ -156,6 +156,7 @@ TEST_P(CommandLine, AnswersAndEnds) {
 }
 
 const std::string usage = onTerminal(screenText::fill(screenText::unknownOption, {"--bogus"}));
+const std::string operand = onTerminal(screenText::fill(screenText::extraOperand, {"--help"}));
 const std::string help = onTerminal(screenText::helpText);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,9 +168,19 @@ INSTANTIATE_TEST_SUITE_P(
                                                                 {KAVREL_EXPECTED_VERSION}))},
                     commandLineCase{"Unknown", "--bogus >/dev/null", 2, usage},
                     commandLineCase{"UnknownAfterHelp", "--help --bogus >/dev/null", 2, usage},
+                    // "--" ends the options: what follows is an operand, and there are none.
+                    commandLineCase{"OperandAfterTheOptions", "-- --help >/dev/null", 2, operand},
                     commandLineCase{"HelpToAFullDisk", "--help >/dev/full", 1,
                                     onTerminal(screenText::fill(screenText::outputError,
                                                                 {"No space left on device"}))}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// "--" alone ends the options and the game plays.
+TEST(CommandLine, EndOfTheOptionsAloneStartsTheGame) {
+    std::vector<std::string> command = pokerCommand();
+    command.emplace_back("--");
+    ptySession s(command);
+    EXPECT_TRUE(passTitle(s));
+}
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 
 // clang-format off
 constexpr run allRuns[] = {
-    // name          file             clock          window   ascii  to
+    // name          file             clock          window   ascii  to                coach
     {"FirstGame",    "first_game",    1'700'000'443, 132, 50, false, output::terminal},
     {"Pays",         "pays",          1'700'297'191, 132, 50, false, output::terminal},
     {"RoyalFlush",   "royal_flush",   1'700'057'019, 132, 50, false, output::terminal},
@@ -23,6 +23,7 @@ constexpr run allRuns[] = {
     {"SizeNotice",   "size_notice",   1'700'000'000,  80, 24, false, output::terminal},
     {"DumbTerminal", "plain_output",  1'700'000'000, 132, 50, false, output::dumbTerminal},
     {"Pipe",         "plain_output",  1'700'000'000, 132, 50, false, output::pipe},
+    {"Coach",        "coach",         1'700'000'005, 132, 50, false, output::terminal, true},
 };
 // clang-format on
 

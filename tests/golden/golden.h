@@ -40,6 +40,7 @@ struct run {
     int rows;
     bool ascii; // a locale of another character set (ASCII board) instead of UTF-8
     output to;
+    bool coach = false; // started with --coach
 };
 
 // Every golden run.

@@ -4,6 +4,7 @@
 // receives them. With KAVREL_UPDATE_GOLDEN=1 the runs write their .out files instead.
 #include <gtest/gtest.h>
 
+#include "game/coach_mode.h"
 #include "game/game_start.h"
 #include "golden.h"
 #include "screen_texts.h"
@@ -58,7 +59,9 @@ TEST_P(Golden, ScriptedRunMatchesTheTranscript) {
     if (r.to != golden::output::pipe) {
         console().windowSizes = {{r.columns, r.rows}};
     }
+    coachMode = r.coach;
     const std::optional<int> status = exitStatusOf(mainLoop);
+    coachMode = false;
     ASSERT_EQ(status, 0) << "every golden run ends with status 0";
     EXPECT_EQ(pendingInput().find_first_not_of(" \n"), std::string::npos)
         << "the game ended before the script did";

@@ -1,8 +1,9 @@
 // Coach mode: the advice between the board and the hold prompt, the verdict after the
-// outcome line, and their wording for every kind of hold.
+// outcome line, and their wording for every kind of pair of holds.
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -24,6 +25,16 @@ namespace {
 namespace t = screenText;
 using screenText::fill;
 
+// The payout texts of a line, from the test-side copy.
+std::string onAverage(const std::string &chips, const std::string &wager) {
+    return fill(t::coachPaysOnAverage, {chips, wager});
+}
+std::string always(const std::string &chips, const std::string &wager) {
+    return fill(t::coachAlwaysPays, {chips, wager});
+}
+const std::string standPat{t::coachStandPat};
+const std::string drawAll{t::coachDrawAll};
+
 // The figures below are worked out by hand, for a wager of 5.
 //
 // Drawing all five: with nothing kept the dealer's five cards are distinct, so every set of
@@ -32,19 +43,31 @@ using screenText::fill;
 // per chip of wager: 0.2267 per chip, 1.13 chips.
 //
 // 8h 8d 8c 8s 3h, keeping the four eights (1234): the card dealt at position 5 differs from
-// the four eights below it, so the hand stays four of a kind: 25 per chip, 125.00 chips.
-// Standing pat is worth the same and keeps one card more.
+// the four eights below it, so the hand stays four of a kind: always 25 per chip, 125 chips.
+// Standing pat pays the same for certain: a tie, and the coach names the hold with fewer cards.
 // Keeping 8h 8d 8c (123): the card at position 4 is 8s in 1 of 49 (four of a kind whatever
 // comes next); otherwise the card at position 5 is one of 48, of which 8s makes four of a
 // kind, 3 pair the card at 4 (full house) and 44 leave three of a kind:
 // (25 + 25 + 3x9 + 44x3) / 49 = 209/49 = 4.2653 per chip, 21.33 chips.
 //
-// Xs Js Qs Ks As, standing pat: a royal flush, 250 per chip, 1250.00 chips.
+// Xs Js Qs Ks As, standing pat: a royal flush, always 250 per chip, 1250 chips. Next best,
+// keeping Xs Js Qs Ks (1234): the card at position 5 is one of the 48 others; As makes the
+// royal flush (250), 9s a straight flush (125), the seven other spades a flush (6), the three
+// other aces and nines a straight (9): (250 + 125 + 7x6 + 6x9) / 48 = 471/48 = 9.8125 per
+// chip, 49.06 chips. Every other hold keeps fewer of the straight flush or draws from more.
+//
+// 9s Xh 8h 7h Kh: keeping 9s Xh 8h 7h (1234), the card at position 5 is one of 48 and the
+// four sixes and four jacks make a straight: 8x9/48 = 1.5 per chip. Keeping the four hearts
+// (2345), the card at position 1 is any of the 52, and the 13 hearts (the four kept ones
+// copied too) make a flush: 13x6/52 = 1.5 per chip. An exact tie, 7.50 chips.
 const char *const fourEights = "8h 8d 8c 8s 3h";
 const char *const royal = "Xs Js Qs Ks As";
+const char *const straightOrFlush = "9s Xh 8h 7h Kh";
 
-const std::string eightsAdvice = fill(t::coachAdvice, {"1 2 3 4", "125.00", "1.13"});
-const std::string royalAdvice = fill(t::coachAdviceKeepAll, {"1250.00", "1.13"});
+const std::string eightsAdvice = fill(t::coachAdviceTie, {"1234", always("125", "5"), standPat});
+const std::string royalAdvice = fill(
+    t::coachAdvice, {standPat, always("1250", "5"), "1234", fill(t::coachOnAverage, {"49.06"})});
+const std::string bestEights = fill(t::coachAlways, {"125"});
 
 // Coach mode lasts the whole run in the game; here it is turned on for one test at a time.
 class CoachGame : public ::testing::Test {
@@ -65,16 +88,21 @@ struct coachGameCase {
 TEST_F(CoachGame, AdviceAboveTheHoldPromptAndVerdictBelowTheOutcome) {
     const coachGameCase cases[] = {
         {fourEights, "Kd 2c", "123", eightsAdvice, t::outcome::threeOfAKind,
-         fill(t::coachVerdict, {"123", "21.33", "1234", "125.00"})},
+         fill(t::coachVerdict, {"123", onAverage("21.33", "5"), "1234", bestEights})},
         {fourEights, "2c", "4321", eightsAdvice, t::outcome::fourOfAKind,
-         fill(t::coachVerdictBest, {"1234", "125.00"})},
-        // As good as the best, with a card more: still the best.
+         fill(t::coachVerdictBest, {"1234", always("125", "5")})},
         {fourEights, "", "12345", eightsAdvice, t::outcome::fourOfAKind,
-         fill(t::coachVerdictBest, {"12345", "125.00"})},
+         fill(t::coachVerdictTie, {standPat, always("125", "5"), "1234"})},
         {fourEights, "2h 4d 6c 9s Jh", "x", eightsAdvice, t::outcome::nothing,
-         fill(t::coachVerdictDrawAll, {"1.13", "1234", "125.00"})},
+         fill(t::coachVerdict, {drawAll, onAverage("1.13", "5"), "1234", bestEights})},
         {royal, "", "12345", royalAdvice, t::outcome::royalFlush,
-         fill(t::coachVerdictBest, {"12345", "1250.00"})},
+         fill(t::coachVerdictBest, {standPat, always("1250", "5")})},
+        {royal, "2c", "1234", royalAdvice, t::outcome::nothing,
+         fill(t::coachVerdict,
+              {"1234", onAverage("49.06", "5"), standPat, fill(t::coachAlways, {"1250"})})},
+        {straightOrFlush, "2c", "2345",
+         fill(t::coachAdviceTie, {"1234", onAverage("7.50", "5"), "2345"}), t::outcome::nothing,
+         fill(t::coachVerdictTie, {"2345", onAverage("7.50", "5"), "1234"})},
     };
     for (const coachGameCase &c : cases) {
         SCOPED_TRACE(std::string(c.dealt) + " hold " + c.holdWord);
@@ -96,9 +124,10 @@ TEST_F(CoachGame, AtGameOverTheVerdictComesBeforeTheFarewell) {
     EXPECT_EQ(exitStatusOf(gameStart), 0);
     const std::vector<boardView> boards = capturedBoards();
     ASSERT_FALSE(boards.empty());
-    EXPECT_EQ(boards.back().below, std::string(t::outcome::nothing.line) +
-                                       fill(t::coachVerdictDrawAll, {"1.13", "1234", "125.00"}) +
-                                       std::string(t::farewell));
+    EXPECT_EQ(boards.back().below,
+              std::string(t::outcome::nothing.line) +
+                  fill(t::coachVerdict, {drawAll, onAverage("1.13", "5"), "1234", bestEights}) +
+                  std::string(t::farewell));
 }
 
 // The values of every hold, all `rest` but the ones given.
@@ -111,52 +140,89 @@ holdValues valuesWith(double rest, std::initializer_list<std::pair<int, double>>
     return values;
 }
 
-TEST(CoachLines, EveryKindOfBestAndKeptHold) {
-    const std::string drawAllName{t::coachBestDrawAll};
+constexpr std::uint32_t certainOnes(std::initializer_list<int> holds) {
+    std::uint32_t mask = 0;
+    for (const int hold : holds) {
+        mask |= std::uint32_t{1} << hold;
+    }
+    return mask;
+}
+
+// The wording for every kind of pair of holds, on values per chip given by hand. Holds as
+// masks: bit p keeps the card at position p, 0b01101 is "134".
+TEST(CoachLines, EveryKindOfBestNextAndKeptHold) {
     struct lineCase {
         const char *name;
-        holdValues values; // per chip
+        holdValues values;
+        std::uint32_t certain;
         int wager;
         int held;
         std::string advice;
         std::string verdict;
     };
     const lineCase cases[] = {
-        {"drawing all five is best, and kept", valuesWith(0.1, {{0, 0.3}}), 5, 0,
-         fill(t::coachAdviceDrawAll, {"1.50"}), fill(t::coachVerdictDrawAllBest, {"1.50"})},
-        {"drawing all five is best, two cards kept", valuesWith(0.1, {{0, 0.3}}), 5, 0b00101,
-         fill(t::coachAdviceDrawAll, {"1.50"}),
-         fill(t::coachVerdict, {"13", "0.50", drawAllName, "1.50"})},
-        {"one card is best, at a wager of 1", valuesWith(0.2, {{0b10000, 0.4567}}), 1, 0b10000,
-         fill(t::coachAdvice, {"5", "0.46", "0.20"}), fill(t::coachVerdictBest, {"5", "0.46"})},
-        {"standing pat is best, all five drawn", valuesWith(0.0, {{0, 0.2267}, {31, 9.0}}), 10, 0,
-         fill(t::coachAdviceKeepAll, {"90.00", "2.27"}),
-         fill(t::coachVerdictDrawAll, {"2.27", "12345", "90.00"})},
-        {"a tie goes to the fewest cards, then the first positions",
-         valuesWith(1.0, {{0b11000, 2.0}, {0b00110, 2.0}, {0b00111, 2.0}}), 2, 0b11000,
-         fill(t::coachAdvice, {"2 3", "4.00", "2.00"}), fill(t::coachVerdictBest, {"45", "4.00"})},
-        {"worth a hair less than the best", valuesWith(0.1, {{0b01101, 0.4822}, {0b00101, 0.4818}}),
-         5, 0b00101, fill(t::coachAdvice, {"1 3 4", "2.41", "0.50"}),
-         fill(t::coachVerdict, {"13", "2.41", "134", "2.41"})},
+        {"the best and the next best, and the next one kept",
+         valuesWith(0.1, {{0b01101, 1.036}, {0b00011, 0.796}}), certainOnes({31}), 5, 0b00011,
+         fill(t::coachAdvice, {"134", onAverage("5.18", "5"), "12", "3.98"}),
+         fill(t::coachVerdict, {"12", onAverage("3.98", "5"), "134", "5.18"})},
+        {"an exact tie goes to the fewest cards, then the first positions",
+         valuesWith(1.0, {{0b11000, 2.0}, {0b00110, 2.0}, {0b00111, 2.0}}), 0, 2, 0b11000,
+         fill(t::coachAdviceTie, {"23", onAverage("4.00", "2"), "45"}),
+         fill(t::coachVerdictTie, {"45", onAverage("4.00", "2"), "23"})},
+        {"a near tie takes a third decimal",
+         valuesWith(0.1, {{0b01101, 0.4822}, {0b00101, 0.4818}}), 0, 5, 0b00101,
+         fill(t::coachAdvice, {"134", onAverage("2.411", "5"), "13", "2.409"}),
+         fill(t::coachVerdict, {"13", onAverage("2.409", "5"), "134", "2.411"})},
+        {"a nearer tie takes five, the kept hold the best",
+         valuesWith(0.1, {{0b10000, 0.295879582}, {0b11000, 0.295927601}}), 0, 1, 0b11000,
+         fill(t::coachAdvice, {"45", onAverage("0.29593", "1"), "5", "0.29588"}),
+         fill(t::coachVerdictBest, {"45", onAverage("0.30", "1")})},
+        {"standing pat is certain, the next best is not",
+         valuesWith(0.0, {{0, 0.2267}, {31, 9.0}, {0b01111, 1.9149}}), certainOnes({31}), 10,
+         0b01111,
+         fill(t::coachAdvice,
+              {standPat, always("90", "10"), "1234", fill(t::coachOnAverage, {"19.15"})}),
+         fill(t::coachVerdict,
+              {"1234", onAverage("19.15", "10"), standPat, fill(t::coachAlways, {"90"})})},
+        {"a certain payout of nothing, against an average",
+         valuesWith(0.0, {{0, 0.2267}, {0b10000, 0.3}}), certainOnes({31, 0b01111}), 5, 0b01111,
+         fill(t::coachAdvice, {"5", onAverage("1.50", "5"), drawAll, "1.13"}),
+         fill(t::coachVerdict, {"1234", always("0", "5"), "5", fill(t::coachOnAverage, {"1.50"})})},
+        {"a near tie between an average and a certain payout",
+         valuesWith(0.1, {{0b00111, 3.00004}, {31, 3.0}}), certainOnes({31}), 1, 31,
+         fill(t::coachAdvice,
+              {"123", onAverage("3.00004", "1"), standPat, fill(t::coachAlways, {"3"})}),
+         fill(t::coachVerdict,
+              {standPat, always("3", "1"), "123", fill(t::coachOnAverage, {"3.00004"})})},
+        {"drawing all five is the best, and kept", valuesWith(0.1, {{0, 0.2267}, {0b10000, 0.2}}),
+         certainOnes({31}), 5, 0,
+         fill(t::coachAdvice, {drawAll, onAverage("1.13", "5"), "5", "1.00"}),
+         fill(t::coachVerdictBest, {drawAll, onAverage("1.13", "5")})},
     };
     for (const lineCase &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(coachAdviceText(c.values, c.wager), c.advice);
-        EXPECT_EQ(coachVerdictText(c.values, c.held, c.wager), c.verdict);
+        EXPECT_EQ(coachAdviceText(c.values, c.certain, c.wager), c.advice);
+        EXPECT_EQ(coachVerdictText(c.values, c.certain, c.held, c.wager), c.verdict);
     }
 }
 
-TEST(CoachLines, ChipsToTheNearestHundredth) {
+TEST(CoachLines, ChipsRoundedToTheDecimalsAsked) {
     const struct {
         double chips;
+        int decimals;
         const char *text;
     } cases[] = {
-        {0, "0.00"},       {0.004, "0.00"},      {0.006, "0.01"},     {0.05, "0.05"},
-        {0.1, "0.10"},     {1.999, "2.00"},      {21.32653, "21.33"}, {99.996, "100.00"},
-        {2500, "2500.00"}, {2499.99, "2499.99"},
+        {0, 2, "0.00"},         {0.004, 2, "0.00"},
+        {0.006, 2, "0.01"},     {0.05, 2, "0.05"},
+        {0.1, 2, "0.10"},       {1.999, 2, "2.00"},
+        {21.32653, 2, "21.33"}, {99.996, 2, "100.00"},
+        {2500, 2, "2500.00"},   {2499.99, 2, "2499.99"},
+        {2.4092, 3, "2.409"},   {0.295879582, 5, "0.29588"},
+        {0.0001, 4, "0.0001"},  {2499.9999974, 6, "2499.999997"},
+        {3, 9, "3.000000000"},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(chipsText(c.chips), c.text) << c.chips;
+        EXPECT_EQ(chipsText(c.chips, c.decimals), c.text) << c.chips << " " << c.decimals;
     }
 }
 

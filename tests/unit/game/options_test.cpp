@@ -15,6 +15,7 @@ struct optionsCase {
     bool version;
     bool coach;
     std::optional<std::string> unknown;
+    bool operand = false; // the unknown argument is an operand
 };
 
 gameOptions parse(const std::vector<const char *> &arguments) {
@@ -37,9 +38,18 @@ TEST(Options, ReadsEveryArgument) {
         {{"--coach=yes"}, false, false, false, "--coach=yes"},
         {{"--bogus"}, false, false, false, "--bogus"},
         {{"-x", "--help"}, true, false, false, "-x"}, // a usage error wins over the help
-        {{"--help", "extra"}, true, false, false, "extra"},
-        {{"one", "two"}, false, false, false, "one"}, // the first one is reported
-        {{""}, false, false, false, ""},
+        {{"--help", "extra"}, true, false, false, "extra", true},
+        {{"one", "two"}, false, false, false, "one", true}, // the first one is reported
+        {{""}, false, false, false, "", true},
+        {{"-"}, false, false, false, "-", true},
+        // "--" ends the options: what follows is an operand, whatever it looks like.
+        {{"--"}, false, false, false, std::nullopt},
+        {{"--coach", "--"}, false, false, true, std::nullopt},
+        {{"--", "--help"}, false, false, false, "--help", true},
+        {{"--", "--"}, false, false, false, "--", true},
+        {{"--", "x", "--bogus"}, false, false, false, "x", true},
+        {{"--bogus", "--", "x"}, false, false, false, "--bogus"},
+        {{"---"}, false, false, false, "---"},
         {{"--HELP"}, false, false, false, "--HELP"},
         {{"--help=yes"}, false, false, false, "--help=yes"},
         {{"-hv"}, false, false, false, "-hv"},
@@ -55,6 +65,7 @@ TEST(Options, ReadsEveryArgument) {
         EXPECT_EQ(o.version, c.version);
         EXPECT_EQ(o.coach, c.coach);
         EXPECT_EQ(o.unknown, c.unknown);
+        EXPECT_EQ(o.unknownIsOperand, c.operand);
     }
 }
 
@@ -81,6 +92,7 @@ TEST(Options, VersionAndUsageErrorTexts) {
     EXPECT_EQ(version.find('\n'), version.size() - 1) << "one line";
     EXPECT_EQ(unknownOptionText("--bogus"),
               screenText::fill(screenText::unknownOption, {"--bogus"}));
+    EXPECT_EQ(extraOperandText("x"), screenText::fill(screenText::extraOperand, {"x"}));
 }
 
 } // namespace
