@@ -15,7 +15,7 @@ import statistics
 import subprocess
 import sys
 
-import pty_session
+import timed_game
 import write_trace
 
 UNIT_NS = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
@@ -45,7 +45,7 @@ def run_benchmarks(binary, quick):
 def time_sessions(game, sessions, games):
     keys, rss = {}, []
     for _ in range(sessions):
-        r = pty_session.play([game], [b"12345"] * games)
+        r = timed_game.play([game], [b"12345"] * games)
         if r["status"] != 0:
             raise SystemExit("the game ended with status %d" % r["status"])
         rss.append(r["rss_kib"])
@@ -111,8 +111,8 @@ def main():
     bench = run_benchmarks(a.bench, a.quick)
     keys, rss_kib = time_sessions(a.game, 2 if a.quick else 6, 4 if a.quick else 9)
     # The first start of a freshly built binary pays for reading it from disk; not counted.
-    pty_session.startup_times([a.game], 1)
-    startups = pty_session.startup_times([a.game], 20 if a.quick else 60)
+    timed_game.startup_times([a.game], 1)
+    startups = timed_game.startup_times([a.game], 20 if a.quick else 60)
     # One game that draws nothing and one that replaces two cards, so the replacement and
     # reveal boards are counted too.
     calls, _ = write_trace.trace_session(a.game, [b"12345", b"135"])

@@ -40,10 +40,11 @@ void consoleWaitKey();
 consoleSize consoleWindowSize();
 // Where the window is the game's own (a Windows console opened for it alone, as after a
 // double-click), makes it large enough for screens of size need and one line more, for the
-// line that keeps the last screen on show at the end, as far as the screen allows. Elsewhere
-// the window is the player's, and it is left as it is. Called once, after consoleBegin and
-// before the first size query.
-void consoleFitWindow(consoleSize need);
+// line that keeps the last screen on show at the end, as far as the screen allows, and returns
+// true: the window's size is then worth asking again. Elsewhere the window is the player's; it
+// is left as it is, and the answer is false. Called once, after consoleBegin and before the
+// first screen.
+bool consoleFitWindow(consoleSize need);
 // Like consoleWaitKey, but also ends when the window's size changes. True when a key
 // ended it (and was consumed), false for a change of size.
 bool consoleWaitKeyOrResize();

@@ -93,10 +93,12 @@ bool consoleWaitKeyOrResize() {
 
 consoleSize consoleWindowSize() { return backendWindowSize(); }
 
-void consoleFitWindow(consoleSize need) {
-    if (backendWindowIsOwn()) {
-        backendFitWindow({need.columns, need.rows + 1});
+bool consoleFitWindow(consoleSize need) {
+    if (!backendWindowIsOwn()) {
+        return false;
     }
+    backendFitWindow({need.columns, need.rows + 1});
+    return true;
 }
 
 void consoleSleepSecond() {

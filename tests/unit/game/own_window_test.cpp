@@ -23,8 +23,8 @@ class OwnWindow : public ::testing::Test {
     void TearDown() override { coachMode = false; }
 };
 
-// Fitted once, before the first size query, with a row for the closing line; the player's
-// window never.
+// Fitted once, before the first screen, with a row for the closing line; the player's window
+// never.
 TEST_F(OwnWindow, IsFittedToTheScreensAndTheClosingLine) {
     const struct {
         bool own;
@@ -51,6 +51,21 @@ TEST_F(OwnWindow, IsFittedToTheScreensAndTheClosingLine) {
         const std::vector<E> &events = console().events;
         ASSERT_GE(events.size(), 2U);
         EXPECT_EQ(events[1] == E::fitWindow, c.own) << "right after the terminal is taken";
+    }
+}
+
+// The window's size is asked again after the fit: a window of 120 x 30 that the fit makes
+// 120 x 32 gets no size notice. The player's window of 120 x 30 gets it.
+TEST_F(OwnWindow, IsMeasuredAgainAfterTheFit) {
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own ? "own" : "player's");
+        resetConsole();
+        console().ownWindow = own;
+        console().windowSizes = {{120, 30}, {120, 32}};
+        console().noticeWaitKeys = {true};
+        ASSERT_EQ(exitStatusOf(mainLoop), 0);
+        ASSERT_GE(console().screens.size(), 2U);
+        EXPECT_EQ(console().screens[1] == screenText::title, own);
     }
 }
 
