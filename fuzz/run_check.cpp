@@ -7,6 +7,9 @@
 #include <string>
 
 #include "board_model.h"
+#include "card_notation.h"
+#include "coach/certain_pay.h"
+#include "coach_model.h"
 #include "fuzz_console.h"
 #include "hand_model.h"
 #include "screen_texts.h"
@@ -90,6 +93,10 @@ struct runModel {
     playerCards lastHand[handSize] = {};  // the hand on the previous board
     playerCards finalHand[handSize] = {}; // the previous game's hand, zeroed before the first
     int games = 0;
+
+    bool coach = false;     // coach mode: the advice and the verdict
+    coachFigures figures{}; // of the hand as dealt, for both
+    int held = 0;           // the hold typed: bit p set when position p is kept
 };
 
 runModel m;
@@ -100,11 +107,13 @@ runModel m;
         ++at;
     }
     (void)std::fprintf(stderr,
-                       "run check failed: %s\n  game %d, screen kind %d, %zu bytes written, first "
-                       "difference at %zu; chips %d (model %lld), wager %d (model %lld)\n",
-                       what, m.games, static_cast<int>(m.kind), m.screen.size(), at,
-                       static_cast<int>(chips), static_cast<long long>(m.chips),
-                       static_cast<int>(wager), static_cast<long long>(m.wager));
+                       "run check failed: %s\n  game %d%s, screen kind %d, %zu bytes written, "
+                       "first difference at %zu; chips %d (model %lld), wager %d (model %lld), "
+                       "hand %s\n",
+                       what, m.games, m.coach ? " (coach mode)" : "", static_cast<int>(m.kind),
+                       m.screen.size(), at, static_cast<int>(chips),
+                       static_cast<long long>(m.chips), static_cast<int>(wager),
+                       static_cast<long long>(m.wager), handText(card).c_str());
     std::abort();
 }
 
@@ -231,10 +240,13 @@ void settleRead() {
         return;
     }
     m.position = -1;
+    m.held = 0;
     for (int p = handSize - 1; p >= 0; --p) {
         m.replace[p] = m.predicted.word.find(static_cast<char>('1' + p)) == std::string::npos;
         if (m.replace[p]) {
             m.position = p;
+        } else {
+            m.held |= 1 << p;
         }
     }
     m.next = m.position >= 0 ? screenKind::replaced : screenKind::drawn;
@@ -286,7 +298,7 @@ int nextReplaced(int after) {
 
 // The board of the model's hand: the screens go out at the next flush, clear or pause, and by
 // then the game may have moved on (the next card dealt, the next one turned up).
-std::string board() { return expectedBoard(m.chips, m.wager, m.lastHand); }
+std::string board() { return boardModel::board(m.chips, m.wager, boardModel::facesOf(m.lastHand)); }
 
 void copyHand(playerCards (&to)[handSize]) {
     for (int p = 0; p < handSize; ++p) {
@@ -341,6 +353,12 @@ void startFaceUp() {
             "a wager outside 1..10 or above the chips was accepted");
     copyHand(m.lastHand);
     m.expected = board();
+    if (m.coach) {
+        m.figures = {coachHolds(m.lastHand), certainHolds(m.lastHand)};
+        const char *fault = knownFigureFault(m.figures, m.lastHand);
+        require(fault == nullptr, fault);
+        m.expected += expectedAdvice(m.figures, static_cast<int>(m.wager));
+    }
     m.expected += holdPrompt;
     m.end = ending::read;
 }
@@ -391,6 +409,9 @@ void startSettled() {
     const screenText::outcomeLine &outcome = outcomeOf(card);
     m.expected = board();
     m.expected += outcome.line;
+    if (m.coach) {
+        m.expected += expectedVerdict(m.figures, m.held, static_cast<int>(m.wager));
+    }
     m.payout = m.wager * outcome.multiplier;
     m.payoutAt = m.expected.size();
     if (m.chips + m.payout == 0) {
@@ -472,6 +493,11 @@ void startScreen(screenKind kind) {
 void checkStart(std::string_view input) {
     m = runModel{};
     m.input = input;
+}
+
+void checkCoachMode(bool on) {
+    require(!m.begun, "coach mode chosen after the run began");
+    m.coach = on;
 }
 
 void checkBegin() {

@@ -9,6 +9,8 @@
 
 // A new run over the given standard input; the game state must already be reset.
 void checkStart(std::string_view input);
+// The run plays coach mode (or not); after checkStart, before the run begins.
+void checkCoachMode(bool on);
 
 // The terminal is taken for the run; must come first.
 void checkBegin();

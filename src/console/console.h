@@ -13,6 +13,14 @@ struct consoleSize {
     int rows = 0;
 };
 
+// The kind of console the game runs in, which decides the keys the help names and how the size
+// notice says to make the window larger.
+enum class consoleKind {
+    posixTerminal,
+    windowsConsole,
+};
+consoleKind consoleKindOf();
+
 // Takes the terminal for the run, before the first screen: where the terminal interprets
 // escape sequences, the screens go to its alternate screen, and every way out puts the
 // terminal back as it was found. Called once.
@@ -39,6 +47,13 @@ bool windowFits(consoleSize have, consoleSize need);
 // shows tooSmall (code page 437 text) in place of the screens until it fits again; the game
 // goes on meanwhile and its screens are kept, so the latest one comes back in full.
 void consoleFollowWindow(consoleSize need, std::string_view tooSmall);
+// Where the window is the game's own (a Windows console opened for it alone, as after a
+// double-click), makes it large enough for screens of size need and one line more, for the
+// line that keeps the last screen on show at the end, as far as the screen allows, and returns
+// true: the window's size is then worth asking again. Elsewhere the window is the player's; it
+// is left as it is, and the answer is false. Called once, after consoleBegin and before the
+// first screen.
+bool consoleFitWindow(consoleSize need);
 // Like consoleWaitKey, but also ends when the window's size changes. True when a key
 // ended it (and was consumed), false for a change of size.
 bool consoleWaitKeyOrResize();
@@ -53,5 +68,7 @@ std::uint32_t consoleRandom();
 // The current screen is to stay on the terminal after the exit: where the screens were on
 // the alternate screen, consoleExit prints it once more on the normal one, then a newline.
 void consoleKeepScreen();
-// Flushes, leaves the terminal as it was found and ends the process.
+// Flushes, leaves the terminal as it was found and ends the process. In a window of the game's
+// own, which closes with it, the last screen first stays on show, with closeWindowLine under
+// it, until a key.
 [[noreturn]] void consoleExit(int status);

@@ -47,6 +47,10 @@ void appendTranslated(std::string &to, std::string_view text) {
 
 } // namespace
 
+const std::string_view closeWindowLine = "Press any key to close this window.";
+
+consoleKind consoleKindOf() { return backendKind(); }
+
 void consoleBegin() {
     backendBlockRedraws();
     shown = backendBegin();
@@ -128,6 +132,14 @@ void consoleFollowWindow(consoleSize need, std::string_view tooSmallLine) {
     backendUnblockRedraws();
 }
 
+bool consoleFitWindow(consoleSize need) {
+    if (!backendWindowIsOwn()) {
+        return false;
+    }
+    backendFitWindow({need.columns, need.rows + 1});
+    return true;
+}
+
 void consoleSleepSecond() {
     consoleFlush(); // the screen before the pause is on show during it
     backendSleepSecond();
@@ -135,7 +147,29 @@ void consoleSleepSecond() {
 
 void consoleKeepScreen() { keepScreen = true; }
 
+namespace {
+
+// The window closes as the process ends: the last screen stays on show, with a line of its own
+// under it, until a key. The line is not part of the screen kept on the player's buffer.
+void holdLastScreen() {
+    consoleFlush();
+    const std::size_t screenEnd = shown.size();
+    if (screenEnd > shownPrefix && shown.back() != '\n') {
+        consoleWrite("\n");
+    }
+    consoleWrite(closeWindowLine);
+    consoleWaitKey();
+    backendBlockRedraws();
+    shown.resize(screenEnd);
+    backendUnblockRedraws();
+}
+
+} // namespace
+
 void consoleExit(int status) {
+    if (backendWindowIsOwn()) {
+        holdLastScreen();
+    }
     consoleFlush();
     backendExit(status, keepScreen);
 }

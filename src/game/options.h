@@ -4,10 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "console/console.h"
+
 struct gameOptions {
-    bool help = false;    // -h, --help
-    bool version = false; // --version
-    bool coach = false;   // --coach
+    bool help = false;                  // -h, --help
+    bool version = false;               // --version
+    bool coach = false;                 // --coach
+    bool odds = false;                  // --odds
+    std::optional<std::string> analyse; // --analyse HAND (or --analyse=HAND): the hand
+    // The option that was given without the value it needs (--analyse last on the line).
+    std::optional<std::string> missingValue;
     // The first argument that is not an option of the game; the run then ends with a usage
     // error whatever else was given.
     std::optional<std::string> unknown;
@@ -20,11 +26,14 @@ struct gameOptions {
 // options, and every argument after it is an operand. Touches nothing.
 gameOptions parseOptions(int argc, const char *const argv[]);
 
-// The usage, for --help: what the game is, its keys, the window it needs and its options.
-std::string helpText();
+// The usage, for --help: what the game is, its keys, the window it needs and its options; the
+// keys and where the rules are written as in the kind of console given.
+std::string helpText(consoleKind on);
 // "kavrel-poker <version>" and a line end, for --version.
 std::string versionText();
 // The two lines for standard error when an argument is not understood: an unknown option,
 // or an operand.
 std::string unknownOptionText(const std::string &argument);
 std::string extraOperandText(const std::string &argument);
+// The two lines for standard error when an option comes without its value.
+std::string missingValueText(const std::string &option);

@@ -3,11 +3,21 @@
 #include "game/coach_mode.h"
 #include "game/screen_size.h"
 
-std::string sizeNoticeText(consoleSize need, consoleSize have) {
+bool sizeKnown(consoleSize size) { return size.columns > 0 && size.rows > 0; }
+
+std::string sizeNoticeText(consoleSize need, consoleSize have, consoleKind on) {
+    // A console window grows by its edge, by maximizing or, in cells, with a smaller font.
+    const char *howToGrow =
+        on == consoleKind::windowsConsole
+            ? "To make it larger, drag an edge of the window or maximize it;\n"
+              "with a smaller font (Ctrl and the mouse wheel) more fits in it.\n"
+              "\n"
+            : "";
     return "Kavrel Poker needs a window of at least " + std::to_string(need.columns) +
            " columns and " + std::to_string(need.rows) + " rows;\nthis one has " +
            std::to_string(have.columns) + " columns and " + std::to_string(have.rows) +
-           " rows.\n\nThe game starts as soon as the window is large enough,\n"
+           " rows.\n\n" + howToGrow +
+           "The game starts as soon as the window is large enough,\n"
            "or at once when you press any key.\n";
 }
 
@@ -16,27 +26,27 @@ std::string tooSmallText(consoleSize need) {
            " columns and " + std::to_string(need.rows) + " rows.\n";
 }
 
-namespace {
-
-// Shows the notice until the window fits or a key plays anyway.
-void noticeUntilFit(consoleSize need) {
+void sizeNotice() {
+    consoleSize need{}; // worked out once, and only for a window whose size is known
     for (;;) {
-        const consoleSize have = consoleWindowSize();
+        consoleSize have = consoleWindowSize();
+        if (!sizeKnown(have)) {
+            return; // nothing to follow either
+        }
+        if (!sizeKnown(need)) {
+            need = screenSizeNeeded(coachMode);
+            if (consoleFitWindow(need)) {
+                have = consoleWindowSize(); // a window of the game's own, fitted to the screens
+            }
+        }
         if (windowFits(have, need)) {
-            return;
+            break;
         }
         consoleClear();
-        consoleWrite(sizeNoticeText(need, have));
+        consoleWrite(sizeNoticeText(need, have, consoleKindOf()));
         if (consoleWaitKeyOrResize()) {
-            return; // play anyway
+            break; // play anyway
         }
     }
-}
-
-} // namespace
-
-void sizeNotice() {
-    const consoleSize need = screenSizeNeeded(coachMode);
-    noticeUntilFit(need);
     consoleFollowWindow(need, tooSmallText(need));
 }

@@ -92,7 +92,7 @@ TEST(Resize, TheGameGoesOnWhileTheWindowIsTooSmall) {
     EXPECT_EQ(withoutCarriageReturns(s.drain()), "1234\n") << "more than the typed echo";
     ASSERT_TRUE(s.resize(roomyWindow));
     ASSERT_TRUE(s.waitFor(clearScreen));
-    ASSERT_TRUE(s.waitFor(boardEnd())) << "no whole board";
+    ASSERT_TRUE(s.waitFor(boardEndOnTerminal())) << "no whole board";
     EXPECT_FALSE(s.drain().empty()) << "no outcome line below the board";
     ASSERT_TRUE(s.send("k"));
     ASSERT_TRUE(s.waitFor(wagerPrompt));

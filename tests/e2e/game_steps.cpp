@@ -7,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "board_model.h"
+
 std::vector<std::string> pokerCommand() {
     std::vector<std::string> words;
     const char *launcher = std::getenv("KAVREL_E2E_LAUNCHER");
@@ -110,18 +112,10 @@ bool reach(ptySession &s, waitKind w) {
         return holdAndSettle(s, "12345");
     }
     // Card 5 is replaced; the board drawn before the reveals goes out as the pause begins.
-    return s.send("1234\n") && s.waitFor(boardEnd()) && s.waitFor(boardEnd());
+    return s.send("1234\n") && s.waitFor(boardEndOnTerminal()) && s.waitFor(boardEndOnTerminal());
 }
 
-std::string boardEnd() {
-    using screenText::fill;
-    const std::string labels =
-        fill(screenText::boardHandRow,
-             {fill(screenText::cardLabel, {"1"}), fill(screenText::cardLabel, {"2"}),
-              fill(screenText::cardLabel, {"3"}), fill(screenText::cardLabel, {"4"}),
-              fill(screenText::cardLabel, {"5"})});
-    return onTerminal(labels + std::string(screenText::boardRule));
-}
+std::string boardEndOnTerminal() { return onTerminal(boardModel::boardEnd()); }
 
 std::string currentScreen(const ptySession &s) {
     return withCarriageReturns(splitScreens(s.output()).back());

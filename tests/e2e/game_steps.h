@@ -66,7 +66,7 @@ bool reach(ptySession &s, waitKind w);
 
 // The last lines of a whole board as the terminal shows them: the card labels, then the
 // bottom rule.
-std::string boardEnd();
+std::string boardEndOnTerminal();
 // The screen on show when a wait is reached, as the terminal delivers it.
 std::string currentScreen(const ptySession &s);
 

@@ -1,6 +1,7 @@
 // POSIX backend, output side: the terminal taken for the run and given back, UTF-8 (or ASCII)
 // screens in one write each, on the terminal's alternate screen where escape sequences are
-// understood; plain text one screen after the other where they are not, and the exit.
+// understood; plain text one screen after the other where they are not, and the exit. Also
+// whether standard error is a terminal, for the options that answer without a screen.
 #include <poll.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "console/backend.h"
 #include "console/charset.h"
 #include "console/posix/terminal_posix.h"
+#include "console/text_out.h"
 
 namespace {
 
@@ -187,3 +189,5 @@ void backendExit(int status, bool keepScreen) {
     }
     std::exit(status);
 }
+
+bool consoleErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }

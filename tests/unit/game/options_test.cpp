@@ -69,17 +69,62 @@ TEST(Options, ReadsEveryArgument) {
     }
 }
 
-// The help as the copy has it, and it reads in a default 80-column window.
-TEST(Options, HelpAsTheCopyHasIt) {
-    const std::string help = helpText();
-    EXPECT_EQ(help, screenText::helpText);
-    std::size_t start = 0;
-    for (std::size_t end = help.find('\n'); end != std::string::npos;
-         end = help.find('\n', start)) {
-        EXPECT_LE(end - start, 80U) << help.substr(start, end - start);
-        start = end + 1;
+TEST(Options, ReadsTheTrainersOptions) {
+    const struct {
+        std::vector<const char *> arguments;
+        bool odds;
+        std::optional<std::string> analyse;
+        std::optional<std::string> missingValue;
+        std::optional<std::string> unknown;
+    } cases[] = {
+        {{"--odds"}, true, std::nullopt, std::nullopt, std::nullopt},
+        {{"--analyse", "KC 9C QS 6S 7C"}, false, "KC 9C QS 6S 7C", std::nullopt, std::nullopt},
+        {{"--analyse=KC 9C"}, false, "KC 9C", std::nullopt, std::nullopt},
+        {{"--analyse="}, false, "", std::nullopt, std::nullopt},
+        {{"--analyse", "--help"}, false, "--help", std::nullopt, std::nullopt}, // the value
+        {{"--analyse", "a", "--analyse", "b"}, false, "b", std::nullopt, std::nullopt},
+        {{"--odds", "--analyse"}, true, std::nullopt, "--analyse", std::nullopt},
+        {{"--odds=yes"}, false, std::nullopt, std::nullopt, "--odds=yes"},
+        {{"--analyse", "KC", "9C"}, false, "KC", std::nullopt, "9C"},
+        {{"--analyze", "KC"}, false, std::nullopt, std::nullopt, "--analyze"},
+        {{"--", "--odds"}, false, std::nullopt, std::nullopt, "--odds"}, // an operand
+    };
+    for (const auto &c : cases) {
+        std::string line;
+        for (const char *a : c.arguments) {
+            line += std::string(" '") + a + "'";
+        }
+        SCOPED_TRACE(line);
+        const gameOptions o = parse(c.arguments);
+        EXPECT_EQ(o.odds, c.odds);
+        EXPECT_EQ(o.analyse, c.analyse);
+        EXPECT_EQ(o.missingValue, c.missingValue);
+        EXPECT_EQ(o.unknown, c.unknown);
+        EXPECT_FALSE(o.help);
     }
-    EXPECT_EQ(start, help.size()) << "it ends with a line end";
+}
+
+// The help as the copy has it for each kind of console, naming only that console's keys, and it
+// reads in a default 80-column window.
+TEST(Options, HelpAsTheCopyHasIt) {
+    const struct {
+        consoleKind kind;
+        std::string_view expected;
+    } cases[] = {
+        {consoleKind::posixTerminal, screenText::helpText},
+        {consoleKind::windowsConsole, screenText::helpTextWindows},
+    };
+    for (const auto &c : cases) {
+        const std::string help = helpText(c.kind);
+        EXPECT_EQ(help, c.expected);
+        std::size_t start = 0;
+        for (std::size_t end = help.find('\n'); end != std::string::npos;
+             end = help.find('\n', start)) {
+            EXPECT_LE(end - start, 80U) << help.substr(start, end - start);
+            start = end + 1;
+        }
+        EXPECT_EQ(start, help.size()) << "it ends with a line end";
+    }
 }
 
 TEST(Options, VersionAndUsageErrorTexts) {
@@ -93,6 +138,8 @@ TEST(Options, VersionAndUsageErrorTexts) {
     EXPECT_EQ(unknownOptionText("--bogus"),
               screenText::fill(screenText::unknownOption, {"--bogus"}));
     EXPECT_EQ(extraOperandText("x"), screenText::fill(screenText::extraOperand, {"x"}));
+    EXPECT_EQ(missingValueText("--analyse"),
+              screenText::fill(screenText::missingValue, {"--analyse"}));
 }
 
 } // namespace
