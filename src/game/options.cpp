@@ -23,6 +23,8 @@ constexpr optionSpec optionSpecs[] = {
     {"--version", "", &gameOptions::version, "show the version and exit"},
     {"--coach", "", &gameOptions::coach,
      "show the best hold and the next best, with their payouts"},
+    {"--warn", "", &gameOptions::warn,
+     "as --coach, and warn before a hold worth less than the best"},
 };
 
 std::string optionNames(const optionSpec &spec) {
@@ -73,8 +75,8 @@ std::string helpText() {
         "\n"
         "The window must be at least " +
         std::to_string(need.columns) + " columns wide and " + std::to_string(need.rows) +
-        " rows high (" + std::to_string(needWithCoach.rows) +
-        " with --coach).\n"
+        " rows high\n(" + std::to_string(needWithCoach.rows) +
+        " with --coach or --warn).\n"
         "\n"
         "Options:\n";
     for (const optionSpec &spec : optionSpecs) {

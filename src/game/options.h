@@ -8,6 +8,7 @@ struct gameOptions {
     bool help = false;    // -h, --help
     bool version = false; // --version
     bool coach = false;   // --coach
+    bool warn = false;    // --warn, which turns the coach on as well
     // The first argument that is not an option of the game; the run then ends with a usage
     // error whatever else was given.
     std::optional<std::string> unknown;
