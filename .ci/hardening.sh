@@ -47,7 +47,8 @@ export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cmake --preset sanitize -DKAVREL_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs" >/dev/null
-ctest --test-dir build-asan --output-on-failure -j"$jobs"
+# The --odds run (label odds) is left out: ./test.sh ran it, and CI works the odds out once.
+ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE odds
 
 echo "== valgrind memcheck: the end-to-end tests with the game under memcheck"
 cmake --preset valgrind -DKAVREL_WERROR=ON >/dev/null
@@ -105,19 +106,22 @@ cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-su
     --std=c++20 --language=c++ --quiet -I src -I fuzz -j"$jobs" src fuzz
 echo "cppcheck: clean"
 
-echo "== Fuzzing whole runs for ${fuzz_seconds} seconds"
+echo "== Fuzzing whole runs for ${fuzz_seconds} seconds on ${jobs} cores"
 cmake --preset fuzz -DKAVREL_WERROR=ON >/dev/null
 cmake --build build-fuzz -j"$jobs" --target kavrel_fuzz >/dev/null
 corpus=build-fuzz/corpus
 rm -rf "$corpus"
 mkdir -p "$corpus"
 cp fuzz/corpus/* "$corpus"/
-if ! build-fuzz/kavrel_fuzz -max_total_time="$fuzz_seconds" -max_len=4096 -print_final_stats=1 \
+# Fork mode: one fuzzing process per core, their finds merged into the one corpus; the first
+# failing input stops them all.
+if ! build-fuzz/kavrel_fuzz -fork="$jobs" -max_total_time="$fuzz_seconds" -max_len=4096 \
     -artifact_prefix=build-fuzz/ "$corpus" >build-fuzz/fuzz.log 2>&1; then
     tail -n 60 build-fuzz/fuzz.log >&2
     echo "the fuzzer found a failing input (build-fuzz/crash-* or similar)" >&2
     exit 1
 fi
-grep '^stat::' build-fuzz/fuzz.log
-executions=$(sed -n 's/^stat::number_of_executed_units: *//p' build-fuzz/fuzz.log)
-echo "fuzz executions: ${executions}"
+# The last progress line: "#EXECUTIONS: cov: ... corp: ... exec/s ... time: ... job: ...".
+progress=$(grep '^#[0-9]*: cov:' build-fuzz/fuzz.log | tail -n1)
+echo "$progress"
+echo "fuzz executions on ${jobs} processes: $(echo "$progress" | sed -n 's/^#\([0-9]*\):.*/\1/p')"

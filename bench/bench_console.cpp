@@ -4,8 +4,8 @@
 #include <random>
 #include <sstream>
 
+#include "console/backend.h"
 #include "console/console.h"
-#include "console/cp437.h"
 #include "core/state.h"
 #include "screen_texts.h"
 
@@ -13,7 +13,6 @@ namespace {
 
 std::istringstream input;
 std::mt19937 engine;
-std::string pending;
 std::size_t bytesWritten = 0;
 int clears = 0;
 bool shellClear = false;
@@ -22,9 +21,9 @@ bool shellClear = false;
 
 void benchReset(const std::string &text) {
     resetState();
+    screenReset();
     input.clear();
     input.str(text);
-    pending.clear();
     bytesWritten = 0;
     clears = 0;
 }
@@ -35,49 +34,52 @@ std::size_t benchBytesWritten() { return bytesWritten; }
 
 int benchClears() { return clears; }
 
-void consoleWrite(std::string_view text) { appendUtf8(pending, text); }
+// The backend: UTF-8 screens, as a terminal in a UTF-8 locale gets them, counted and
+// discarded; the window's size is not known (no size notice) and there is no keyboard.
 
-void consoleFlush() {
-    bytesWritten += pending.size();
-    pending.clear();
-}
+screenCharset backendCharset() { return screenCharset::utf8; }
 
-void consoleClear() {
-    consoleFlush();
-    ++clears;
-    if (shellClear) {
-        // Its output is not wanted here, only the cost of spawning the interpreter.
-        [[maybe_unused]] const int status = std::system("clear >/dev/null 2>&1");
-    } else {
-        pending += screenText::clearScreen; // what the terminal console sends
+std::string backendBegin() { return {}; }
+
+void backendSend(std::string_view bytes, bool newScreen) {
+    if (newScreen) {
+        ++clears;
+        if (shellClear) {
+            // Its output is not wanted here, only the cost of spawning the interpreter.
+            [[maybe_unused]] const int status = std::system("clear >/dev/null 2>&1");
+        } else {
+            bytesWritten += screenText::clearScreen.size(); // what the terminal backend sends
+        }
     }
+    bytesWritten += bytes.size();
 }
 
-void consoleWaitKey() { consoleFlush(); }
+void backendBlockRedraws() {}
 
-// The bench plays in a window of unknown size: no size notice, nothing to keep.
-void consoleBegin() {}
+void backendUnblockRedraws() {}
 
-consoleSize consoleWindowSize() { return {}; }
+bool backendStartKeyWait() { return false; }
 
-bool consoleWaitKeyOrResize() {
-    consoleFlush();
-    return true;
-}
+void backendReadKey() {}
 
-void consoleKeepScreen() {}
+bool backendReadKeyOrChange() { return true; }
+
+void backendEndKeyWait() {}
+
+consoleSize backendWindowSize() { return {}; }
+
+bool backendWindowChanged() { return false; }
+
+void backendSleepSecond() {}
+
+void backendExit(int status, bool /*keepScreen*/) { throw benchExited{status}; }
+
+// Standard input, the clock and the random source, in place of the real platforms' ones.
 
 std::istream &consoleInput() { return input; }
 
 std::int64_t consoleTime() { return 1'700'000'000; }
 
-void consoleSleepSecond() { consoleFlush(); }
-
 void consoleSeedRandom(std::uint32_t seed) { engine.seed(seed); }
 
 std::uint32_t consoleRandom() { return static_cast<std::uint32_t>(engine()); }
-
-void consoleExit(int status) {
-    consoleFlush();
-    throw benchExited{status};
-}

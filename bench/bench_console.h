@@ -1,5 +1,6 @@
-// A console for benchmarks: scripted standard input, a fixed clock, no sleeping, and output
-// translated to UTF-8 as the real console does, then discarded at each flush.
+// A console for benchmarks: the real screen layer over a backend that counts and discards what
+// it is sent (UTF-8, as a terminal in a UTF-8 locale gets it). Scripted standard input, a fixed
+// clock, no sleeping.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +17,7 @@ void benchUseShellClear(bool on);
 std::size_t benchBytesWritten();
 int benchClears();
 
-// Thrown by consoleExit, so a game over ends a benchmark iteration instead of the process.
+// Thrown by the exit, so a game over ends a benchmark iteration instead of the process.
 struct benchExited {
     int status;
 };

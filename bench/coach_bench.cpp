@@ -6,6 +6,7 @@
 #include <chrono>
 #include <vector>
 
+#include "card_notation.h"
 #include "coach/coach_holds.h"
 #include "console/console.h"
 #include "core/state.h"
@@ -18,17 +19,9 @@ struct coachHand {
     playerCards cards[handSize];
 };
 
-playerCards cardOf(const char *text) {
-    const char suits[] = "hdcs";
-    return playerCards{static_cast<char>(3 + (std::find(suits, suits + 4, text[1]) - suits)),
-                       text[0], 0};
-}
-
 coachHand handOf(const char *text) {
     coachHand h{text, {}};
-    for (std::size_t i = 0; i < handSize; ++i) {
-        h.cards[i] = cardOf(&text[3 * i]);
-    }
+    putHand(text, h.cards);
     return h;
 }
 

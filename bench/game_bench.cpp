@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench_console.h"
+#include "card_notation.h"
 #include "console/cp437.h"
 #include "core/board_text.h"
 #include "core/hand_rank.h"
@@ -15,20 +16,14 @@
 
 namespace {
 
-playerCards cardOf(int suit, char number, int hide = 0) {
-    return playerCards{cardSuit[suit], number, hide};
-}
-
 // A board in mid-game: a ten (the widest cell), face-down cards and four-digit chips.
 void setMidGameBoard() {
     resetState();
     chips = 1234;
     wager = 10;
-    card[0] = cardOf(0, 'X');
-    card[1] = cardOf(1, 'A', 1);
-    card[2] = cardOf(2, 'Q');
-    card[3] = cardOf(3, '7', 1);
-    card[4] = cardOf(0, 'K');
+    setHand("Xh Ad Qc 7s Kh");
+    card[1].hide = 1;
+    card[3].hide = 1;
 }
 
 void BM_RenderBoard(benchmark::State &state) {
@@ -45,31 +40,29 @@ void BM_RenderBoard(benchmark::State &state) {
 }
 BENCHMARK(BM_RenderBoard);
 
-using hand = std::array<playerCards, handSize>;
+struct hand {
+    playerCards cards[handSize];
+};
+
+hand handOf(const char *text) {
+    hand h{};
+    putHand(text, h.cards);
+    return h;
+}
 
 // One hand of each kind, so the classifier takes every branch.
 const hand sampleHands[] = {
-    {cardOf(3, 'X'), cardOf(3, 'J'), cardOf(3, 'Q'), cardOf(3, 'K'), cardOf(3, 'A')},
-    {cardOf(0, 'A'), cardOf(0, '2'), cardOf(0, '3'), cardOf(0, '4'), cardOf(0, '5')},
-    {cardOf(0, '9'), cardOf(1, '9'), cardOf(2, '9'), cardOf(3, '9'), cardOf(0, 'K')},
-    {cardOf(0, '2'), cardOf(1, '2'), cardOf(2, '2'), cardOf(3, '3'), cardOf(0, '3')},
-    {cardOf(1, '5'), cardOf(1, '2'), cardOf(1, '9'), cardOf(1, '7'), cardOf(1, 'J')},
-    {cardOf(1, '3'), cardOf(2, '4'), cardOf(3, '5'), cardOf(0, '6'), cardOf(0, '7')},
-    {cardOf(0, 'J'), cardOf(1, 'J'), cardOf(2, 'J'), cardOf(3, 'Q'), cardOf(0, 'K')},
-    {cardOf(0, 'J'), cardOf(1, 'J'), cardOf(2, 'Q'), cardOf(3, 'Q'), cardOf(0, 'K')},
-    {cardOf(0, '2'), cardOf(1, '2'), cardOf(2, '9'), cardOf(3, 'K'), cardOf(0, 'A')},
-    {cardOf(0, 'A'), cardOf(1, '2'), cardOf(2, '3'), cardOf(3, '4'), cardOf(0, '6')},
+    handOf("Xs Js Qs Ks As"), handOf("Ah 2h 3h 4h 5h"), handOf("9h 9d 9c 9s Kh"),
+    handOf("2h 2d 2c 3s 3h"), handOf("5d 2d 9d 7d Jd"), handOf("3d 4c 5s 6h 7h"),
+    handOf("Jh Jd Jc Qs Kh"), handOf("Jh Jd Qc Qs Kh"), handOf("2h 2d 9c Ks Ah"),
+    handOf("Ah 2d 3c 4s 6h"),
 };
 constexpr int sampleCount = sizeof sampleHands / sizeof sampleHands[0];
-
-const playerCards (&asHand(const hand &h))[handSize] {
-    return *reinterpret_cast<const playerCards(*)[handSize]>(h.data());
-}
 
 void BM_RankHand(benchmark::State &state) {
     int i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(rankHand(asHand(sampleHands[i])));
+        benchmark::DoNotOptimize(rankHand(sampleHands[i].cards));
         i = (i + 1 == sampleCount) ? 0 : i + 1;
     }
 }
@@ -81,7 +74,7 @@ void BM_RankAllHands(benchmark::State &state) {
     playerCards deck[52];
     for (int s = 0; s < 4; ++s) {
         for (int r = 0; r < 13; ++r) {
-            deck[s * 13 + r] = cardOf(s, cardNumber[r]);
+            deck[s * 13 + r] = playerCards{cardSuit[s], cardNumber[r], 0};
         }
     }
     constexpr std::array<long, 10> expected = {4,     36,    624,    3744,    5108,

@@ -9,11 +9,13 @@ small machine cannot fail on noise.
 
 import argparse
 import json
+import os
+import time
 import statistics
 import subprocess
 import sys
 
-import pty_session
+import timed_game
 import write_trace
 
 UNIT_NS = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
@@ -43,13 +45,21 @@ def run_benchmarks(binary, quick):
 def time_sessions(game, sessions, games):
     keys, rss = {}, []
     for _ in range(sessions):
-        r = pty_session.play([game], [b"12345"] * games)
+        r = timed_game.play([game], [b"12345"] * games)
         if r["status"] != 0:
             raise SystemExit("the game ended with status %d" % r["status"])
         rss.append(r["rss_kib"])
         for step, times in r["keys"].items():
             keys.setdefault(step, []).extend(times)
     return keys, max(rss)
+
+
+def time_odds(game):
+    """One run of kavrel-poker --odds, its output to a pipe (so no progress line): the wall
+    time in seconds and the output."""
+    start = time.monotonic()
+    r = subprocess.run([game, "--odds"], check=True, capture_output=True)
+    return time.monotonic() - start, r.stdout
 
 
 def fmt_time(ns):
@@ -101,8 +111,8 @@ def main():
     bench = run_benchmarks(a.bench, a.quick)
     keys, rss_kib = time_sessions(a.game, 2 if a.quick else 6, 4 if a.quick else 9)
     # The first start of a freshly built binary pays for reading it from disk; not counted.
-    pty_session.startup_times([a.game], 1)
-    startups = pty_session.startup_times([a.game], 20 if a.quick else 60)
+    timed_game.startup_times([a.game], 1)
+    startups = timed_game.startup_times([a.game], 20 if a.quick else 60)
     # One game that draws nothing and one that replaces two cards, so the replacement and
     # reveal boards are counted too.
     calls, _ = write_trace.trace_session(a.game, [b"12345", b"135"])
@@ -156,6 +166,31 @@ def main():
     t.info('game hold 135, system("clear") per redraw vs ours',
            "%s vs %s: %.0fx slower" % (fmt_time(shell["real_ns"]), fmt_time(ours["real_ns"]),
                                        shell["real_ns"] / ours["real_ns"]))
+
+    cores = os.cpu_count()
+    by_tables = next(v["cpu_ns"] for k, v in bench.items()
+                     if k.startswith("BM_OddsDealByTables/"))
+    direct = next(v["cpu_ns"] for k, v in bench.items() if k.startswith("BM_OddsDealDirect/"))
+    t.info("--odds: one fresh deal through the tables (mean of 1,000)", fmt_time(by_tables))
+    t.info("--odds: the same deals the direct way (the coach's 32 holds)",
+           "%s: %.0fx the tables' cost" % (fmt_time(direct), direct / by_tables))
+    t.info("--odds: the direct way over all 15,019,680 suit-canonical deals, %d cores"
+           % cores, "%.0f s (estimated from the sample)" % (direct * 15019680 / cores / 1e9))
+    tables = next(v["real_ns"] for k, v in bench.items() if k.startswith("BM_OddsTables/"))
+    t.info("--odds: the holds' tables, %d cores" % cores, fmt_time(tables))
+    if a.quick:
+        # The test run works the odds out once already (tests/e2e/odds_test.cpp).
+        t.info("--odds: whole run, wall time", "not run with --quick")
+    else:
+        seconds, out = time_odds(a.game)
+        t.timed("--odds: whole run, wall time on %d cores" % cores, seconds, 10.0,
+                "%.2f s" % seconds, "<= 10 s on 8 cores")
+        golden = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                              "golden", "odds.out")
+        with open(golden, "rb") as f:
+            same = out == f.read()
+        t.exact("--odds: the figures printed", "the same" if same else "different", same,
+                "as tests/golden/odds.out")
 
     t.print()
     if strays:

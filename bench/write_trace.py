@@ -11,7 +11,7 @@ import re
 import subprocess
 import tempfile
 
-import pty_session
+import timed_game
 
 # strace -xx prints every byte as \xNN; a string cut short by -s ends in "...".
 CALL = re.compile(
@@ -34,7 +34,7 @@ def trace_session(game, holds):
         argv = [strace, "-f", "-qq", "-o", log, "-xx", "-s", "1000000",
                 "-e", "trace=write,pwrite64,writev,pwritev,pwritev2,sendto,sendmsg",
                 "-e", "signal=none", os.path.abspath(game)]
-        result = pty_session.play(argv, holds)
+        result = timed_game.play(argv, holds)
         calls = []
         with open(log) as f:
             for line in f:
@@ -50,21 +50,21 @@ def trace_session(game, holds):
 
 def screens_of(calls):
     """Splits output calls into screens. Result: dict with the figures and the offenders."""
-    clear = pty_session.CLEAR
+    clear = timed_game.CLEAR
     screens = []  # (bytes, writes) per screen
     strays = []   # output calls that are not one whole screen
     for i, c in enumerate(calls):
         data = c["data"]
-        if i == 0 and data.startswith(pty_session.ALT_SCREEN_ENTER):
-            data = data[len(pty_session.ALT_SCREEN_ENTER):]
+        if i == 0 and data.startswith(timed_game.ALT_SCREEN_ENTER):
+            data = data[len(timed_game.ALT_SCREEN_ENTER):]
         last = i == len(calls) - 1
         if c["call"] == "write" and c["fd"] == 1 and data.startswith(clear) \
                 and data.count(clear) == 1:
             screens.append(c["bytes"])
-        elif c["call"] == "write" and c["fd"] == 1 and data == pty_session.INPUT_ENDED \
+        elif c["call"] == "write" and c["fd"] == 1 and data == timed_game.INPUT_ENDED \
                 and i == len(calls) - 2:
             pass  # the line end written when standard input ends; the run is over, no screen
-        elif c["call"] == "write" and c["fd"] == 1 and data == pty_session.ALT_SCREEN_LEAVE \
+        elif c["call"] == "write" and c["fd"] == 1 and data == timed_game.ALT_SCREEN_LEAVE \
                 and last:
             pass  # back to the normal screen at the exit
         else:

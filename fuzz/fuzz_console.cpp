@@ -3,8 +3,10 @@
 #include <istream>
 #include <random>
 #include <streambuf>
+#include <string>
 #include <string_view>
 
+#include "console/backend.h"
 #include "console/console.h"
 #include "run_check.h"
 
@@ -55,33 +57,57 @@ void startFuzzConsole(const std::uint8_t *data, std::size_t size) {
     parts().buffer.reset(bytes, size);
     parts().input.clear();
     parts().seconds = 1'700'000'000 + hashOf(data, size) % 100'000'000;
+    screenReset();
     checkStart(std::string_view(bytes, size));
 }
 
 std::size_t fuzzInputConsumed() { return parts().buffer.consumed(); }
 
-void consoleWrite(std::string_view text) { checkWrite(text); }
+// The backend: the window's size is never known here, so the size notice never shows; every
+// key wait gets its key at once.
 
-void consoleFlush() { checkFlush(); }
+screenCharset backendCharset() { return screenCharset::cp437; }
 
-void consoleClear() { checkClear(); }
-
-void consoleWaitKey() { checkWaitKey(); }
-
-void consoleBegin() { checkBegin(); }
-
-// The window's size is never known here, so the size notice never shows.
-consoleSize consoleWindowSize() {
-    checkWindowSize();
+std::string backendBegin() {
+    checkBegin();
     return {};
 }
 
-bool consoleWaitKeyOrResize() {
+void backendSend(std::string_view bytes, bool newScreen) { checkSend(bytes, newScreen); }
+
+void backendBlockRedraws() {}
+
+void backendUnblockRedraws() {}
+
+bool backendStartKeyWait() { return true; }
+
+void backendReadKey() { checkWaitKey(); }
+
+bool backendReadKeyOrChange() {
     checkNoticeWait();
     return true;
 }
 
-void consoleKeepScreen() { checkKeepScreen(); }
+void backendEndKeyWait() {}
+
+consoleSize backendWindowSize() {
+    checkWindowSize();
+    return {};
+}
+
+bool backendWindowChanged() { return false; }
+
+void backendSleepSecond() { checkSleep(); }
+
+void backendExit(int status, bool keepScreen) {
+    if (keepScreen) {
+        checkKeepScreen();
+    }
+    checkExit(status);
+    throw fuzzExit{status};
+}
+
+// Standard input, the clock and the random source, in place of the real platforms' ones.
 
 std::istream &consoleInput() {
     checkInput();
@@ -93,8 +119,6 @@ std::int64_t consoleTime() {
     return parts().seconds++;
 }
 
-void consoleSleepSecond() { checkSleep(); }
-
 void consoleSeedRandom(std::uint32_t seed) {
     checkSeed(seed);
     parts().engine.seed(seed);
@@ -103,9 +127,4 @@ void consoleSeedRandom(std::uint32_t seed) {
 std::uint32_t consoleRandom() {
     checkRandom();
     return static_cast<std::uint32_t>(parts().engine());
-}
-
-void consoleExit(int status) {
-    checkExit(status);
-    throw fuzzExit{status};
 }

@@ -1,6 +1,7 @@
-// libFuzzer entry: each input is the whole of standard input for one run of the game, from
-// the title screen until the input ends or the chips are gone. The run checker aborts on
-// any difference from its model.
+// libFuzzer entry: each input is one run of the game, from the title screen until the input
+// ends or the chips are gone. Its first byte chooses the mode, the rest is the whole of
+// standard input: an odd first byte plays coach mode (the seed corpus writes 'c'), an even
+// one the plain game ('p'). The run checker aborts on any difference from its model.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -8,12 +9,20 @@
 
 #include "core/state.h"
 #include "fuzz_console.h"
+#include "game/coach_mode.h"
 #include "game/game_start.h"
 #include "run_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const bool coach = size > 0 && (data[0] & 1U) != 0;
+    if (size > 0) {
+        ++data;
+        --size;
+    }
     resetState();
+    coachMode = coach;
     startFuzzConsole(data, size);
+    checkCoachMode(coach);
     try {
         mainLoop();
     } catch (const fuzzExit &e) {

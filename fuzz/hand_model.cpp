@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-namespace {
+#include "card_notation.h"
 
-constexpr std::string_view ranks = "A23456789XJQK";
+namespace {
 
 // Index of the rank symbol in ace-low order, or -1 for a byte that is no rank.
 int rankIndex(char symbol) {
-    const std::size_t at = ranks.find(symbol);
+    const std::size_t at = rankSymbols.find(symbol);
     return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "board_model.h"
+#include "card_notation.h"
+#include "coach/certain_pay.h"
+#include "coach_model.h"
 #include "fuzz_console.h"
 #include "hand_model.h"
 #include "screen_texts.h"
@@ -61,10 +64,9 @@ struct runModel {
     screenKind kind = screenKind::none;
     screenKind next = screenKind::title;
     ending end = ending::clear;
-    std::string screen;   // written since the last clear
+    std::string screen;   // sent since the last clear
     std::string expected; // what the screen must be when complete
     std::string rejection;
-    bool unflushed = false;
     bool inputEnded = false;
     bool exited = false;
     bool begun = false;
@@ -82,7 +84,8 @@ struct runModel {
     bool timeRead = false;
     std::int64_t time = 0;
     bool randomsAllowed = false;
-    int randoms = 0;
+    bool drawable[handSize] = {}; // the positions random numbers may be drawn for now
+    int draws[handSize] = {};     // random numbers drawn for each position, by cardMarker
 
     int markerAtDeal = 0;
     bool replace[handSize] = {};
@@ -90,6 +93,10 @@ struct runModel {
     playerCards lastHand[handSize] = {};  // the hand on the previous board
     playerCards finalHand[handSize] = {}; // the previous game's hand, zeroed before the first
     int games = 0;
+
+    bool coach = false;     // coach mode: the advice and the verdict
+    coachFigures figures{}; // of the hand as dealt, for both
+    int held = 0;           // the hold typed: bit p set when position p is kept
 };
 
 runModel m;
@@ -100,11 +107,13 @@ runModel m;
         ++at;
     }
     (void)std::fprintf(stderr,
-                       "run check failed: %s\n  game %d, screen kind %d, %zu bytes written, first "
-                       "difference at %zu; chips %d (model %lld), wager %d (model %lld)\n",
-                       what, m.games, static_cast<int>(m.kind), m.screen.size(), at,
-                       static_cast<int>(chips), static_cast<long long>(m.chips),
-                       static_cast<int>(wager), static_cast<long long>(m.wager));
+                       "run check failed: %s\n  game %d%s, screen kind %d, %zu bytes written, "
+                       "first difference at %zu; chips %d (model %lld), wager %d (model %lld), "
+                       "hand %s\n",
+                       what, m.games, m.coach ? " (coach mode)" : "", static_cast<int>(m.kind),
+                       m.screen.size(), at, static_cast<int>(chips),
+                       static_cast<long long>(m.chips), static_cast<int>(wager),
+                       static_cast<long long>(m.wager), handText(card).c_str());
     std::abort();
 }
 
@@ -231,25 +240,26 @@ void settleRead() {
         return;
     }
     m.position = -1;
+    m.held = 0;
     for (int p = handSize - 1; p >= 0; --p) {
         m.replace[p] = m.predicted.word.find(static_cast<char>('1' + p)) == std::string::npos;
         if (m.replace[p]) {
             m.position = p;
+        } else {
+            m.held |= 1 << p;
         }
     }
     m.next = m.position >= 0 ? screenKind::replaced : screenKind::drawn;
     m.randomsAllowed = m.position >= 0;
-    m.randoms = 0;
+    for (int p = 0; p < handSize; ++p) {
+        m.drawable[p] = m.replace[p];
+        m.draws[p] = 0;
+    }
 }
 
-// Runs before every console call: settles the read just made, applies what the game has
-// changed since, and checks the state against the model.
-void beforeCall() {
-    require(!m.exited, "a console call after the exit");
-    require(++m.callsSinceRead <= callsPerRead, "the run goes on without reading its input");
-    if (m.pendingRead != readKind::none) {
-        settleRead();
-    }
+// The game state against the model, after applying what the game changes once the screen has
+// reached a given length.
+void checkState() {
     if (m.screen.size() >= m.wagerResetAt) {
         m.wager = 0;
         m.wagerResetAt = never;
@@ -264,6 +274,19 @@ void beforeCall() {
     require(cardMarker >= 0 && cardMarker < handSize, "cardMarker out of 0..4");
 }
 
+// Runs first in every call but a send (which checks the state once its bytes are in): settles
+// the read just made and checks the state against the model.
+void beforeCall(bool withState = true) {
+    require(!m.exited, "a console call after the exit");
+    require(++m.callsSinceRead <= callsPerRead, "the run goes on without reading its input");
+    if (m.pendingRead != readKind::none) {
+        settleRead();
+    }
+    if (withState) {
+        checkState();
+    }
+}
+
 int nextReplaced(int after) {
     for (int p = after + 1; p < handSize; ++p) {
         if (m.replace[p]) {
@@ -273,7 +296,9 @@ int nextReplaced(int after) {
     return -1;
 }
 
-std::string board() { return expectedBoard(m.chips, m.wager, card); }
+// The board of the model's hand: the screens go out at the next flush, clear or pause, and by
+// then the game may have moved on (the next card dealt, the next one turned up).
+std::string board() { return boardModel::board(m.chips, m.wager, boardModel::facesOf(m.lastHand)); }
 
 void copyHand(playerCards (&to)[handSize]) {
     for (int p = 0; p < handSize; ++p) {
@@ -281,9 +306,23 @@ void copyHand(playerCards (&to)[handSize]) {
     }
 }
 
+// Each card drawn took two random numbers per attempt, at least one attempt.
+bool drewTwoPerAttempt(int p) { return m.draws[p] >= 2 && m.draws[p] % 2 == 0; }
+
+// The hand is the model's, apart from the card at ahead (none: -1), which the game may already
+// have dealt or turned up for the next screen.
+void requireHandBut(int ahead, const char *what) {
+    for (int p = 0; p < handSize; ++p) {
+        require(p == ahead || sameCard(card[p], m.lastHand[p]), what);
+    }
+}
+
 void startDealt() {
-    require(m.randomsAllowed && m.randoms >= 2 * handSize && m.randoms % 2 == 0,
-            "the deal drew other than two random numbers per card");
+    bool eachDrawn = true;
+    for (int p = 0; p < handSize; ++p) {
+        eachDrawn = eachDrawn && drewTwoPerAttempt(p);
+    }
+    require(m.randomsAllowed && eachDrawn, "the deal drew other than two random numbers per card");
     m.randomsAllowed = false;
     requireDealt("the deal left an invalid card");
     for (const playerCards &c : card) {
@@ -298,11 +337,11 @@ void startDealt() {
             require(!sameRun || !sameFace(card[i], card[p]), "the deal repeated a card");
         }
     }
+    copyHand(m.lastHand);
     m.expected = board();
     m.expected += wagerPrompt;
     m.wagerResetAt = m.expected.size() - wagerPrompt.size();
     m.end = ending::read;
-    copyHand(m.lastHand);
 }
 
 void startFaceUp() {
@@ -312,47 +351,55 @@ void startFaceUp() {
     }
     require(wager >= 1 && wager <= 10 && wager <= m.stakeFrom,
             "a wager outside 1..10 or above the chips was accepted");
+    copyHand(m.lastHand);
     m.expected = board();
+    if (m.coach) {
+        m.figures = {coachHolds(m.lastHand), certainHolds(m.lastHand)};
+        const char *fault = knownFigureFault(m.figures, m.lastHand);
+        require(fault == nullptr, fault);
+        m.expected += expectedAdvice(m.figures, static_cast<int>(m.wager));
+    }
     m.expected += holdPrompt;
     m.end = ending::read;
-    copyHand(m.lastHand);
 }
 
+// The board of replacement q goes out at the next clear, when the game has dealt the next
+// replacement too, if there is one.
 void startReplaced() {
     const int q = m.position;
-    require(m.randoms >= 2 && m.randoms % 2 == 0, "a replacement drew other than two numbers");
-    m.randoms = 0;
-    for (int p = 0; p < handSize; ++p) {
-        if (p != q) {
-            require(sameCard(card[p], m.lastHand[p]), "a card other than the replaced one changed");
-        }
-    }
+    const int ahead = nextReplaced(q);
+    require(drewTwoPerAttempt(q), "a replacement drew other than two numbers");
     require(isDealtCard(card[q]) && card[q].hide == 1, "a replacement is invalid or face up");
     for (int i = 0; i < q; ++i) {
         require(!sameFace(card[i], card[q]), "a replacement repeats a card below it");
     }
-    require(cardMarker == (q + 1) % handSize, "cardMarker not advanced past the replacement");
+    m.lastHand[q] = card[q];
+    requireHandBut(ahead, "a card other than the replaced one changed");
+    const int lastDealt = ahead >= 0 ? ahead : q;
+    require(cardMarker == (lastDealt + 1) % handSize,
+            "cardMarker not advanced past the replacement");
     m.expected = board();
-    copyHand(m.lastHand);
-    m.position = nextReplaced(q);
-    m.randomsAllowed = m.position >= 0;
-    m.next = m.position >= 0 ? screenKind::replaced : screenKind::drawn;
+    m.position = ahead;
+    m.randomsAllowed = ahead >= 0;
+    m.next = ahead >= 0 ? screenKind::replaced : screenKind::drawn;
     m.end = ending::clear;
+}
+
+// The board of reveal q goes out at the next pause, when the game has turned up the next card
+// too, if there is one.
+void requireTurnedUp(int q, const char *what) {
+    require(sameFace(card[q], m.lastHand[q]) && m.lastHand[q].hide == 1 && card[q].hide == 0, what);
 }
 
 void startRevealed() {
     const int q = m.position;
-    for (int p = 0; p < handSize; ++p) {
-        if (p != q) {
-            require(sameCard(card[p], m.lastHand[p]), "a reveal changed another card");
-        }
-    }
-    require(sameFace(card[q], m.lastHand[q]) && m.lastHand[q].hide == 1 && card[q].hide == 0,
-            "a reveal did not just turn its card up");
+    const int ahead = nextReplaced(q);
+    requireTurnedUp(q, "a reveal did not just turn its card up");
+    m.lastHand[q].hide = 0;
+    requireHandBut(ahead, "a reveal changed another card");
     m.expected = board();
-    copyHand(m.lastHand);
-    m.position = nextReplaced(q);
-    m.end = m.position >= 0 ? ending::sleep : ending::clear;
+    m.position = ahead;
+    m.end = ahead >= 0 ? ending::sleep : ending::clear;
     m.next = screenKind::last;
 }
 
@@ -362,6 +409,9 @@ void startSettled() {
     const screenText::outcomeLine &outcome = outcomeOf(card);
     m.expected = board();
     m.expected += outcome.line;
+    if (m.coach) {
+        m.expected += expectedVerdict(m.figures, m.held, static_cast<int>(m.wager));
+    }
     m.payout = m.wager * outcome.multiplier;
     m.payoutAt = m.expected.size();
     if (m.chips + m.payout == 0) {
@@ -370,7 +420,9 @@ void startSettled() {
     } else {
         m.end = ending::waitKey;
     }
-    copyHand(m.finalHand);
+    for (int p = 0; p < handSize; ++p) {
+        m.finalHand[p] = m.lastHand[p];
+    }
     ++m.games;
 }
 
@@ -388,10 +440,13 @@ void startScreen(screenKind kind) {
         m.end = ending::waitKey;
         break;
     case screenKind::preGame:
-        requireHand(m.finalHand, "the board before a game does not show the last hand");
+        // It goes out at the next clear, after the game has dealt: the model's hand of the game
+        // before is what it shows.
+        for (int p = 0; p < handSize; ++p) {
+            m.lastHand[p] = m.finalHand[p];
+        }
         m.expected = board();
-        m.end = ending::seed;
-        m.timeRead = false;
+        m.next = screenKind::dealt;
         break;
     case screenKind::dealt:
         startDealt();
@@ -410,9 +465,9 @@ void startScreen(screenKind kind) {
         break;
     case screenKind::drawn:
         require(!m.randomsAllowed, "replacements left undealt");
-        requireHand(m.lastHand, "the hand changed after the replacements");
-        m.expected = board();
         m.position = nextReplaced(-1);
+        requireHandBut(m.position, "the hand changed after the replacements");
+        m.expected = board();
         m.end = m.position >= 0 ? ending::sleep : ending::clear;
         m.next = screenKind::last;
         break;
@@ -421,7 +476,7 @@ void startScreen(screenKind kind) {
         break;
     case screenKind::last:
         requireHand(m.lastHand, "the hand changed after the reveals");
-        for (const playerCards &c : card) {
+        for (const playerCards &c : m.lastHand) {
             require(c.hide == 0, "a card is still face down after the reveals");
         }
         m.expected = board();
@@ -438,6 +493,11 @@ void startScreen(screenKind kind) {
 void checkStart(std::string_view input) {
     m = runModel{};
     m.input = input;
+}
+
+void checkCoachMode(bool on) {
+    require(!m.begun, "coach mode chosen after the run began");
+    m.coach = on;
 }
 
 void checkBegin() {
@@ -463,41 +523,37 @@ void checkKeepScreen() {
     m.screenKept = true;
 }
 
-void checkWrite(std::string_view text) {
-    beforeCall();
+void checkSend(std::string_view bytes, bool newScreen) {
+    beforeCall(false);
+    if (newScreen) {
+        require(m.begun, "a screen before the terminal was taken");
+        if (m.kind != screenKind::none) {
+            requireEnding(ending::clear, "a clear where the game should do something else");
+        }
+        startScreen(m.next);
+    }
     require(m.kind != screenKind::none, "output before the first clear");
-    m.screen += text;
-    m.unflushed = true;
+    m.screen += bytes;
     require(m.screen.size() <= m.expected.size() &&
                 m.expected.compare(0, m.screen.size(), m.screen) == 0,
             "the screen differs from the expected one");
+    checkState();
 }
 
-void checkFlush() {
-    beforeCall();
-    m.unflushed = false;
-}
-
-void checkClear() {
-    beforeCall();
-    require(m.begun, "a screen before the terminal was taken");
-    if (m.kind != screenKind::none) {
-        requireEnding(ending::clear, "a clear where the game should do something else");
-    }
-    startScreen(m.next);
-}
-
+// After the key the game reads the clock, seeds and deals; the board before the game goes out
+// with the deal's first screen.
 void checkWaitKey() {
     beforeCall();
     requireEnding(ending::waitKey, "a key wait at the wrong moment");
-    m.end = ending::clear;
-    m.next = screenKind::preGame;
+    m.end = ending::seed;
+    m.timeRead = false;
 }
 
+// A prompt not yet sent when the game reads leaves the model on the screen before, which does
+// not end in a read.
 void checkInput() {
     beforeCall();
     requireEnding(ending::read, "a read of standard input with no prompt on screen");
-    require(!m.unflushed, "the prompt was not flushed before the read");
     const std::size_t at = fuzzInputConsumed();
     const bool wagerRead = m.kind == screenKind::dealt || m.kind == screenKind::rejected;
     m.pendingRead = wagerRead ? readKind::wager : readKind::hold;
@@ -525,16 +581,20 @@ void checkSeed(std::uint32_t seed) {
     require(m.timeRead && seed == static_cast<std::uint32_t>(m.time),
             "the seed is not the clock's time");
     m.end = ending::clear;
-    m.next = screenKind::dealt;
+    m.next = screenKind::preGame;
     m.randomsAllowed = true;
-    m.randoms = 0;
+    for (int p = 0; p < handSize; ++p) {
+        m.drawable[p] = true;
+        m.draws[p] = 0;
+    }
     m.markerAtDeal = cardMarker;
 }
 
 void checkRandom() {
     beforeCall();
-    require(m.randomsAllowed, "a random number drawn outside a deal or a replacement");
-    ++m.randoms;
+    require(m.randomsAllowed && m.drawable[cardMarker],
+            "a random number drawn outside a deal or a replacement");
+    ++m.draws[cardMarker];
 }
 
 void checkExit(int status) {

@@ -1,6 +1,7 @@
-// The run checker: a model of one whole run, fed every console call the game makes. It
-// predicts each screen byte for byte, each read of standard input, the balance and the
-// wager, and aborts the process on the first difference so that libFuzzer reports it.
+// The run checker: a model of one whole run, fed every call of the screen layer to its backend
+// and every other console call the game makes. It predicts each screen byte for byte, each
+// read of standard input, the balance and the wager, and aborts the process on the first
+// difference so that libFuzzer reports it.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 
 // A new run over the given standard input; the game state must already be reset.
 void checkStart(std::string_view input);
+// The run plays coach mode (or not); after checkStart, before the run begins.
+void checkCoachMode(bool on);
 
 // The terminal is taken for the run; must come first.
 void checkBegin();
@@ -15,9 +18,8 @@ void checkBegin();
 void checkWindowSize();
 // The size notice waits: never right, the fuzz console's window has no known size.
 void checkNoticeWait();
-void checkWrite(std::string_view text);
-void checkFlush();
-void checkClear();
+// Bytes sent to the terminal in one write; with newScreen, a clear goes in front of them.
+void checkSend(std::string_view bytes, bool newScreen);
 void checkWaitKey();
 // The game is about to read standard input (a wager or a hold word).
 void checkInput();

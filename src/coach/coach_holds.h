@@ -23,6 +23,10 @@ holdValues coachHolds(const playerCards (&hand)[handSize]);
 // highest value (relative, for values above one chip).
 bool tiesWithBest(const holdValues &values, int hold);
 
+// True when hold a comes before hold b among holds of equal value: fewer cards kept, then
+// the first position where the two differ is kept by a (hold 1 4 before 2 3).
+bool holdBefore(int a, int b);
+
 // The hold with the highest value. Holds that tie with the best (tiesWithBest) count as
 // equal; of those, the one that keeps the fewest cards, then the one whose kept positions
 // come first (hold 1 4 before 2 3).

@@ -28,6 +28,8 @@ constexpr std::array<std::array<int, handSize>, rankCount> shares = [] {
 struct payTable {
     std::array<unsigned char, rankMultisets> plain; // not all suits equal
     std::array<unsigned char, rankMultisets> flush; // all five of one suit
+    std::array<handCategory, rankMultisets> plainCategory;
+    std::array<handCategory, rankMultisets> flushCategory;
 };
 
 // Classifies one hand of every rank multiset twice, once in mixed suits and once in one
@@ -46,8 +48,10 @@ payTable classifyMultisets() {
             index += rankShare(ranks[i], i);
         }
         const auto at = static_cast<std::size_t>(index);
-        t.plain[at] = static_cast<unsigned char>(outcomeOf(rankHand(plainHand)).multiplier);
-        t.flush[at] = static_cast<unsigned char>(outcomeOf(rankHand(flushHand)).multiplier);
+        t.plainCategory[at] = rankHand(plainHand);
+        t.flushCategory[at] = rankHand(flushHand);
+        t.plain[at] = static_cast<unsigned char>(outcomeOf(t.plainCategory[at]).multiplier);
+        t.flush[at] = static_cast<unsigned char>(outcomeOf(t.flushCategory[at]).multiplier);
         // Next nondecreasing tuple: raise the last place below the king, level the rest.
         int i = handSize - 1;
         while (i >= 0 && ranks[i] == rankCount - 1) {
@@ -79,6 +83,12 @@ int multisetPay(int index, bool flush) {
     const payTable &t = pays();
     const auto at = static_cast<std::size_t>(index);
     return flush ? t.flush[at] : t.plain[at];
+}
+
+handCategory multisetCategory(int index, bool flush) {
+    const payTable &t = pays();
+    const auto at = static_cast<std::size_t>(index);
+    return flush ? t.flushCategory[at] : t.plainCategory[at];
 }
 
 int rankOf(char number) {

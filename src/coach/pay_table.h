@@ -1,8 +1,9 @@
-// The coach's pay lookup: what one chip of wager pays for a hand, looked up from its ranks
-// and whether all five suits agree. The table is filled once from the game's classifier and
-// the outcome table (core/outcomes.h), so it pays what settlement pays.
+// The coach's pay lookup: what one chip of wager pays for a hand, and its category, looked up
+// from its ranks and whether all five suits agree. The table is filled once from the game's
+// classifier and the outcome table (core/outcomes.h), so it pays what settlement pays.
 #pragma once
 
+#include "core/hand_rank.h"
 #include "core/state.h"
 
 inline constexpr int rankCount = 13;       // rank 0 is the ace, 12 the king (cardNumber order)
@@ -15,6 +16,8 @@ int rankShare(int rank, int slot);
 
 // Pay per chip of the hands whose ranks form multiset `index`, flush or not.
 int multisetPay(int index, bool flush);
+// The category of those hands.
+handCategory multisetCategory(int index, bool flush);
 
 // Rank 0..12 of a rank symbol, or -1 when it is none of cardNumber.
 int rankOf(char number);

@@ -1,5 +1,6 @@
 // The console layer: the only code that touches the terminal, the clock, the random
-// source and process exit. One implementation per platform, plus a scripted one for tests.
+// source and process exit. The screens below are written once (screen.cpp) over a thin
+// backend per platform (backend.h); the test, fuzz and bench consoles are backends too.
 #pragma once
 
 #include <cstdint>

@@ -38,15 +38,7 @@ std::string figureText(payout p, int decimals) {
 }
 
 // "hold 134", "hold 12345 (stand pat)", "hold 0 (draw all)": what to type, after "hold".
-std::string holdName(int hold) {
-    if (hold == 0) {
-        return "hold 0 (draw all)";
-    }
-    if (hold == keepAll) {
-        return "hold 12345 (stand pat)";
-    }
-    return "hold " + holdDigits(hold);
-}
+std::string holdName(int hold) { return "hold " + holdForm(hold); }
 
 // The first payout of a line, said in full: "pays 5.18 on average for your 5".
 std::string paysText(payout p, int decimals, int wager) {
@@ -64,6 +56,16 @@ std::string secondPaysText(payout p, payout first, int decimals) {
 }
 
 } // namespace
+
+std::string holdForm(int hold) {
+    if (hold == 0) {
+        return "0 (draw all)";
+    }
+    if (hold == keepAll) {
+        return "12345 (stand pat)";
+    }
+    return holdDigits(hold);
+}
 
 std::string chipsText(double chips, int decimals) {
     const long long units = scaled(chips, decimals);

@@ -16,6 +16,10 @@
 #include "coach/coach_holds.h"
 #include "coach/practice_tally.h"
 
+// A hold as it is typed at the prompt: "134"; keeping all five "12345 (stand pat)" and
+// keeping none "0 (draw all)". The coach's lines and --analyse name holds so.
+std::string holdForm(int hold);
+
 // Chips rounded to the given decimals: chipsText(2.4092, 2) is "2.41", chipsText(2.4092, 3)
 // "2.409".
 std::string chipsText(double chips, int decimals = 2);

@@ -1,20 +1,16 @@
-#include <cstdio>
 #include <string>
 
+#include "console/text_out.h"
+#include "game/analyse.h"
 #include "game/coach_mode.h"
 #include "game/game_start.h"
+#include "game/odds_report.h"
 #include "game/options.h"
 
 namespace {
 
 // Prints a text for an option and ends: status 0, or 1 when standard output takes no text.
-int printAndEnd(const std::string &text) {
-    if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
-        std::perror("kavrel-poker: cannot write to standard output");
-        return 1;
-    }
-    return 0;
-}
+int printAndEnd(const std::string &text) { return consoleWriteOutput(text) ? 0 : 1; }
 
 } // namespace
 
@@ -22,9 +18,12 @@ int printAndEnd(const std::string &text) {
 int main(int argc, char *argv[]) {
     const gameOptions options = parseOptions(argc, argv);
     if (options.unknown) {
-        const std::string text = options.unknownIsOperand ? extraOperandText(*options.unknown)
-                                                          : unknownOptionText(*options.unknown);
-        (void)std::fputs(text.c_str(), stderr);
+        consoleWriteError(options.unknownIsOperand ? extraOperandText(*options.unknown)
+                                                   : unknownOptionText(*options.unknown));
+        return 2;
+    }
+    if (options.missingValue) {
+        consoleWriteError(missingValueText(*options.missingValue));
         return 2;
     }
     if (options.help) {
@@ -32,6 +31,14 @@ int main(int argc, char *argv[]) {
     }
     if (options.version) {
         return printAndEnd(versionText());
+    }
+    // The trainer's answers; with both, the analysis comes first.
+    if (options.analyse || options.odds) {
+        int status = options.analyse ? runAnalyse(*options.analyse) : 0;
+        if (status == 0 && options.odds) {
+            status = runOdds();
+        }
+        return status;
     }
     // The warning compares the hold typed with the coach's best, so --warn plays with the coach.
     coachMode = options.coach || options.warn;

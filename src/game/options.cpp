@@ -10,26 +10,37 @@
 
 namespace {
 
-// One row per option: adding an option is a field in gameOptions and a row here.
+// One row per option: adding an option is a field in gameOptions and a row here. An option
+// that takes a value (valueName set) fills `value` from the next argument or from after '='.
 struct optionSpec {
     std::string_view longName;
     std::string_view shortName; // empty when there is none
     bool gameOptions::*flag;
+    std::optional<std::string> gameOptions::*value;
+    std::string_view valueName;
     std::string_view description;
 };
 
 constexpr optionSpec optionSpecs[] = {
-    {"--help", "-h", &gameOptions::help, "show this help and exit"},
-    {"--version", "", &gameOptions::version, "show the version and exit"},
-    {"--coach", "", &gameOptions::coach,
+    {"--help", "-h", &gameOptions::help, nullptr, "", "show this help and exit"},
+    {"--version", "", &gameOptions::version, nullptr, "", "show the version and exit"},
+    {"--coach", "", &gameOptions::coach, nullptr, "",
      "show the best hold and the next best, with their payouts"},
-    {"--warn", "", &gameOptions::warn,
-     "as --coach, and warn before a hold worth less than the best"},
+    {"--warn", "", &gameOptions::warn, nullptr, "",
+     "as --coach, warning before a hold worth less than the best"},
+    {"--odds", "", &gameOptions::odds, nullptr, "",
+     "work out what the machine pays back per chip and exit"},
+    {"--analyse", "", nullptr, &gameOptions::analyse, "HAND",
+     "rank the 32 holds of HAND (\"KC 9C QS 6S 7C\") and exit"},
 };
 
 std::string optionNames(const optionSpec &spec) {
     std::string names = spec.shortName.empty() ? "    " : std::string(spec.shortName) + ", ";
-    return names + std::string(spec.longName);
+    names += std::string(spec.longName);
+    if (!spec.valueName.empty()) {
+        names += " " + std::string(spec.valueName);
+    }
+    return names;
 }
 
 } // namespace
@@ -46,10 +57,23 @@ gameOptions parseOptions(int argc, const char *const argv[]) {
         const bool operand = optionsEnded || argument == "-" || !argument.starts_with('-');
         bool known = false;
         for (const optionSpec &spec : optionSpecs) {
-            if (!operand && (argument == spec.longName ||
-                             (!spec.shortName.empty() && argument == spec.shortName))) {
+            const bool named =
+                !operand && (argument == spec.longName ||
+                             (!spec.shortName.empty() && argument == spec.shortName));
+            if (spec.flag != nullptr && named) {
                 options.*spec.flag = true;
                 known = true;
+            } else if (spec.value != nullptr && named) {
+                known = true;
+                if (i + 1 < argc) {
+                    options.*spec.value = argv[++i];
+                } else if (!options.missingValue) {
+                    options.missingValue = std::string(spec.longName);
+                }
+            } else if (spec.value != nullptr && !operand && argument.starts_with(spec.longName) &&
+                       argument.substr(spec.longName.size()).starts_with('=')) {
+                known = true;
+                options.*spec.value = std::string(argument.substr(spec.longName.size() + 1));
             }
         }
         if (!known && !options.unknown) {
@@ -81,7 +105,7 @@ std::string helpText() {
         "Options:\n";
     for (const optionSpec &spec : optionSpecs) {
         std::string names = optionNames(spec);
-        names.resize(16, ' ');
+        names.resize(20, ' ');
         text += "  " + names + std::string(spec.description) + "\n";
     }
     text += "\nThe rules and the pay table: man 6 kavrel-poker\n";
@@ -102,4 +126,9 @@ std::string unknownOptionText(const std::string &argument) {
 
 std::string extraOperandText(const std::string &argument) {
     return "kavrel-poker: extra operand '" + argument + "'\n" + std::string(tryHelp);
+}
+
+std::string missingValueText(const std::string &option) {
+    return "kavrel-poker: option '" + option +
+           "' needs a value\nTry 'kavrel-poker --help' for more information.\n";
 }

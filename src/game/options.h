@@ -5,10 +5,14 @@
 #include <string>
 
 struct gameOptions {
-    bool help = false;    // -h, --help
-    bool version = false; // --version
-    bool coach = false;   // --coach
-    bool warn = false;    // --warn, which turns the coach on as well
+    bool help = false;                  // -h, --help
+    bool version = false;               // --version
+    bool coach = false;                 // --coach
+    bool warn = false;                  // --warn, which turns the coach on as well
+    bool odds = false;                  // --odds
+    std::optional<std::string> analyse; // --analyse HAND (or --analyse=HAND): the hand
+    // The option that was given without the value it needs (--analyse last on the line).
+    std::optional<std::string> missingValue;
     // The first argument that is not an option of the game; the run then ends with a usage
     // error whatever else was given.
     std::optional<std::string> unknown;
@@ -29,3 +33,5 @@ std::string versionText();
 // or an operand.
 std::string unknownOptionText(const std::string &argument);
 std::string extraOperandText(const std::string &argument);
+// The two lines for standard error when an option comes without its value.
+std::string missingValueText(const std::string &option);

@@ -3,8 +3,10 @@
 #include "game/coach_mode.h"
 #include "game/screen_size.h"
 
+bool sizeKnown(consoleSize size) { return size.columns > 0 && size.rows > 0; }
+
 bool windowFits(consoleSize have, consoleSize need) {
-    if (have.columns <= 0 || have.rows <= 0) {
+    if (!sizeKnown(have)) {
         return true;
     }
     return have.columns >= need.columns && have.rows >= need.rows;
@@ -19,9 +21,15 @@ std::string sizeNoticeText(consoleSize need, consoleSize have) {
 }
 
 void sizeNotice() {
-    const consoleSize need = screenSizeNeeded(coachMode);
+    consoleSize need{}; // worked out once, and only for a window whose size is known
     for (;;) {
         const consoleSize have = consoleWindowSize();
+        if (!sizeKnown(have)) {
+            return;
+        }
+        if (!sizeKnown(need)) {
+            need = screenSizeNeeded(coachMode);
+        }
         if (windowFits(have, need)) {
             return;
         }

@@ -5,6 +5,9 @@
 
 #include "console/console.h"
 
+// True when both directions of the size are known (above 0).
+bool sizeKnown(consoleSize size);
+
 // True when a window of the size have shows screens that need the size need without wrapping
 // or scrolling; a size that is not known (0 in either direction) counts as fitting.
 bool windowFits(consoleSize have, consoleSize need);
@@ -14,5 +17,6 @@ std::string sizeNoticeText(consoleSize need, consoleSize have);
 
 // While the window is known to be too small for the screens, shows the notice and waits:
 // each change of the window's size checks it again and redraws the notice, and any key plays
-// anyway. Returns at once when the window fits.
+// anyway. Returns at once when the window fits, or when its size is not known; the size the
+// screens need is worked out only for a window whose size is known.
 void sizeNotice();

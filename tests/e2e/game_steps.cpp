@@ -7,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "board_model.h"
+
 std::vector<std::string> pokerCommand() {
     std::vector<std::string> words;
     const char *launcher = std::getenv("KAVREL_E2E_LAUNCHER");
@@ -110,13 +112,7 @@ bool reach(ptySession &s, waitKind w) {
         return holdAndSettle(s, "12345");
     }
     // Card 5 is replaced; the board drawn before the reveals goes out as the pause begins.
-    using screenText::fill;
-    const std::string labels =
-        fill(screenText::boardHandRow,
-             {fill(screenText::cardLabel, {"1"}), fill(screenText::cardLabel, {"2"}),
-              fill(screenText::cardLabel, {"3"}), fill(screenText::cardLabel, {"4"}),
-              fill(screenText::cardLabel, {"5"})});
-    const std::string boardEnd = onTerminal(labels + std::string(screenText::boardRule));
+    const std::string boardEnd = onTerminal(boardModel::boardEnd());
     return s.send("1234\n") && s.waitFor(boardEnd) && s.waitFor(boardEnd);
 }
 

@@ -134,18 +134,17 @@ INSTANTIATE_TEST_SUITE_P(Waits, SignalAtWait,
 
 class HangUpAtWait : public testing::TestWithParam<waitKind> {};
 
-// Closing the terminal window: the game is no session leader here, so no SIGHUP comes and it
-// has to notice the end of input itself, at once and without spinning. Its next write then
-// fails (EIO), which ends it with status 1 just as any other output error.
-TEST_P(HangUpAtWait, EndsTheGame) {
+// Closing the terminal window: the game is no session leader here (the harness's leader
+// ignores SIGHUP and outlives it), so no SIGHUP comes and it has to notice the end of input
+// itself, at once and without spinning. Whatever it writes next (at the latest the newline
+// for the end of input) fails with EIO, which ends it with status 1 as any other output error.
+TEST_P(HangUpAtWait, EndsTheGameWithTheOutputError) {
     ptySession s(pokerCommand());
     ASSERT_TRUE(reach(s, GetParam()));
     s.hangUp();
     const std::optional<int> status = s.waitExit(5s);
     ASSERT_TRUE(status) << "still running after the hang-up";
-    EXPECT_TRUE((WIFEXITED(*status) && (WEXITSTATUS(*status) == 0 || WEXITSTATUS(*status) == 1)) ||
-                (WIFSIGNALED(*status) && WTERMSIG(*status) == SIGHUP))
-        << *status;
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, HangUpAtWait, testing::ValuesIn(everyWait), waitName);

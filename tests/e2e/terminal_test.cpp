@@ -161,18 +161,32 @@ const std::string help = onTerminal(screenText::helpText);
 
 INSTANTIATE_TEST_SUITE_P(
     Options, CommandLine,
-    testing::Values(commandLineCase{"Help", "--help 2>/dev/null", 0, help},
-                    commandLineCase{"ShortHelp", "-h 2>/dev/null", 0, help},
-                    commandLineCase{"Version", "--version 2>/dev/null", 0,
-                                    onTerminal(screenText::fill(screenText::versionLine,
-                                                                {KAVREL_EXPECTED_VERSION}))},
-                    commandLineCase{"Unknown", "--bogus >/dev/null", 2, usage},
-                    commandLineCase{"UnknownAfterHelp", "--help --bogus >/dev/null", 2, usage},
-                    // "--" ends the options: what follows is an operand, and there are none.
-                    commandLineCase{"OperandAfterTheOptions", "-- --help >/dev/null", 2, operand},
-                    commandLineCase{"HelpToAFullDisk", "--help >/dev/full", 1,
-                                    onTerminal(screenText::fill(screenText::outputError,
-                                                                {"No space left on device"}))}),
+    testing::Values(
+        commandLineCase{"Help", "--help 2>/dev/null", 0, help},
+        commandLineCase{"ShortHelp", "-h 2>/dev/null", 0, help},
+        commandLineCase{
+            "Version", "--version 2>/dev/null", 0,
+            onTerminal(screenText::fill(screenText::versionLine, {KAVREL_EXPECTED_VERSION}))},
+        commandLineCase{"Unknown", "--bogus >/dev/null", 2, usage},
+        commandLineCase{"UnknownAfterHelp", "--help --bogus >/dev/null", 2, usage},
+        // "--" ends the options: what follows is an operand, and there are none.
+        commandLineCase{"OperandAfterTheOptions", "-- --help >/dev/null", 2, operand},
+        commandLineCase{
+            "HelpToAFullDisk", "--help >/dev/full", 1,
+            onTerminal(screenText::fill(screenText::outputError, {"No space left on device"}))},
+        commandLineCase{"Analyse", "--analyse 'KC 9C QS 6S 7C' 2>/dev/null", 0,
+                        onTerminal(screenText::analysisExample)},
+        commandLineCase{"AnalyseWithSymbols", "--analyse 'K♣ 9♣ Q♠ 6♠ 7♣' 2>/dev/null", 0,
+                        onTerminal(screenText::analysisExample)},
+        commandLineCase{
+            "AnalyseABadCard", "--analyse 'KC 9C QS 6S 7X' >/dev/null", 2,
+            onTerminal(screenText::fill(screenText::badHand,
+                                        {screenText::fill(screenText::notACard, {"7X"})}))},
+        commandLineCase{"AnalyseWithoutAHand", "--analyse >/dev/null", 2,
+                        onTerminal(screenText::fill(screenText::missingValue, {"--analyse"}))},
+        commandLineCase{
+            "AnalyseToAFullDisk", "--analyse 'KC 9C QS 6S 7C' >/dev/full", 1,
+            onTerminal(screenText::fill(screenText::outputError, {"No space left on device"}))}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // "--" alone ends the options and the game plays.

@@ -6,8 +6,8 @@ Usage: smoke_test.py [BINARY]   (default /usr/games/kavrel-poker)
 Plays one game (title key, wager, hold everything, key for the next game), ends the input
 with Ctrl-D at the next wager prompt and expects exit status 0; then checks that Ctrl-C at
 the title screen kills the game by SIGINT and leaves the terminal in canonical echo mode.
-The texts it looks for come from the tests' copy (tests/texts), the terminal from
-tests/support/pty_driver.py.
+The texts and boards it looks for come from the tests' copy (tests/texts) and the board model
+(tests/support/board_model.py), the terminal from tests/support/pty_driver.py.
 """
 
 import os
@@ -18,15 +18,15 @@ import termios
 TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 sys.path[:0] = [os.path.join(TESTS, "support"), os.path.join(TESTS, "texts")]
 
+from board_model import FACE_DOWN, above_hand, board  # noqa: E402
 from pty_driver import PtySession  # noqa: E402
-from screen_texts import GLYPH, OUTCOMES, PAY_ROWS, TEXT, on_terminal  # noqa: E402
+from screen_texts import GLYPH, OUTCOMES, TEXT, on_terminal  # noqa: E402
 
 TITLE = on_terminal(TEXT["title"])
 WAGER_PROMPT = on_terminal(TEXT["wagerPrompt"])
 HOLD_PROMPT = on_terminal(TEXT["holdPrompt"])
 INPUT_ENDED = on_terminal(TEXT["inputEnded"])
 ALT_SCREEN_LEAVE = TEXT["altScreenLeave"]
-CARD_BACK = on_terminal(TEXT["cardBack"])
 OUTCOME_LINES = [on_terminal(o.line) for o in OUTCOMES]
 
 
@@ -51,21 +51,15 @@ def play_one_game_then_end_input(binary):
         g.wait_for_canonical(False)
         g.send(b"k")
 
-        board = g.wait_for(WAGER_PROMPT)
-        royal = PAY_ROWS[0]
-        royal_row = TEXT["boardPayRow"] % ((royal.name,) + tuple(royal.multiplier * k
-                                                               for k in range(1, 6)))
-        for text in (on_terminal(TEXT["boardWelcome"]), on_terminal(TEXT["boardChips"] % 50),
-                     on_terminal(TEXT["boardWager"] % 0), on_terminal(TEXT["cardTop"]), CARD_BACK,
-                     on_terminal(royal_row)):
-            check(text in board, f"first board lacks {text!r}")
+        screen = g.wait_for(WAGER_PROMPT)
+        check(on_terminal(board(50, 0, FACE_DOWN)) + WAGER_PROMPT in screen,
+              "the board at the first wager prompt is not 50 chips, no wager, the cards face down")
         g.send(b"5\n")
 
-        board = g.wait_for(HOLD_PROMPT)
-        check(on_terminal(TEXT["boardChips"] % 45) in board and
-              on_terminal(TEXT["boardWager"] % 5) in board,
+        screen = g.wait_for(HOLD_PROMPT)
+        check(on_terminal(above_hand(45, 5)) in screen,
               "the board after the wager does not show 45 chips and a wager of 5")
-        check(GLYPH["shade"].utf8 not in board, "the cards are not face up after the wager")
+        check(GLYPH["shade"].utf8 not in screen, "the cards are not face up after the wager")
         g.send(b"12345\n")
 
         # Holding every card settles at once; the game then waits for a key.

@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr std::string_view ranks = "A23456789XJQK";
-constexpr std::string_view suits = "hdcs";
-
 std::size_t indexIn(std::string_view set, char c) {
     const std::size_t i = set.find(c);
     if (i == std::string_view::npos) {
@@ -33,27 +30,29 @@ std::vector<std::string> wordsOf(std::string_view text) {
 std::vector<playerCards> cardsOf(std::string_view text) {
     std::vector<playerCards> cards;
     for (const std::string &w : wordsOf(text)) {
-        const auto suit = static_cast<char>(3 + indexIn(suits, w[1]));
-        cards.push_back(playerCards{suit, ranks[indexIn(ranks, w[0])], 0});
+        const auto suit = static_cast<char>(3 + indexIn(suitLetters, w[1]));
+        cards.push_back(playerCards{suit, rankSymbols[indexIn(rankSymbols, w[0])], 0});
     }
     return cards;
 }
 
-void setHand(std::string_view text) {
+void putHand(std::string_view text, playerCards (&hand)[handSize]) {
     const std::vector<playerCards> cards = cardsOf(text);
     if (cards.size() != handSize) {
-        throw std::invalid_argument("a hand has five cards");
+        throw std::invalid_argument("a hand has five cards: " + std::string(text));
     }
     for (int i = 0; i < handSize; ++i) {
-        card[i] = cards[i];
+        hand[i] = cards[static_cast<std::size_t>(i)];
     }
 }
+
+void setHand(std::string_view text) { putHand(text, card); }
 
 std::vector<std::uint32_t> randomsFor(std::string_view text) {
     std::vector<std::uint32_t> randoms;
     for (const std::string &w : wordsOf(text)) {
-        randoms.push_back(static_cast<std::uint32_t>(indexIn(suits, w[1])));
-        randoms.push_back(static_cast<std::uint32_t>(indexIn(ranks, w[0])));
+        randoms.push_back(static_cast<std::uint32_t>(indexIn(suitLetters, w[1])));
+        randoms.push_back(static_cast<std::uint32_t>(indexIn(rankSymbols, w[0])));
     }
     return randoms;
 }
@@ -62,19 +61,21 @@ std::string cardText(const playerCards &c) {
     if (c.hide == 1) {
         return "--";
     }
-    const bool knownRank = c.number != 0 && ranks.find(c.number) != std::string_view::npos;
+    const bool knownRank = c.number != 0 && rankSymbols.find(c.number) != std::string_view::npos;
     const bool knownSuit = c.suit >= 3 && c.suit <= 6;
     return {knownRank ? c.number : '?',
-            knownSuit ? suits[static_cast<std::size_t>(c.suit - 3)] : '?'};
+            knownSuit ? suitLetters[static_cast<std::size_t>(c.suit - 3)] : '?'};
 }
 
-std::string handText() {
+std::string handText(const playerCards (&hand)[handSize]) {
     std::string out;
     for (int i = 0; i < handSize; ++i) {
         if (i > 0) {
             out += ' ';
         }
-        out += cardText(card[i]);
+        out += cardText(hand[i]);
     }
     return out;
 }
+
+std::string handText() { return handText(card); }

@@ -1,5 +1,6 @@
-// Hands written as text for tests: "Ah Xd Qs" is ace of hearts, ten of diamonds, queen of
-// spades. Ranks from "A23456789XJQK", suits h d c s (codes 3, 4, 5, 6).
+// Cards written as text, for the tests, the benchmarks and the fuzz target's messages:
+// "Ah Xd Qs" is ace of hearts, ten of diamonds, queen of spades. The one reader and writer of
+// this notation.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +10,18 @@
 
 #include "core/state.h"
 
-// The cards of a space-separated list, face up.
+// The ranks in ace-low order, 'X' the ten, and the suits' letters in the order of their codes
+// 3, 4, 5, 6 (hearts, diamonds, clubs, spades).
+inline constexpr std::string_view rankSymbols = "A23456789XJQK";
+inline constexpr std::string_view suitLetters = "hdcs";
+
+// The cards of a space-separated list, face up; std::invalid_argument for anything else.
 std::vector<playerCards> cardsOf(std::string_view text);
 
-// Puts five cards into the hand, face up.
+// Five cards into a hand, face up.
+void putHand(std::string_view text, playerCards (&hand)[handSize]);
+
+// Puts five cards into the game's hand, face up.
 void setHand(std::string_view text);
 
 // The random numbers that make the dealer draw these cards in order: suit index, rank index.
@@ -21,5 +30,8 @@ std::vector<std::uint32_t> randomsFor(std::string_view text);
 // One card as text ("Ah"); a face-down card reads "--", an unknown byte '?'.
 std::string cardText(const playerCards &c);
 
-// The hand as "Ah 2d -- Xc Ks".
+// A hand as "Ah 2d -- Xc Ks".
+std::string handText(const playerCards (&hand)[handSize]);
+
+// The game's hand as "Ah 2d -- Xc Ks".
 std::string handText();

@@ -7,6 +7,7 @@
 #include <streambuf>
 #include <string>
 
+#include "console/backend.h"
 #include "console/console.h"
 #include "core/state.h"
 
@@ -14,7 +15,8 @@ namespace {
 scriptedConsole current;
 
 // Standard input handed out one line at a time, as a terminal in canonical mode hands it to a
-// read; with echoInput each line joins the screen when the game first reads from it.
+// read; each line taken (and the end) is a read event, and with echoInput each line joins the
+// screen sent so far when the game first reads from it.
 class lineInput : public std::streambuf {
   public:
     void reset(std::string text) {
@@ -28,6 +30,7 @@ class lineInput : public std::streambuf {
   protected:
     int_type underflow() override {
         if (gptr() == egptr()) {
+            current.events.push_back(consoleEvent::read);
             if (next >= all.size()) {
                 return traits_type::eof();
             }
@@ -63,6 +66,7 @@ constexpr int randomLimit = 10'000'000;
 
 void resetConsole(const std::string &input, std::vector<std::uint32_t> randoms) {
     resetState();
+    screenReset();
     current = scriptedConsole{};
     current.randoms = std::move(randoms);
     current.screens.emplace_back();
@@ -74,7 +78,10 @@ void resetConsole(const std::string &input, std::vector<std::uint32_t> randoms) 
     nextNoticeWait = 0;
 }
 
-scriptedConsole &console() { return current; }
+scriptedConsole &console() {
+    consoleFlush();
+    return current;
+}
 
 std::string allOutput() {
     std::string out;
@@ -98,35 +105,41 @@ std::optional<int> exitStatusOf(void (*step)()) {
     return std::nullopt;
 }
 
-void consoleBegin() { current.events.push_back(consoleEvent::begin); }
+// The backend: no terminal to take, text as code page 437, a screen begun at each clear.
 
-void consoleWrite(std::string_view text) { current.screens.back() += text; }
+screenCharset backendCharset() { return screenCharset::cp437; }
 
-void consoleFlush() { current.events.push_back(consoleEvent::flush); }
-
-void consoleClear() {
-    current.events.push_back(consoleEvent::clear);
-    if (current.screens.size() > screenLimit) {
-        throw std::runtime_error("the game keeps redrawing: endless loop");
-    }
-    current.screens.emplace_back();
+std::string backendBegin() {
+    current.events.push_back(consoleEvent::begin);
+    return {};
 }
 
-void consoleWaitKey() {
+void backendSend(std::string_view bytes, bool newScreen) {
+    if (newScreen) {
+        current.events.push_back(consoleEvent::clear);
+        if (current.screens.size() > screenLimit) {
+            throw std::runtime_error("the game keeps redrawing: endless loop");
+        }
+        current.screens.emplace_back();
+    } else {
+        current.events.push_back(consoleEvent::flush);
+    }
+    current.screens.back() += bytes;
+}
+
+void backendBlockRedraws() {}
+
+void backendUnblockRedraws() {}
+
+// Every key wait gets its key at once.
+bool backendStartKeyWait() { return true; }
+
+void backendReadKey() {
     current.events.push_back(consoleEvent::keyWait);
     ++current.keyWaits;
 }
 
-consoleSize consoleWindowSize() {
-    const std::vector<consoleSize> &sizes = current.windowSizes;
-    const std::size_t at = nextWindowSize++;
-    if (sizes.empty()) {
-        return {};
-    }
-    return sizes[std::min(at, sizes.size() - 1)];
-}
-
-bool consoleWaitKeyOrResize() {
+bool backendReadKeyOrChange() {
     current.events.push_back(consoleEvent::keyOrResizeWait);
     if (current.events.size() > screenLimit) {
         throw std::runtime_error("the size notice keeps waiting: endless loop");
@@ -135,14 +148,47 @@ bool consoleWaitKeyOrResize() {
     return nextNoticeWait >= keys.size() || keys[nextNoticeWait++];
 }
 
-std::istream &consoleInput() { return inputStream; }
+void backendEndKeyWait() {}
 
-std::int64_t consoleTime() { return current.clock; }
+consoleSize backendWindowSize() {
+    const std::vector<consoleSize> &sizes = current.windowSizes;
+    const std::size_t at = nextWindowSize++;
+    if (sizes.empty()) {
+        return {};
+    }
+    return sizes[std::min(at, sizes.size() - 1)];
+}
 
-void consoleSleepSecond() {
+// Changed when the next query would tell another size than the last one did.
+bool backendWindowChanged() {
+    const std::vector<consoleSize> &sizes = current.windowSizes;
+    if (nextWindowSize == 0 || nextWindowSize >= sizes.size()) {
+        return false;
+    }
+    const consoleSize last = sizes[nextWindowSize - 1];
+    const consoleSize next = sizes[nextWindowSize];
+    return last.columns != next.columns || last.rows != next.rows;
+}
+
+void backendSleepSecond() {
     current.events.push_back(consoleEvent::sleep);
     ++current.sleeps;
 }
+
+void backendExit(int status, bool keepScreen) {
+    if (keepScreen) {
+        current.events.push_back(consoleEvent::keepScreen);
+        current.keptScreen = screenShownText();
+    }
+    current.events.push_back(consoleEvent::exit);
+    throw consoleExited{status};
+}
+
+// Standard input, the clock and the random source, in place of the real consoles' shared ones.
+
+std::istream &consoleInput() { return inputStream; }
+
+std::int64_t consoleTime() { return current.clock; }
 
 void consoleSeedRandom(std::uint32_t seed) {
     current.seeds.push_back(seed);
@@ -157,11 +203,4 @@ std::uint32_t consoleRandom() {
         return current.randoms[nextRandom++];
     }
     return static_cast<std::uint32_t>(engine());
-}
-
-void consoleKeepScreen() { current.events.push_back(consoleEvent::keepScreen); }
-
-void consoleExit(int status) {
-    current.events.push_back(consoleEvent::exit);
-    throw consoleExited{status};
 }

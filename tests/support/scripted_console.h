@@ -1,5 +1,7 @@
-// A console for tests: scripted standard input and random numbers, a fixed clock, no real
-// sleeping, output captured screen by screen, and process exit thrown as an exception.
+// A console for tests: the real screen layer over a scripted backend. Scripted standard input
+// and random numbers, a fixed clock, no real sleeping, output captured screen by screen as the
+// screen layer sends it (code page 437, untranslated), and process exit thrown as an
+// exception.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +15,23 @@ struct consoleExited {
     int status;
 };
 
-// One event in the order the game produced it. begin: the terminal taken for the run (the
-// alternate screen on a POSIX terminal); keyOrResizeWait: the wait of the size notice;
-// keepScreen: the screen is to stay on the terminal after the exit.
-enum class consoleEvent { begin, clear, keyWait, keyOrResizeWait, sleep, flush, keepScreen, exit };
+// One event in the order the backend saw it. begin: the terminal taken for the run (the
+// alternate screen on a POSIX terminal); clear: a screen sent with the clear in front of it;
+// flush: text sent that continues the screen on show; keyWait: a key read; keyOrResizeWait:
+// the wait of the size notice; read: a line of standard input taken by the game, or its end
+// found; keepScreen: the exit keeps the screen on show on the terminal; exit: the process
+// ends.
+enum class consoleEvent {
+    begin,
+    clear,
+    keyWait,
+    keyOrResizeWait,
+    sleep,
+    flush,
+    read,
+    keepScreen,
+    exit
+};
 
 struct scriptedConsole {
     std::vector<std::uint32_t> randoms; // served first; afterwards a seeded std::mt19937
@@ -29,19 +44,22 @@ struct scriptedConsole {
     // Each line of standard input joins the current screen when the game reads it, as a
     // terminal echoes a line typed at a prompt.
     bool echoInput = false;
-    std::vector<std::string> screens; // text written, split at each clear; [0] before any
+    std::vector<std::string> screens; // text sent, split at each clear; [0] before any
     std::vector<consoleEvent> events;
+    std::string keptScreen; // at an exit that keeps the screen: the screen layer's screen on show
     std::vector<std::uint32_t> seeds;
     int keyWaits = 0;
     int sleeps = 0;
     int randomDraws = 0; // calls of consoleRandom, scripted or not
 };
 
-// Empties the console and the game state; input and randoms as given.
+// Empties the console, the screen layer and the game state; input and randoms as given.
 void resetConsole(const std::string &input = "", std::vector<std::uint32_t> randoms = {});
+// The console as a test reads it. What the screen layer still holds is sent first, as the
+// exit would send it, so the screen the game is building is among the screens.
 scriptedConsole &console();
 
-// Everything written, screens joined with no clear marks.
+// Everything sent, screens joined with no clear marks.
 std::string allOutput();
 // Characters of standard input not yet read.
 std::string pendingInput();

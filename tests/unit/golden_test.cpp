@@ -38,7 +38,7 @@ std::string received(const golden::run &r) {
     if (escapes && happened(consoleEvent::exit)) {
         out += screenText::altScreenLeave;
         if (happened(consoleEvent::keepScreen)) {
-            out += c.screens.back() + "\n";
+            out += c.keptScreen + "\n";
         }
     }
     return r.ascii ? screenText::asciiOf(out) : screenText::utf8Of(out);

@@ -1,7 +1,7 @@
-// POSIX key waits: one key from the controlling terminal, in non-canonical no-echo mode.
-// The terminal's modes are changed only for the length of the wait, and every way out of it
-// (the key, a signal that ends the process, a stop) puts them back. A wait first discards
-// what was typed before it, then writes its screen, then reads.
+// POSIX backend, key waits: one key from the controlling terminal, in non-canonical no-echo
+// mode. The terminal's modes are changed only for the length of the wait, and every way out
+// of it (the key, a signal that ends the process, a stop) puts them back. The start of a wait
+// discards what was typed before it.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/select.h>
@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "console/console.h"
+#include "console/backend.h"
 #include "console/posix/terminal_posix.h"
 
 namespace {
@@ -36,9 +36,11 @@ bool openTerminal() {
     return ttyFd >= 0;
 }
 
-// Discards the keys typed so far and enters key mode. False when there is no keyboard to
-// wait for (no controlling terminal: piped input, CI).
-bool beginKeyWait() {
+} // namespace
+
+// Discards the keys typed so far and enters key mode. False without a controlling terminal
+// (piped input, CI): no keyboard to wait for.
+bool backendStartKeyWait() {
     if (!openTerminal() || ::tcgetattr(ttyFd, &savedModes) != 0) {
         return false;
     }
@@ -54,12 +56,14 @@ bool beginKeyWait() {
     return true;
 }
 
-void endKeyWait() {
+void backendEndKeyWait() {
     const sigset_t previous = blockTerminalSignals();
     ::tcsetattr(ttyFd, TCSANOW, &savedModes);
     inKeyWait = 0;
     restoreSignals(previous);
 }
+
+namespace {
 
 // Reads the first byte of a key into byte, retrying after signals. False on hang-up or error.
 bool readFirstByte(char &byte) {
@@ -107,7 +111,7 @@ bool keyBeforeResize() {
     const sigset_t previous = blockTerminalSignals();
     bool key = true;
     for (;;) {
-        if (windowResized != 0) {
+        if (backendWindowChanged()) {
             key = false;
             break;
         }
@@ -137,26 +141,12 @@ void keyModesResume() {
     }
 }
 
-void consoleWaitKey() {
-    if (!beginKeyWait()) {
-        consoleFlush();
-        return;
-    }
-    consoleFlush();
-    takeKey();
-    endKeyWait();
-}
+void backendReadKey() { takeKey(); }
 
-bool consoleWaitKeyOrResize() {
-    if (!beginKeyWait()) {
-        consoleFlush();
-        return true; // no keyboard: nobody can resize for it either; play
+bool backendReadKeyOrChange() {
+    if (!keyBeforeResize()) {
+        return false;
     }
-    consoleFlush();
-    const bool key = keyBeforeResize();
-    if (key) {
-        takeKey();
-    }
-    endKeyWait();
-    return key;
+    takeKey();
+    return true;
 }

@@ -1,8 +1,8 @@
-// POSIX console output: UTF-8 (or ASCII) screens in one write each, on the terminal's
-// alternate screen where escape sequences are understood; plain text one screen after the
-// other where they are not, and the exit.
+// POSIX backend, output side: the terminal taken for the run and given back, UTF-8 (or ASCII)
+// screens in one write each, on the terminal's alternate screen where escape sequences are
+// understood; plain text one screen after the other where they are not, and the exit. Also
+// whether standard error is a terminal, for the options that answer without a screen.
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "console/backend.h"
 #include "console/charset.h"
-#include "console/console.h"
-#include "console/cp437.h"
 #include "console/posix/terminal_posix.h"
+#include "console/text_out.h"
 
 namespace {
 
@@ -24,21 +24,15 @@ constexpr std::string_view leaveAltScreen = "\x1b[?1049l";
 // Cursor home and erase the display; the scrollback is left alone.
 constexpr std::string_view clearSequence = "\x1b[H\x1b[2J";
 
-// Decided once, by consoleBegin.
+// Decided once, by backendBegin.
 bool outputIsTerminal = false;
 bool useEscapes = false; // a terminal whose TERM is not "dumb"
 
-std::string pending;       // text of the current screen not sent yet, translated
-bool clearPending = false; // the next write begins a new screen
-bool keepScreen = false;
-
 // Read by the signal handlers; changed only with the handled signals blocked.
-// The bytes that show the current screen again from scratch: in escape mode the entry to
-// the alternate screen and the clear, then all text sent since the last clear.
-std::string redraw;
-std::size_t redrawPrefix = 0; // where the text begins in redraw
 volatile std::sig_atomic_t onAltScreen = 0;
-volatile std::sig_atomic_t running = 0; // from consoleBegin until the exit starts
+volatile std::sig_atomic_t running = 0; // from backendBegin until the exit starts
+
+sigset_t maskBeforeBlock; // what backendUnblockRedraws puts back
 
 // A terminal whose locale names another character set would show UTF-8 as garbage, so it
 // gets plain ASCII stand-ins instead.
@@ -89,8 +83,10 @@ void screenResume() {
     if (running == 0 || !outputIsTerminal) {
         return; // nothing to redraw into a file or pipe
     }
-    // Already on the alternate screen (a continue without a stop): skip the entry, which
-    // would save the cursor of the alternate screen over the one of the normal screen.
+    // The redraw bytes begin with the entry to the alternate screen (backendBegin's prefix).
+    // Already there (a continue without a stop): skip it, since it would save the cursor of
+    // the alternate screen over the one of the normal screen.
+    const std::string_view redraw = screenRedrawBytes();
     const std::size_t from = (useEscapes && onAltScreen != 0) ? enterAltScreen.size() : 0;
     if (useEscapes) {
         onAltScreen = 1;
@@ -109,69 +105,41 @@ void outputFailed(int error) {
     std::exit(1);
 }
 
-void consoleBegin() {
+screenCharset backendCharset() {
+    return terminalTakesUtf8() ? screenCharset::utf8 : screenCharset::ascii;
+}
+
+std::string backendBegin() {
     outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
     useEscapes = outputIsTerminal && !termIsDumb();
-    if (useEscapes) {
-        redraw = std::string(enterAltScreen) + std::string(clearSequence);
-    }
-    redrawPrefix = redraw.size();
     installTerminalSignals();
     running = 1;
+    if (!useEscapes) {
+        return {};
+    }
+    return std::string(enterAltScreen) + std::string(clearSequence);
 }
 
-void consoleWrite(std::string_view text) {
-    if (terminalTakesUtf8()) {
-        appendUtf8(pending, text);
-    } else {
-        appendAscii(pending, text);
-    }
-}
-
-void consoleFlush() {
-    if (pending.empty() && !clearPending) {
-        return;
-    }
-    const sigset_t previous = blockTerminalSignals();
+void backendSend(std::string_view bytes, bool newScreen) {
     std::string out;
     if (useEscapes && running != 0 && onAltScreen == 0) {
         out += enterAltScreen;
         onAltScreen = 1; // set first: after a failed write the exit still leaves it
     }
-    if (clearPending) {
-        if (useEscapes) {
-            out += clearSequence;
-        }
-        redraw.resize(redrawPrefix);
-        clearPending = false;
+    if (newScreen && useEscapes) {
+        out += clearSequence;
     }
-    out += pending;
-    redraw += pending;
-    pending.clear();
+    out += bytes;
     if (!writeText(STDOUT_FILENO, out)) {
         outputFailed(errno);
     }
-    restoreSignals(previous);
 }
 
-void consoleClear() {
-    consoleFlush();
-    clearPending = true;
-}
+void backendBlockRedraws() { maskBeforeBlock = blockTerminalSignals(); }
 
-consoleSize consoleWindowSize() {
-    windowResized = 0; // a change from now on is seen by the next wait
-    winsize window{};
-    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) != 0) {
-        return {};
-    }
-    return {window.ws_col, window.ws_row};
-}
+void backendUnblockRedraws() { restoreSignals(maskBeforeBlock); }
 
-void consoleKeepScreen() { keepScreen = true; }
-
-void consoleExit(int status) {
-    consoleFlush();
+void backendExit(int status, bool keepScreen) {
     (void)blockTerminalSignals();
     running = 0;
     keyModesLeave();
@@ -179,7 +147,7 @@ void consoleExit(int status) {
         // One write: back to the normal screen, and there the last screen once more.
         std::string out(leaveAltScreen);
         if (keepScreen) {
-            out.append(redraw, redrawPrefix);
+            out += screenShownText();
             out += "\n";
         }
         onAltScreen = 0;
@@ -189,3 +157,5 @@ void consoleExit(int status) {
     }
     std::exit(status);
 }
+
+bool consoleErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }

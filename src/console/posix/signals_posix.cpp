@@ -9,8 +9,6 @@
 
 #include "console/posix/terminal_posix.h"
 
-volatile std::sig_atomic_t windowResized = 0;
-
 namespace {
 
 // Ctrl-C and Ctrl-\, and the usual requests to end.
@@ -83,7 +81,7 @@ void onContinue(int) {
         keyModesResume();
         screenResume();
     }
-    windowResized = 1;
+    noteWindowChange();
     errno = savedErrno;
 }
 
@@ -96,7 +94,7 @@ void onEnd(int sig) {
     _exit(128 + sig);
 }
 
-void onResize(int) { windowResized = 1; }
+void onResize(int) { noteWindowChange(); }
 
 } // namespace
 

@@ -1,4 +1,4 @@
-// What the POSIX console's files share: every change the game makes to the terminal can be
+// What the POSIX backend's files share: every change the game makes to the terminal can be
 // undone and redone from a signal handler, and the handlers that do it.
 #pragma once
 
@@ -8,7 +8,8 @@
 // Standard output (output_posix.cpp). The first two are async-signal-safe.
 // Shows the normal screen again, if the game's screens are on the alternate screen.
 void screenLeave();
-// After a continue: the alternate screen again, with the current screen redrawn in full.
+// After a continue: the alternate screen again, with the screen on show redrawn in full from
+// the screen layer's screenRedrawBytes.
 void screenResume();
 // Writes all of it, waiting where the descriptor is not ready; false with errno on an error.
 // Async-signal-safe.
@@ -31,6 +32,7 @@ void installTerminalSignals();
 // handler sees it half changed. Returns the mask to put back.
 sigset_t blockTerminalSignals();
 void restoreSignals(const sigset_t &previous);
-// Set when the window's size may have changed (a change of size, or a continue after a stop);
-// consoleWindowSize clears it.
-extern volatile std::sig_atomic_t windowResized;
+
+// The window (window_posix.cpp). Async-signal-safe: notes that the window's size may have
+// changed (a change of size, or a continue after a stop), for backendWindowChanged.
+void noteWindowChange();

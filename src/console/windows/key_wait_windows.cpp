@@ -1,9 +1,9 @@
-// Windows key waits: one key from the console's keyboard through _getch, which reads the
-// console input directly, apart from the buffered standard input; and the size of the
+// Windows backend, key waits: one key from the console's keyboard through _getch, which reads
+// the console input directly, apart from the buffered standard input; and the size of the
 // console window, which the wait of the size notice watches.
 #include <conio.h>
 
-#include "console/console.h"
+#include "console/backend.h"
 #include "console/windows/windows_api.h"
 
 namespace {
@@ -25,7 +25,17 @@ HANDLE consoleKeyboard() {
     return keyboard;
 }
 
-consoleSize lastSize; // as consoleWindowSize last saw it
+consoleSize lastSize; // as backendWindowSize last saw it
+
+// The console window's size now.
+consoleSize currentSize() {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info) == 0) {
+        return {};
+    }
+    return {info.srWindow.Right - info.srWindow.Left + 1,
+            info.srWindow.Bottom - info.srWindow.Top + 1};
+}
 
 // Takes one key press whole. An arrow or function key comes as two codes, 0 or 0xE0 and then
 // the key's own code; both are taken so the second neither ends the next wait nor reaches a
@@ -37,37 +47,34 @@ void takeKey() {
     }
 }
 
+} // namespace
+
 // Keys pressed before the screen is written are dropped, so that none typed during the
 // reveal pauses ends the wait after the game. Standard input's own buffer is not touched.
-bool startKeyWait() {
+bool backendStartKeyWait() {
     const HANDLE keyboard = consoleKeyboard();
     if (keyboard == INVALID_HANDLE_VALUE) {
-        consoleFlush();
         return false;
     }
     FlushConsoleInputBuffer(keyboard);
-    consoleFlush();
     return true;
 }
 
-} // namespace
+void backendReadKey() { takeKey(); }
 
-void consoleWaitKey() {
-    if (startKeyWait()) {
-        takeKey();
-    }
-}
+void backendEndKeyWait() {}
 
-consoleSize consoleWindowSize() {
-    CONSOLE_SCREEN_BUFFER_INFO info;
-    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info) == 0) {
-        lastSize = {};
-    } else {
-        lastSize = {info.srWindow.Right - info.srWindow.Left + 1,
-                    info.srWindow.Bottom - info.srWindow.Top + 1};
-    }
+consoleSize backendWindowSize() {
+    lastSize = currentSize();
     return lastSize;
 }
+
+bool backendWindowChanged() {
+    const consoleSize now = currentSize();
+    return now.columns != lastSize.columns || now.rows != lastSize.rows;
+}
+
+namespace {
 
 // True when a key press waits in the console's input. Other input (key releases, mouse,
 // focus and buffer-size events) is taken out of the way, so that it cannot keep the wait
@@ -86,21 +93,18 @@ bool keyPending(HANDLE keyboard) {
     }
 }
 
+} // namespace
+
 // The console reports a change of its window only through its buffer, and not always, so
 // the size is looked at again every tenth of a second while no key has come.
-bool consoleWaitKeyOrResize() {
-    if (!startKeyWait()) {
-        return true; // no keyboard: play
-    }
+bool backendReadKeyOrChange() {
     const HANDLE keyboard = consoleKeyboard();
-    const consoleSize seen = lastSize;
     for (;;) {
         if (keyPending(keyboard)) {
             takeKey();
             return true;
         }
-        const consoleSize now = consoleWindowSize();
-        if (now.columns != seen.columns || now.rows != seen.rows) {
+        if (backendWindowChanged()) {
             return false;
         }
         WaitForSingleObject(keyboard, 100);

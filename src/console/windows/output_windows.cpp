@@ -1,15 +1,18 @@
-// Windows console: raw code page 437 output in one write per screen, and the exit. The console
-// shows the bytes through its own code page; nothing is set on it.
+// Windows backend, output side: raw code page 437 output in one write per screen, and the
+// exit. The console shows the bytes through its own code page; nothing is set on it. Also
+// whether standard error is a console, for the options that answer without a screen.
+#include <io.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
-#include "console/console.h"
+#include "console/backend.h"
+#include "console/text_out.h"
 #include "console/windows/windows_api.h"
 
 namespace {
-
-std::string pending;       // the screen being built, as code page 437 bytes
-bool clearPending = false; // the console is to be cleared just before pending is written
 
 // Blanks the whole screen buffer and puts the cursor at the top left, as "cls" does, without
 // starting a command interpreter. Output that is not a console (a file, a pipe) is left alone.
@@ -53,22 +56,23 @@ std::string errorText(DWORD error) {
 
 } // namespace
 
-// The console has no alternate screen; each screen replaces the last one in place.
-void consoleBegin() {}
+screenCharset backendCharset() { return screenCharset::cp437; }
 
-void consoleWrite(std::string_view text) { pending.append(text); }
+// The console has no alternate screen; each screen replaces the last one in place, and a
+// redraw needs nothing in front of the text.
+std::string backendBegin() { return {}; }
 
-void consoleFlush() {
+// The clear goes through the console's calls just before the screen is written.
+void backendSend(std::string_view bytes, bool newScreen) {
     const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (clearPending) {
-        clearPending = false;
+    if (newScreen) {
         clearConsoleBuffer(out);
     }
     std::size_t sent = 0;
-    while (sent < pending.size()) {
-        const DWORD chunk = static_cast<DWORD>(pending.size() - sent);
+    while (sent < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(bytes.size() - sent);
         DWORD n = 0;
-        if (WriteFile(out, pending.data() + sent, chunk, &n, nullptr) == 0) {
+        if (WriteFile(out, bytes.data() + sent, chunk, &n, nullptr) == 0) {
             outputFailed(GetLastError());
         }
         if (n == 0) {
@@ -76,19 +80,14 @@ void consoleFlush() {
         }
         sent += n;
     }
-    pending.clear();
 }
 
-// The clear waits for the next flush, so the old screen stays up until the new one is ready.
-void consoleClear() {
-    consoleFlush();
-    clearPending = true;
-}
+// Nothing redraws behind the main flow's back here.
+void backendBlockRedraws() {}
+
+void backendUnblockRedraws() {}
 
 // The last screen stays in the console anyway.
-void consoleKeepScreen() {}
+void backendExit(int status, bool /*keepScreen*/) { std::exit(status); }
 
-void consoleExit(int status) {
-    consoleFlush();
-    std::exit(status);
-}
+bool consoleErrorIsTerminal() { return _isatty(_fileno(stderr)) != 0; }

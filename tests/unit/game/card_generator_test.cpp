@@ -137,14 +137,13 @@ TEST(CardGenerator, DealStartingAtThreeCanYieldIdenticalCards) {
 TEST(CardGenerator, EveryDealtCardIsValidAndFaceDown) {
     resetConsole();
     consoleSeedRandom(12345);
-    const std::string ranks = "A23456789XJQK";
     for (int call = 0; call < 2000; ++call) {
         const int p = cardMarker;
         cardGenerator();
         ASSERT_EQ(card[p].hide, 1);
         ASSERT_GE(card[p].suit, 3);
         ASSERT_LE(card[p].suit, 6);
-        ASSERT_NE(ranks.find(card[p].number), std::string::npos);
+        ASSERT_NE(rankSymbols.find(card[p].number), std::string_view::npos);
     }
 }
 

@@ -104,9 +104,10 @@ TEST(YouLose, PrintsTheFarewellAndExitsWithZero) {
     resetConsole();
     EXPECT_EQ(exitStatusOf(youLose), 0);
     EXPECT_EQ(allOutput(), farewell);
-    // The farewell's screen stays on the terminal after the exit.
+    // The farewell goes out, and its screen stays on the terminal after the exit.
     EXPECT_EQ(console().events,
-              (std::vector<consoleEvent>{consoleEvent::keepScreen, consoleEvent::exit}));
+              (std::vector<consoleEvent>{consoleEvent::flush, consoleEvent::keepScreen,
+                                         consoleEvent::exit}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "card_notation.h"
 #include "console/console.h"
 #include "core/state.h"
 #include "game/card_generator.h"
@@ -17,16 +18,10 @@ std::string dealFromZero(std::uint32_t seed) {
     for (int call = 0; call < handSize; ++call) {
         cardGenerator();
     }
-    const std::string suits = "hdcs";
-    std::string hand;
-    for (const playerCards &c : card) {
-        if (!hand.empty()) {
-            hand += ' ';
-        }
-        hand += c.number;
-        hand += suits[static_cast<std::size_t>(c.suit - 3)];
+    for (playerCards &c : card) {
+        c.hide = 0; // the dealer deals face down; the notation shows a face-down card as "--"
     }
-    return hand;
+    return handText();
 }
 
 TEST(DealerRandom, OneSeedAlwaysDealsTheSameHand) {

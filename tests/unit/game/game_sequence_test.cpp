@@ -39,7 +39,7 @@ TEST(GameSequence, WholeGameWithTwoCardsDrawn) {
               }));
     using E = consoleEvent;
     EXPECT_EQ(console().events,
-              (std::vector<E>{E::clear, E::flush, E::clear, E::flush, E::clear, E::clear, E::clear,
+              (std::vector<E>{E::clear, E::read, E::clear, E::read, E::clear, E::clear, E::clear,
                               E::sleep, E::clear, E::sleep, E::clear, E::clear, E::clear}));
     EXPECT_EQ(console().sleeps, 2);
     EXPECT_EQ(console().keyWaits, 0);

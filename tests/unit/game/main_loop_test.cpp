@@ -40,13 +40,13 @@ TEST(MainLoop, TitleThenGamesWithAKeyWaitBetween) {
 
     using E = consoleEvent;
     EXPECT_EQ(console().events,
-              (std::vector<E>{E::begin,                               // the terminal taken
-                              E::clear, E::keyWait,                   // title
-                              E::clear,                               // board before the game
-                              E::clear, E::flush, E::clear, E::flush, // deal, face up
-                              E::clear, E::clear, E::clear,           // draw, reveal, settle
-                              E::keyWait, E::clear,                   // next game's board
-                              E::clear, E::flush, E::exit}));
+              (std::vector<E>{E::begin,                                // the terminal taken
+                              E::clear, E::keyWait,                    // title
+                              E::clear,                                // board before the game
+                              E::clear, E::read, E::clear, E::read,    // deal, face up
+                              E::clear, E::clear, E::clear,            // draw, reveal, settle
+                              E::keyWait, E::clear,                    // next game's board
+                              E::clear, E::read, E::flush, E::exit})); // input ends
     EXPECT_EQ(console().seeds.size(), 2U);
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "board_model.h"
 #include "card_notation.h"
 #include "core/board_text.h"
 #include "core/state.h"
@@ -15,62 +15,12 @@
 namespace {
 
 namespace text = screenText;
-
-std::string number(std::int64_t n) { return std::to_string(n); }
-
-// The board for these values, from the text copy: the rows above the hand, the seven hand rows
-// as given, the closing rule.
-std::string expectedBoard(std::int64_t chipsShown, std::int64_t wagerShown,
-                          const std::string &hand) {
-    std::string out{text::boardTop};
-    out += text::boardBlank;
-    out += text::boardWelcome;
-    out += text::fill(text::boardChips, {number(chipsShown)});
-    out += text::boardBlank;
-    out += text::fill(text::boardWager, {number(wagerShown)});
-    for (const text::payRow &row : text::payRows) {
-        const int p = row.multiplier;
-        out += text::fill(text::boardPayRow, {row.name, number(p), number(2 * p), number(3 * p),
-                                              number(4 * p), number(5 * p)});
-    }
-    for (const std::string_view rows : {text::boardBlank, text::boardBlank, text::boardRule,
-                                        text::boardBlank, text::boardBlank}) {
-        out += rows;
-    }
-    out += hand;
-    out += text::boardRule;
-    return out;
-}
-
-// The hand rows when all five cards show the same six cells, with the position labels below.
-std::string sameCells(const std::vector<std::string> &cells) {
-    std::string out;
-    for (const std::string &c : cells) {
-        out += text::fill(text::boardHandRow, {c, c, c, c, c});
-    }
-    std::vector<std::string> labels;
-    for (int j = 1; j <= 5; ++j) {
-        labels.push_back(text::fill(text::cardLabel, {number(j)}));
-    }
-    out += text::fill(text::boardHandRow, {labels[0], labels[1], labels[2], labels[3], labels[4]});
-    return out;
-}
-
-// A never-dealt card: face up, with the zero byte in its suit and rank places.
-const std::string zero(1, '\0');
-const std::vector<std::string> zeroed = {std::string(text::cardTop),
-                                         text::fill(text::cardTopLeft, {zero}),
-                                         text::fill(text::cardTopLeft, {zero}),
-                                         text::fill(text::cardBottomRight, {zero}),
-                                         text::fill(text::cardBottomRight, {zero}),
-                                         std::string(text::cardBottom)};
-const std::vector<std::string> faceDown = {
-    std::string(text::cardTop),  std::string(text::cardBack), std::string(text::cardBack),
-    std::string(text::cardBack), std::string(text::cardBack), std::string(text::cardBottom)};
+using boardModel::board;
+using boardModel::facesOf;
 
 TEST(BoardText, FreshRunShowsTheZeroedHandFaceUp) {
     resetState();
-    EXPECT_EQ(boardText(), expectedBoard(50, 0, sameCells(zeroed)));
+    EXPECT_EQ(boardText(), board(50, 0, boardModel::handFaces{}));
 }
 
 TEST(BoardText, FaceDownCardsShowTheBackButKeepEdgesAndLabels) {
@@ -79,7 +29,7 @@ TEST(BoardText, FaceDownCardsShowTheBackButKeepEdgesAndLabels) {
     for (playerCards &c : card) {
         c.hide = 1;
     }
-    EXPECT_EQ(boardText(), expectedBoard(50, 0, sameCells(faceDown)));
+    EXPECT_EQ(boardText(), board(50, 0, boardModel::faceDownHand()));
 }
 
 TEST(BoardText, FaceUpCardsShowSuitAndRankWithTenAsTwoCharacters) {
@@ -88,6 +38,8 @@ TEST(BoardText, FaceUpCardsShowSuitAndRankWithTenAsTwoCharacters) {
     wager = 10; // the pay table stays the same whatever the wager
     setHand("Xh Ad 5c Ks Xs");
     card[3].hide = 1;
+    EXPECT_EQ(boardText(), board(3, 10, facesOf(card)));
+    // The hand rows as a picture as well, which holds the model's cells to it.
     // clang-format off
     const std::string hand = text::cp437Of(
         "\t\t|\t\t╔═════╗\t\t╔═════╗\t\t╔═════╗\t\t╔═════╗\t\t╔═════╗\t\t|\n"
@@ -98,7 +50,7 @@ TEST(BoardText, FaceUpCardsShowSuitAndRankWithTenAsTwoCharacters) {
         "\t\t|\t\t╚═════╝\t\t╚═════╝\t\t╚═════╝\t\t╚═════╝\t\t╚═════╝\t\t|\n"
         "\t\t|\t\t   1\t\t   2\t\t   3\t\t   4\t\t   5\t\t|\n");
     // clang-format on
-    EXPECT_EQ(boardText(), expectedBoard(3, 10, hand));
+    EXPECT_TRUE(boardText().ends_with(hand + std::string(text::boardRule))) << boardText();
 }
 
 // Column of the right bar of board line n (from 0) after tab expansion.
@@ -156,7 +108,7 @@ TEST(MainMenu, ClearsThenPrintsTheBoardWithoutWaiting) {
     EXPECT_EQ(console().events, std::vector<consoleEvent>{consoleEvent::clear});
     ASSERT_EQ(console().screens.size(), 2U);
     EXPECT_EQ(console().screens[0], "");
-    EXPECT_EQ(console().screens[1], expectedBoard(12, 0, sameCells(zeroed)));
+    EXPECT_EQ(console().screens[1], board(12, 0, boardModel::handFaces{}));
     EXPECT_EQ(console().keyWaits, 0);
 }
 

@@ -75,6 +75,41 @@ TEST(Options, ReadsEveryArgument) {
     }
 }
 
+TEST(Options, ReadsTheTrainersOptions) {
+    const struct {
+        std::vector<const char *> arguments;
+        bool odds;
+        std::optional<std::string> analyse;
+        std::optional<std::string> missingValue;
+        std::optional<std::string> unknown;
+    } cases[] = {
+        {{"--odds"}, true, std::nullopt, std::nullopt, std::nullopt},
+        {{"--analyse", "KC 9C QS 6S 7C"}, false, "KC 9C QS 6S 7C", std::nullopt, std::nullopt},
+        {{"--analyse=KC 9C"}, false, "KC 9C", std::nullopt, std::nullopt},
+        {{"--analyse="}, false, "", std::nullopt, std::nullopt},
+        {{"--analyse", "--help"}, false, "--help", std::nullopt, std::nullopt}, // the value
+        {{"--analyse", "a", "--analyse", "b"}, false, "b", std::nullopt, std::nullopt},
+        {{"--odds", "--analyse"}, true, std::nullopt, "--analyse", std::nullopt},
+        {{"--odds=yes"}, false, std::nullopt, std::nullopt, "--odds=yes"},
+        {{"--analyse", "KC", "9C"}, false, "KC", std::nullopt, "9C"},
+        {{"--analyze", "KC"}, false, std::nullopt, std::nullopt, "--analyze"},
+        {{"--", "--odds"}, false, std::nullopt, std::nullopt, "--odds"}, // an operand
+    };
+    for (const auto &c : cases) {
+        std::string line;
+        for (const char *a : c.arguments) {
+            line += std::string(" '") + a + "'";
+        }
+        SCOPED_TRACE(line);
+        const gameOptions o = parse(c.arguments);
+        EXPECT_EQ(o.odds, c.odds);
+        EXPECT_EQ(o.analyse, c.analyse);
+        EXPECT_EQ(o.missingValue, c.missingValue);
+        EXPECT_EQ(o.unknown, c.unknown);
+        EXPECT_FALSE(o.help);
+    }
+}
+
 // The help as the copy has it, and it reads in a default 80-column window.
 TEST(Options, HelpAsTheCopyHasIt) {
     const std::string help = helpText();
@@ -99,6 +134,8 @@ TEST(Options, VersionAndUsageErrorTexts) {
     EXPECT_EQ(unknownOptionText("--bogus"),
               screenText::fill(screenText::unknownOption, {"--bogus"}));
     EXPECT_EQ(extraOperandText("x"), screenText::fill(screenText::extraOperand, {"x"}));
+    EXPECT_EQ(missingValueText("--analyse"),
+              screenText::fill(screenText::missingValue, {"--analyse"}));
 }
 
 } // namespace

@@ -1,0 +1,112 @@
+"""Plays the real game binary through a pseudo-terminal and times each screen.
+
+The terminal (tests/support/pty_driver.py, the one pseudo-terminal driver of the Python
+checks) passes output through untouched and does not echo, so what arrives is byte for byte
+what the game wrote. The screens' texts come from the tests' copy (tests/texts).
+"""
+
+import os
+import sys
+import time
+
+TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests")
+sys.path[:0] = [os.path.join(TESTS, "support"), os.path.join(TESTS, "texts")]
+
+import pty_driver  # noqa: E402
+from screen_texts import OUTCOMES, TEXT, utf8_of  # noqa: E402
+
+CLEAR = TEXT["clearScreen"]
+ALT_SCREEN_ENTER = TEXT["altScreenEnter"]
+ALT_SCREEN_LEAVE = TEXT["altScreenLeave"]
+TITLE_END = utf8_of(TEXT["title"].splitlines(keepends=True)[-1])
+WAGER_PROMPT = utf8_of(TEXT["wagerPrompt"])
+REJECTED = utf8_of(TEXT["invalidWager"] + TEXT["wagerPrompt"])
+HOLD_PROMPT = utf8_of(TEXT["holdPrompt"])
+INPUT_ENDED = utf8_of(TEXT["inputEnded"])
+OUTCOME_LINES = [utf8_of(o.line) for o in OUTCOMES]
+FAREWELL = utf8_of(TEXT["farewell"])
+
+
+class GameOver(Exception):
+    """The chips ran out, so the session cannot go on as scripted."""
+
+
+def settled(out):
+    """True when out ends with an outcome line, the last thing a game prints."""
+    return any(out.endswith(line) for line in OUTCOME_LINES)
+
+
+def start(argv, timeout=10.0):
+    """The game under a pseudo-terminal that passes its output through untouched; the figures
+    are for the UTF-8 screens."""
+    return pty_driver.PtySession(argv, env={"LC_ALL": "C.UTF-8"}, raw=True, timeout=timeout)
+
+
+def read_until(game, done, since):
+    """Reads until done(output since `since`) holds; returns the time it did. GameOver when
+    the chips ran out first."""
+    def finished(out):
+        if done(out):
+            return True
+        if FAREWELL in out:
+            raise GameOver()
+        return False
+    return game.read_until(finished, since)
+
+
+def title(game):
+    """Seconds from the exec to the complete title screen."""
+    return read_until(game, lambda out: out.endswith(TITLE_END), 0) - game.started
+
+
+def send(game, keys, done):
+    """Sends keys; seconds until the output since then satisfies done."""
+    since = len(game.output)
+    sent = time.perf_counter()
+    game.send(keys)
+    return read_until(game, done, since) - sent
+
+
+def finish(game):
+    """Ends standard input at a prompt, which ends the game; returns its exit status."""
+    game.send(b"\x04")
+    status = game.wait_exit()
+    game.close()
+    return os.waitstatus_to_exitcode(status)
+
+
+def play(argv, holds):
+    """Plays one game of wager 5 per hold word (the first after a rejected wager of 11).
+
+    At most nine games: with 50 chips, nine stakes of 5 can never end the run.
+
+    Result: {"startup": s, "keys": {step: [seconds, ...]}, "rss_kib": n, "output": bytes,
+    "status": exit status}.
+    """
+    g = start(argv)
+    keys = {"title key": [], "rejected wager": [], "wager": [], "hold": [], "next game key": []}
+    result = {"startup": title(g), "keys": keys}
+    keys["title key"].append(send(g, b" ", lambda out: out.endswith(WAGER_PROMPT)))
+    try:
+        for game, hold in enumerate(holds[:9]):
+            if game == 0:
+                keys["rejected wager"].append(send(g, b"11\n", lambda out: out.endswith(REJECTED)))
+            keys["wager"].append(send(g, b"5\n", lambda out: out.endswith(HOLD_PROMPT)))
+            keys["hold"].append(send(g, hold + b"\n", settled))
+            keys["next game key"].append(send(g, b" ", lambda out: out.endswith(WAGER_PROMPT)))
+    except GameOver:
+        pass  # fewer games than asked; what was timed still counts
+    result["rss_kib"] = g.peak_rss_kib()
+    result["status"] = finish(g)
+    result["output"] = bytes(g.output)
+    return result
+
+
+def startup_times(argv, runs):
+    """Seconds from exec to the complete title screen, for `runs` fresh starts."""
+    times = []
+    for _ in range(runs):
+        g = start(argv)
+        times.append(title(g))
+        g.close()
+    return times

@@ -1,0 +1,88 @@
+#include "coach/odds_simulation.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "core/outcomes.h"
+
+void dealCard(int (&cards)[handSize], int p, std::mt19937 &random) {
+    for (;;) {
+        const auto suit = static_cast<int>(random() % suitCount);
+        const auto rank = static_cast<int>(random() % rankCount);
+        cards[p] = suit * rankCount + rank;
+        bool repeats = false;
+        for (int i = 0; i < p; ++i) {
+            repeats = repeats || cards[i] == cards[p];
+        }
+        if (!repeats) {
+            return;
+        }
+    }
+}
+
+std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games) {
+    std::mt19937 random(seed);
+    int cards[handSize] = {-1, -1, -1, -1, -1};
+    int marker = 0; // the position the dealer fills next
+    std::int64_t paid = 0;
+    for (int g = 0; g < games; ++g) {
+        for (int n = 0; n < handSize; ++n) {
+            dealCard(cards, (marker + n) % handSize, random);
+        }
+        double values[holdCount];
+        tableHoldValues(tables, cards, values);
+        const int hold = bestOf(values);
+        for (int p = 0; p < handSize; ++p) {
+            if (((hold >> p) & 1) == 0) {
+                dealCard(cards, p, random);
+                marker = (p + 1) % handSize;
+            }
+        }
+        paid += outcomeOf(handCategoryOf(tables, cards)).multiplier;
+    }
+    return paid;
+}
+
+simulatedOdds simulateRealGame(const oddsTables &tables, int sessions, int games, int threads,
+                               const std::function<void(double)> &progress) {
+    std::vector<std::int64_t> paid(static_cast<std::size_t>(sessions));
+    std::atomic<int> next{0};
+    std::atomic<int> done{0};
+    const auto work = [&] {
+        for (int i = next++; i < sessions; i = next++) {
+            paid[static_cast<std::size_t>(i)] =
+                playSession(tables, static_cast<std::uint32_t>(i + 1), games);
+            ++done;
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int i = 0; i < std::max(threads, 1); ++i) {
+        workers.emplace_back(work);
+    }
+    while (progress && done < sessions) {
+        progress(static_cast<double>(done) / sessions);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (std::thread &w : workers) {
+        w.join();
+    }
+    simulatedOdds odds;
+    odds.games = static_cast<std::int64_t>(sessions) * games;
+    odds.sessions = sessions;
+    double total = 0;
+    for (const std::int64_t p : paid) {
+        total += static_cast<double>(p);
+    }
+    odds.perfect = total / static_cast<double>(odds.games);
+    double spread = 0;
+    for (const std::int64_t p : paid) {
+        const double d = static_cast<double>(p) / games - odds.perfect;
+        spread += d * d;
+    }
+    odds.standardError = sessions > 1 ? std::sqrt(spread / (sessions - 1) / sessions) : 0;
+    return odds;
+}

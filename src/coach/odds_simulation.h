@@ -1,0 +1,32 @@
+// The return of the real game, estimated by playing it: the dealer's position and the last
+// hand carry over into the next deal, so a deal that starts past position 0 is compared
+// with the previous hand's cards below it and can hold identical cards. Every game plays
+// the coach's best hold.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+
+#include "coach/odds_tables.h"
+
+struct simulatedOdds {
+    std::int64_t games = 0;
+    int sessions = 0;
+    double perfect = 0;       // average pay per chip staked
+    double standardError = 0; // of that average, from the spread of the sessions' averages
+};
+
+// The dealer's rule for one card at position p: a suit, then a rank, drawn from `random`,
+// both again while the card equals one below p. -1 stands for a card never dealt.
+void dealCard(int (&cards)[handSize], int p, std::mt19937 &random);
+
+// The total pay per chip of `games` games from a fresh start (nothing dealt, the dealer at
+// position 0), the random source seeded with `seed`.
+std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games);
+
+// `sessions` sessions of `games` games each, seeded 1, 2, ... so the figures do not depend
+// on the threads. While they work, the calling thread reports progress (0 to 1) every tenth
+// of a second when `progress` is set.
+simulatedOdds simulateRealGame(const oddsTables &tables, int sessions, int games, int threads,
+                               const std::function<void(double)> &progress);

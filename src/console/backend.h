@@ -1,0 +1,95 @@
+// The contract between the screen layer (screen.cpp, written once) and the backend of the
+// platform it runs on. The screen layer implements the screens of console.h: the screen being
+// built, the clear in front of it, the one write per screen, the screen on show kept for a
+// redraw and for the end of the run, the window-size query and the stale-key rule. A backend
+// does only what differs by platform, through the functions below; it is chosen in
+// src/console/CMakeLists.txt. The test, fuzz and bench consoles are backends too, so every
+// test runs the real screen layer.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+
+// ---- What a backend implements ----
+
+// The bytes a backend's output takes: the screens are built as code page 437 text and the
+// screen layer translates them to what the backend reports.
+enum class screenCharset {
+    cp437, // as they are (a console showing code page 437, and the test consoles)
+    utf8,  // box-drawing and suit characters as UTF-8
+    ascii, // one ASCII character per glyph, for terminals of other character sets
+};
+// May be called before backendBegin, and for every write.
+screenCharset backendCharset();
+
+// Takes the terminal for the run; called once, by consoleBegin, before any screen. Every way
+// out of the process from now on gives the terminal back as it was found. Returns the bytes
+// that, put in front of a screen's text, show it from scratch on an output where nothing of
+// the game may be on show (on a POSIX terminal: the switch to the alternate screen and the
+// clear); empty where a redraw needs no bytes in front. The screen layer keeps them in front
+// of the screen on show (screenRedrawBytes).
+std::string backendBegin();
+
+// Sends one screen's bytes in one write, or text that continues the screen on show. With
+// newScreen, the console is cleared first: by bytes in front of the text in the same write
+// where the clear is an escape sequence (so the old screen stays until the new one arrives),
+// through the console's own calls elsewhere. The first write after backendBegin also enters
+// the alternate screen where there is one. A write that fails ends the process (status 1,
+// the reason on standard error, the terminal given back).
+void backendSend(std::string_view bytes, bool newScreen);
+
+// While the screen layer changes the screen on show, the backend's asynchronous code (the
+// POSIX signal handlers, which redraw it) must not read it: the screen layer brackets every
+// change, and every send, with these two. Not nested.
+void backendBlockRedraws();
+void backendUnblockRedraws();
+
+// A key wait. backendStartKeyWait discards every key typed so far (keys typed before the
+// screen went out never end the wait) and readies the keyboard for one key; false when there
+// is no keyboard to wait for (no terminal or console), and then nothing else of the wait is
+// called. The screen layer then sends the screen, calls one of the two reads and ends the wait
+// with backendEndKeyWait, which puts the keyboard back as it was. Input pending on standard
+// input is not touched.
+bool backendStartKeyWait();
+// Waits for one key press and takes it whole (all bytes of an arrow or function key).
+void backendReadKey();
+// Waits for one key press, taken whole (true), or for backendWindowChanged to become true
+// (false; a change before the call counts).
+bool backendReadKeyOrChange();
+void backendEndKeyWait();
+
+// The window's size in character cells, {0, 0} when it is not known (output that is no
+// terminal, a terminal that does not tell). A query starts a new watch: from it on,
+// backendWindowChanged tells whether the size may have changed since.
+consoleSize backendWindowSize();
+// True when the window's size may have changed since the last backendWindowSize; it may also
+// be true for an event after which the size is worth asking again without having changed
+// (POSIX: a continue after a stop). Only backendWindowSize makes it false again.
+bool backendWindowChanged();
+
+// Pauses for one second; the screen layer has sent the screen first. The real platforms share
+// input_and_clock.cpp's.
+void backendSleepSecond();
+
+// Gives the terminal back and ends the process with status; the screen layer has sent
+// everything. With keepScreen, where the screens were on an alternate screen, the screen on
+// show (screenShownText) is printed once more on the normal one, followed by a line end.
+[[noreturn]] void backendExit(int status, bool keepScreen);
+
+// ---- What the screen layer offers its backend ----
+
+// Every byte that shows the screen on show again from scratch: backendBegin's prefix, then
+// all text sent since the last clear. Async-signal-safe: a handler may write it while the
+// main flow is outside backendBlockRedraws.
+std::string_view screenRedrawBytes();
+// The screen on show without the prefix: the text sent since the last clear.
+std::string_view screenShownText();
+// Sends the screen on show again in full, from a clear: the main flow's one entry point for a
+// redraw. Text built but not yet sent stays for the next flush.
+void screenRedraw();
+// Forgets everything the screen layer holds (the screen being built, the clear, the screen on
+// show, the kept screen), as at the start of a process: for the test, fuzz and bench
+// backends, which play many runs in one process.
+void screenReset();

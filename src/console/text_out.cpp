@@ -1,0 +1,23 @@
+#include "console/text_out.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+bool consoleWriteOutput(std::string_view text) {
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+        std::fflush(stdout) == 0) {
+        return true;
+    }
+    const int error = errno;
+    consoleWriteError(std::string("kavrel-poker: cannot write to standard output: ") +
+                      std::strerror(error) + "\n");
+    return false;
+}
+
+void consoleWriteError(std::string_view text) {
+    (void)std::fwrite(text.data(), 1, text.size(), stderr);
+    (void)std::fflush(stderr);
+}

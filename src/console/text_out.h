@@ -1,0 +1,15 @@
+// Plain text for the options that answer and end without a screen (--help, --odds,
+// --analyse): standard output for the answer, standard error for messages and a progress
+// line. Bytes go out as they are, with no translation and no escape sequences.
+#pragma once
+
+#include <string_view>
+
+// Writes the text to standard output and flushes it. False when it could not be written;
+// the reason is then on standard error ("kavrel-poker: cannot write to standard output: ...").
+bool consoleWriteOutput(std::string_view text);
+// Writes the text to standard error at once.
+void consoleWriteError(std::string_view text);
+// True when standard error is a terminal, where a progress line rewritten in place shows.
+// Each platform's backend defines it (posix/output_posix.cpp, windows/output_windows.cpp).
+bool consoleErrorIsTerminal();

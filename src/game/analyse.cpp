@@ -1,0 +1,183 @@
+#include "game/analyse.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+
+#include "console/text_out.h"
+#include "game/coach_lines.h"
+
+namespace {
+
+// The table's columns.
+constexpr std::size_t placeWidth = 5;
+constexpr std::size_t holdWidth = 18;
+constexpr std::size_t payoutWidth = 10;
+
+constexpr std::string_view rankNames[] = {"A", "2", "3",  "4", "5", "6", "7",
+                                          "8", "9", "10", "J", "Q", "K"};
+constexpr std::string_view suitLetters = "HDCS"; // cardSuit order
+// The suit symbols in UTF-8, in cardSuit order.
+constexpr std::string_view suitSymbols[] = {"\u2665", "\u2666", "\u2663", "\u2660"};
+
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The card a word names, or nothing.
+std::optional<playerCards> cardOfWord(std::string_view word) {
+    for (int r = 0; r < static_cast<int>(std::size(rankNames)); ++r) {
+        const std::string_view name = rankNames[r];
+        if (word.size() <= name.size() || upper(word[0]) != name[0] ||
+            word.substr(1, name.size() - 1) != name.substr(1)) {
+            continue;
+        }
+        const std::string_view suit = word.substr(name.size());
+        for (int s = 0; s < static_cast<int>(suitLetters.size()); ++s) {
+            if ((suit.size() == 1 && upper(suit[0]) == suitLetters[s]) || suit == suitSymbols[s]) {
+                return playerCards{cardSuit[s], cardNumber[r], 0};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::vector<std::string_view> wordsOf(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (isSpace(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && !isSpace(text[end])) {
+            ++end;
+        }
+        words.push_back(text.substr(i, end - i));
+        i = end;
+    }
+    return words;
+}
+
+std::string cardName(const playerCards &c) {
+    const auto rank =
+        static_cast<std::size_t>(std::find(cardNumber, cardNumber + 13, c.number) - cardNumber);
+    const auto suit = static_cast<std::size_t>(c.suit - cardSuit[0]);
+    return std::string(rankNames[rank]) + suitLetters[suit];
+}
+
+bool sameValue(double a, double b) {
+    return std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)});
+}
+
+std::string fixed6(double value) {
+    char text[32];
+    (void)std::snprintf(text, sizeof text, "%.6f", value);
+    return text;
+}
+
+std::string padded(std::string text, std::size_t width) {
+    if (text.size() < width) {
+        text.resize(width, ' ');
+    }
+    return text;
+}
+
+std::string rightAligned(const std::string &text, std::size_t width) {
+    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+} // namespace
+
+std::optional<std::string> readHand(std::string_view text, playerCards (&hand)[handSize]) {
+    const std::vector<std::string_view> words = wordsOf(text);
+    for (const std::string_view word : words) {
+        if (!cardOfWord(word)) {
+            std::string reason = "'";
+            reason += word;
+            reason += "' is not a card";
+            return reason;
+        }
+    }
+    if (words.size() != handSize) {
+        return "a hand is five cards, not " + std::to_string(words.size());
+    }
+    for (std::size_t p = 0; p < handSize; ++p) {
+        hand[p] = *cardOfWord(words[p]);
+    }
+    return std::nullopt;
+}
+
+std::vector<rankedHold> rankHolds(const holdValues &values) {
+    std::vector<int> order(holdCount);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return values[static_cast<std::size_t>(a)] > values[static_cast<std::size_t>(b)];
+    });
+    std::vector<rankedHold> ranked;
+    for (std::size_t from = 0; from < order.size();) {
+        // A tie: the holds whose values agree with the highest one left.
+        const double head = values[static_cast<std::size_t>(order[from])];
+        std::size_t to = from + 1;
+        while (to < order.size() && sameValue(head, values[static_cast<std::size_t>(order[to])])) {
+            ++to;
+        }
+        std::sort(order.begin() + static_cast<std::ptrdiff_t>(from),
+                  order.begin() + static_cast<std::ptrdiff_t>(to), holdBefore);
+        for (std::size_t i = from; i < to; ++i) {
+            ranked.push_back(rankedHold{order[i], values[static_cast<std::size_t>(order[i])],
+                                        static_cast<int>(from) + 1, to - from > 1});
+        }
+        from = to;
+    }
+    return ranked;
+}
+
+std::string analysisText(const playerCards (&hand)[handSize]) {
+    std::string names;
+    for (const playerCards &c : hand) {
+        if (!names.empty()) {
+            names += ' ';
+        }
+        names += cardName(c);
+    }
+    // Texts here are appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on
+    // "literal" + temporary string.
+    std::string text = "The 32 holds of ";
+    text += names;
+    text += ", best first, by their average payout per chip staked\n"
+            "(exact, for this game's dealer and pay table):\n"
+            "\n";
+    text += rightAligned("place", placeWidth) + "  " + padded("hold", holdWidth) +
+            rightAligned("payout", payoutWidth) + "\n";
+    bool first = true;
+    for (const rankedHold &r : rankHolds(coachHolds(hand))) {
+        std::string mark = first ? "best" : "";
+        first = false;
+        if (r.tie) {
+            mark += mark.empty() ? "tie" : ", tie";
+        }
+        text += rightAligned(std::to_string(r.place), placeWidth) + "  " +
+                padded(holdForm(r.hold), holdWidth) + rightAligned(fixed6(r.value), payoutWidth);
+        text += mark.empty() ? "\n" : "  " + mark + "\n";
+    }
+    return text;
+}
+
+std::string badHandText(const std::string &reason) {
+    return "kavrel-poker: --analyse: " + reason +
+           "\nA hand is five cards such as \"KC 9C QS 6S 7C\": ranks A 2 3 4 5 6 7 8 9 10 J Q K,\n"
+           "suits H D C S (or the suit symbols).\n"
+           "Try 'kavrel-poker --help' for more information.\n";
+}
+
+int runAnalyse(const std::string &text) {
+    playerCards hand[handSize];
+    if (const std::optional<std::string> reason = readHand(text, hand)) {
+        consoleWriteError(badHandText(*reason));
+        return 2;
+    }
+    return consoleWriteOutput(analysisText(hand)) ? 0 : 1;
+}

@@ -1,0 +1,123 @@
+#include "game/odds_report.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+#include "console/text_out.h"
+#include "core/outcomes.h"
+
+namespace {
+
+constexpr int lineWidth = 60; // the progress line and its wipe
+
+// A count with thousands separated by commas: "311,875,200".
+std::string grouped(std::int64_t n) {
+    const std::string digits = std::to_string(n);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            text += ',';
+        }
+        text += digits[i];
+    }
+    return text;
+}
+
+std::string formatted(const char *format, double value) {
+    char text[64];
+    (void)std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string padded(std::string text, std::size_t width) {
+    if (text.size() < width) {
+        text.resize(width, ' ');
+    }
+    return text;
+}
+
+const char *const categoryNames[] = {
+    "royal flush", "straight flush",  "four of a kind", "full house", "flush",
+    "straight",    "three of a kind", "two pairs",      "one pair",   "no pair"};
+
+} // namespace
+
+std::string oddsReportText(const exactOdds &exact, const simulatedOdds &simulated) {
+    std::string text =
+        "What the machine pays back per chip staked\n"
+        "\n"
+        "Exact, over all " +
+        grouped(exact.deals) +
+        " ordered fresh deals (five distinct cards, dealt from\n"
+        "position 1 up as the dealer deals them when it starts at position 1), every\n"
+        "deal counted, none sampled; a hold is worth its exact average payout under\n"
+        "the dealer's replacements:\n";
+    text += "  perfect play (the coach's best hold of every deal)   " +
+            formatted("%.9f", exact.perfect) + "\n";
+    text += "  drawing all five                                      " +
+            formatted("%.9f", exact.drawAll) + "\n";
+    text += "  a casino player's habit                               " +
+            formatted("%.9f", exact.habit) + "\n";
+    text += "    (keep two pairs or better whole; else the pair; else four\n"
+            "    cards of one suit; else draw all five)\n"
+            "\n"
+            "How the hand ends under perfect play, exact:\n";
+    text +=
+        "  " + padded("final hand", 16) + "  pays  " + padded("chance", 14) + "   one deal in\n";
+    for (int c = 0; c < outcomeCount; ++c) {
+        const double chance = exact.perfectOutcomes[static_cast<std::size_t>(c)];
+        const int pays = outcomeOf(static_cast<handCategory>(c)).multiplier;
+        text += "  " + padded(categoryNames[c], 16) + formatted("%6.0f", pays) + "  " +
+                formatted("%.12f", chance) + formatted("%14.1f", 1 / chance) + "\n";
+    }
+    text += "\n"
+            "The real game, by simulation (an estimate, not exact): the dealer's position\n"
+            "and the last hand carry over into the next deal, so a deal can start past\n"
+            "position 1 and hold identical cards; perfect play in every game.\n";
+    text += "  perfect play   " + formatted("%.5f", simulated.perfect) + " +/- " +
+            formatted("%.5f", simulated.standardError) + " (one standard error), over " +
+            grouped(simulated.games) + " games\n";
+    text += "  (" + std::to_string(simulated.sessions) + " sessions of " +
+            grouped(simulated.games / std::max(simulated.sessions, 1)) +
+            " games from a fresh start; the error from the\n"
+            "  spread of their averages)\n";
+    return text;
+}
+
+std::string progressLine(const std::string &stage, double done) {
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" +
+    // temporary string.
+    std::string line = "kavrel-poker --odds: ";
+    line += stage;
+    line += ' ';
+    line += formatted("%3.0f", done * 100);
+    line += '%';
+    std::string text = "\r";
+    text += padded(line, lineWidth);
+    return text;
+}
+
+int runOdds() {
+    const int threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    const bool showProgress = consoleErrorIsTerminal();
+    // Without a terminal to show it on, no progress is asked for at all.
+    const auto show = [showProgress](const std::string &stage) -> std::function<void(double)> {
+        if (!showProgress) {
+            return nullptr;
+        }
+        return [stage](double done) { consoleWriteError(progressLine(stage, done)); };
+    };
+    if (showProgress) {
+        consoleWriteError(progressLine("the holds' tables", 0));
+    }
+    const oddsTables tables = buildOddsTables(threads);
+    const exactOdds exact = freshDealOdds(tables, threads, show("every fresh deal"));
+    const simulatedOdds simulated = simulateRealGame(tables, simulatedSessions, gamesPerSession,
+                                                     threads, show("the real game"));
+    if (showProgress) {
+        consoleWriteError("\r" + std::string(lineWidth, ' ') + "\r");
+    }
+    return consoleWriteOutput(oddsReportText(exact, simulated)) ? 0 : 1;
+}

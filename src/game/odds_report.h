@@ -1,0 +1,24 @@
+// --odds: the machine's return per chip staked, exact over every fresh deal and estimated
+// for the real game by simulation, on every core, with a progress line on a terminal.
+#pragma once
+
+#include <string>
+
+#include "coach/odds.h"
+#include "coach/odds_simulation.h"
+
+// The real game's simulation: sessions of games from a fresh start, seeded 1, 2, ...
+inline constexpr int simulatedSessions = 400;
+inline constexpr int gamesPerSession = 50000;
+
+// The text --odds prints for the figures.
+std::string oddsReportText(const exactOdds &exact, const simulatedOdds &simulated);
+
+// The progress line for a stage's share done (0 to 1), written over itself: a carriage
+// return, the text, and spaces to cover a longer line before it.
+std::string progressLine(const std::string &stage, double done);
+
+// Works the figures out on every core and prints them. While it works, the progress line
+// shows on standard error when that is a terminal, and is wiped at the end. Status 0, or 1
+// when standard output cannot be written.
+int runOdds();

@@ -1,0 +1,68 @@
+// The real game's simulation for --odds against the game itself: the game's dealer on the
+// real consoles' random source, the coach's best hold every game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <thread>
+
+#include "coach/coach_holds.h"
+#include "coach/odds_simulation.h"
+#include "console/console.h"
+#include "core/hand_rank.h"
+#include "core/outcomes.h"
+#include "core/state.h"
+#include "game/card_generator.h"
+
+namespace {
+
+const oddsTables &tables() {
+    static const oddsTables t =
+        buildOddsTables(static_cast<int>(std::max(2U, std::thread::hardware_concurrency())));
+    return t;
+}
+
+// What `games` games from a fresh start pay per chip when the game's dealer deals them
+// (seeded once: the simulation reads one stream), the dealer's position and the last hand
+// carried over, and the coach's best hold is played.
+std::int64_t playedByTheGame(std::uint32_t seed, int games) {
+    resetState();
+    consoleSeedRandom(seed);
+    std::int64_t paid = 0;
+    for (int g = 0; g < games; ++g) {
+        for (int n = 0; n < handSize; ++n) {
+            cardGenerator();
+        }
+        const int hold = bestHold(coachHolds(card));
+        for (int p = 0; p < handSize; ++p) {
+            if (((hold >> p) & 1) == 0) {
+                cardMarker = p;
+                cardGenerator();
+            }
+        }
+        paid += outcomeOf(rankHand(card)).multiplier;
+    }
+    return paid;
+}
+
+TEST(OddsSimulation, PlaysAsTheGameDealsAndTheCoachHolds) {
+    for (const std::uint32_t seed : {1U, 2U, 99U}) {
+        EXPECT_EQ(playSession(tables(), seed, 300), playedByTheGame(seed, 300)) << seed;
+    }
+}
+
+TEST(OddsSimulation, FiguresDoNotDependOnTheThreads) {
+    const simulatedOdds one = simulateRealGame(tables(), 6, 200, 1, nullptr);
+    const simulatedOdds three = simulateRealGame(tables(), 6, 200, 3, nullptr);
+    EXPECT_EQ(one.games, 1200);
+    EXPECT_EQ(one.perfect, three.perfect);
+    EXPECT_EQ(one.standardError, three.standardError);
+    std::int64_t paid = 0;
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        paid += playSession(tables(), seed, 200);
+    }
+    EXPECT_DOUBLE_EQ(one.perfect, static_cast<double>(paid) / 1200);
+    EXPECT_GT(one.standardError, 0);
+}
+
+} // namespace

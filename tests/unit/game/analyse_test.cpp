@@ -1,0 +1,141 @@
+// --analyse: reading the hand, the holds ranked with their hand-worked values, the text.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "card_notation.h"
+#include "coach/coach_holds.h"
+#include "game/analyse.h"
+#include "screen_texts.h"
+
+namespace {
+
+std::string handFrom(const playerCards (&hand)[handSize]) {
+    std::string text;
+    for (const playerCards &c : hand) {
+        text += (text.empty() ? "" : " ") + cardText(c);
+    }
+    return text;
+}
+
+TEST(AnalyseHand, ReadsRanksSuitsAndSymbols) {
+    const struct {
+        const char *written;
+        const char *cards; // card_notation
+    } cases[] = {
+        {"KC 9C QS 6S 7C", "Kc 9c Qs 6s 7c"},
+        {"10H JH QH KH 2H", "Xh Jh Qh Kh 2h"},
+        {"  ah\t2d 3c\n4s   5H ", "Ah 2d 3c 4s 5h"}, // any white space, either case
+        {"K♣ 9♣ Q♠ 6♠ 7♣", "Kc 9c Qs 6s 7c"},        // the suit symbols
+        {"10♥ 10♦ 10♣ 10♠ A♥", "Xh Xd Xc Xs Ah"},
+        {"KH KH KH KH KH", "Kh Kh Kh Kh Kh"}, // identical cards, as the game deals them
+    };
+    for (const auto &c : cases) {
+        playerCards hand[handSize];
+        EXPECT_EQ(readHand(c.written, hand), std::nullopt) << c.written;
+        EXPECT_EQ(handFrom(hand), c.cards) << c.written;
+    }
+}
+
+TEST(AnalyseHand, NamesWhatIsWrong) {
+    const std::string notACard(screenText::notACard);
+    const std::string notFive(screenText::notFiveCards);
+    const struct {
+        const char *written;
+        std::string reason;
+    } cases[] = {
+        {"KC 9C QS 6S 7X", screenText::fill(notACard, {"7X"})},
+        {"KC 1C QS 6S 7C", screenText::fill(notACard, {"1C"})},
+        {"KC 9C XS 6S 7C", screenText::fill(notACard, {"XS"})}, // ten is written 10
+        {"KC 9C QS 6S 7CC", screenText::fill(notACard, {"7CC"})},
+        {"KC 9C QS 6S C", screenText::fill(notACard, {"C"})},
+        {"KC,9C QS 6S 7C", screenText::fill(notACard, {"KC,9C"})},
+        {"KC 9C QS 6S", screenText::fill(notFive, {"4"})},
+        {"KC 9C QS 6S 7C 8C", screenText::fill(notFive, {"6"})},
+        {"", screenText::fill(notFive, {"0"})},
+        {"KC 9C QS 6S ZZ 8C", screenText::fill(notACard, {"ZZ"})}, // the bad card first
+    };
+    for (const auto &c : cases) {
+        playerCards hand[handSize];
+        EXPECT_EQ(readHand(c.written, hand), c.reason) << c.written;
+    }
+    EXPECT_EQ(badHandText("'7X' is not a card"),
+              screenText::fill(screenText::badHand, {"'7X' is not a card"}));
+}
+
+struct workedHold {
+    int hold; // bit p keeps position p
+    double value;
+    int place; // 0: not worked out
+    bool tie;
+};
+
+// Hands worked by hand. The dealer draws each replacement from the cards that differ from
+// every card below it, so a replacement may copy a kept card above it.
+TEST(AnalyseHolds, RanksHandWorkedValues) {
+    const struct {
+        const char *hand;
+        std::vector<workedHold> holds; // the first is the top row
+    } cases[] = {
+        // A made flush. Holding 1234 draws position 5 from the 48 cards other than the four
+        // below it: AH royal flush (250), 9H straight flush (125), six other aces and nines
+        // straights (9 each), seven other hearts (2H included) flushes (6 each): 471/48.
+        {"Xh Jh Qh Kh 2h", {{0b01111, 471.0 / 48, 1, false}, {0b11111, 6, 2, false}}},
+        // Four of a kind, the kicker first: the replacement at position 1 has nothing below
+        // it, so 4 of the 52 cards copy an eight and make five of a kind, which pays nothing.
+        {"2c 8h 8d 8c 8s", {{0b11111, 25, 1, false}, {0b11110, 25.0 * 48 / 52, 2, false}}},
+        // The kicker last: all 48 cards it can be keep four of a kind, a tie with standing
+        // pat, and the coach keeps the fewer cards.
+        {"8h 8d 8c 8s 2c", {{0b01111, 25, 1, true}, {0b11111, 25, 1, true}}},
+        // An identical pair of aces in one suit. Holding 1245 draws position 3 from the 50
+        // cards other than the two below it: XS royal (250), three tens straights (9), the ten
+        // other spades flushes (6): 337/50. Holding 2345 draws position 1 from all 52: the
+        // royal, the three straights and twelve spades: 349/52. Standing pat is a flush.
+        {"As Ks As Qs Js",
+         {{0b11011, 337.0 / 50, 1, false},
+          {0b11110, 349.0 / 52, 2, false},
+          {0b11111, 6, 3, false}}},
+        // Five identical kings: a flush. Holding 1234 draws position 5 from the 51 cards
+        // other than KH: the three other kings make five of a kind (nothing), the other 48
+        // four of a kind (25; four of a kind comes before a flush): 1200/51, and so do 1235,
+        // 1245 and 1345. Holding 2345 draws position 1 from all 52, and KH keeps the flush.
+        {"Kh Kh Kh Kh Kh",
+         {{0b01111, 1200.0 / 51, 1, true},
+          {0b10111, 1200.0 / 51, 1, true},
+          {0b11110, 1206.0 / 52, 5, false},
+          {0b11111, 6, 0, false}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.hand);
+        const std::vector<playerCards> cards = cardsOf(c.hand);
+        playerCards hand[handSize];
+        std::copy(cards.begin(), cards.end(), hand);
+        const std::vector<rankedHold> ranked = rankHolds(coachHolds(hand));
+        ASSERT_EQ(ranked.size(), 32U);
+        EXPECT_EQ(ranked[0].hold, c.holds[0].hold) << "the top row";
+        for (const workedHold &w : c.holds) {
+            const auto row = std::find_if(ranked.begin(), ranked.end(),
+                                          [&](const rankedHold &r) { return r.hold == w.hold; });
+            ASSERT_NE(row, ranked.end());
+            EXPECT_NEAR(row->value, w.value, 1e-12) << holdDigits(w.hold);
+            if (w.place > 0) {
+                EXPECT_EQ(row->place, w.place) << holdDigits(w.hold);
+                EXPECT_EQ(row->tie, w.tie) << holdDigits(w.hold);
+            }
+        }
+        for (std::size_t i = 1; i < ranked.size(); ++i) {
+            EXPECT_GE(ranked[i - 1].value, ranked[i].value - 1e-9) << "row " << i + 1;
+        }
+    }
+}
+
+TEST(AnalyseText, TheExampleHand) {
+    playerCards hand[handSize];
+    ASSERT_EQ(readHand("KC 9C QS 6S 7C", hand), std::nullopt);
+    EXPECT_EQ(analysisText(hand), screenText::analysisExample);
+}
+
+} // namespace
