@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     resetState();
     coachMode = coach;
+    coachResetTally(); // each input is a run of its own
     startFuzzConsole(data, size);
     checkCoachMode(coach);
     try {

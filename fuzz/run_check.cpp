@@ -94,9 +94,11 @@ struct runModel {
     playerCards finalHand[handSize] = {}; // the previous game's hand, zeroed before the first
     int games = 0;
 
-    bool coach = false;     // coach mode: the advice and the verdict
+    bool coach = false;     // coach mode: the advice, the verdict and the tally
     coachFigures figures{}; // of the hand as dealt, for both
     int held = 0;           // the hold typed: bit p set when position p is kept
+    tallyModel tally;       // of the hands settled so far
+    bool keepAtEnd = false; // the session's figures close the run at the end of input
 };
 
 runModel m;
@@ -218,6 +220,10 @@ void settleRead() {
     m.end = ending::clear;
     if (m.predicted.end) {
         m.inputEnded = true;
+        m.keepAtEnd = m.coach && m.tally.hands > 0;
+        if (m.keepAtEnd) {
+            m.expected += expectedSession(m.tally);
+        }
         m.expected += screenText::inputEnded;
         m.end = ending::exit;
         return;
@@ -409,12 +415,16 @@ void startSettled() {
     const screenText::outcomeLine &outcome = outcomeOf(card);
     m.expected = board();
     m.expected += outcome.line;
-    if (m.coach) {
-        m.expected += expectedVerdict(m.figures, m.held, static_cast<int>(m.wager));
-    }
     m.payout = m.wager * outcome.multiplier;
     m.payoutAt = m.expected.size();
-    if (m.chips + m.payout == 0) {
+    const bool gameOver = m.chips + m.payout == 0;
+    if (m.coach) {
+        const int wagerNow = static_cast<int>(m.wager);
+        m.expected += expectedVerdict(m.figures, m.held, wagerNow);
+        countHand(m.tally, m.figures, m.held, wagerNow, m.payout);
+        m.expected += gameOver ? expectedSession(m.tally) : expectedTally(m.tally);
+    }
+    if (gameOver) {
         m.expected += screenText::farewell;
         m.end = ending::exit;
     } else {
@@ -519,7 +529,8 @@ void checkNoticeWait() {
 void checkKeepScreen() {
     beforeCall();
     requireEnding(ending::exit, "the screen kept at the wrong moment");
-    require(!m.inputEnded, "the screen kept at the end of input, not at game over");
+    require(!m.inputEnded || m.keepAtEnd,
+            "the screen kept at the end of input with no session's figures on it");
     m.screenKept = true;
 }
 
@@ -603,6 +614,8 @@ void checkExit(int status) {
     require(status == 0, "the exit status is not 0");
     if (m.inputEnded) {
         require(fuzzInputConsumed() == m.input.size(), "the run ended before its input");
+        require(m.screenKept == m.keepAtEnd,
+                "the session's figures at the end of input did not stay on the terminal");
     } else {
         require(chips == 0, "game over with chips left");
         require(m.screenKept, "game over without keeping its screen");
