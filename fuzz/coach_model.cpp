@@ -241,3 +241,14 @@ std::string expectedSession(const tallyModel &t) {
                       {std::to_string(t.advised), handsText(t.hands), givenAwayText(t.givenAway),
                        std::to_string(t.won), chipsText(t.bestExpected, 2)});
 }
+
+bool warnsAbout(const coachFigures &f, int held) {
+    return !asGoodAs(valueOf(f, held), valueOf(f, bestOf(f, -1)));
+}
+
+std::string expectedWarning(const coachFigures &f, int held, int wager) {
+    const int best = bestOf(f, -1);
+    // The difference first, then the wager, as the game works it out.
+    const double less = (valueOf(f, best) - valueOf(f, held)) * wager;
+    return text::fill(text::coachWarning, {nameOf(held), givenAwayText(less), nameOf(best)});
+}

@@ -30,6 +30,12 @@ std::string expectedAdvice(const coachFigures &f, int wager);
 // The verdict for the hold kept (bit p: position p kept), with the line end in front.
 std::string expectedVerdict(const coachFigures &f, int held, int wager);
 
+// True when --warn warns about the hold kept (bit p: position p): it is worth less than the best.
+bool warnsAbout(const coachFigures &f, int held);
+
+// The warning about that hold at the wager, with its line end.
+std::string expectedWarning(const coachFigures &f, int held, int wager);
+
 // The practice tally, as the model keeps it: the hands settled, those whose hold was worth as
 // much as the best, the chips the others gave away, the chips paid and the best holds' worth.
 struct tallyModel {
