@@ -72,6 +72,8 @@ struct runModel {
     bool exited = false;
     bool begun = false;
     bool screenKept = false;
+    bool keepAtEnd = false; // the session's figures close the run at the end of input
+    bool warn = false;      // --warn
 
     // The game changes these right after the screen reaches the given length.
     std::size_t wagerResetAt = never;
@@ -95,12 +97,10 @@ struct runModel {
     playerCards finalHand[handSize] = {}; // the previous game's hand, zeroed before the first
     int games = 0;
 
+    int held = 0;           // the hold typed: bit p set when position p is kept
     bool coach = false;     // coach mode: the advice, the verdict and the tally
     coachFigures figures{}; // of the hand as dealt, for both
-    int held = 0;           // the hold typed: bit p set when position p is kept
     tallyModel tally;       // of the hands settled so far
-    bool keepAtEnd = false; // the session's figures close the run at the end of input
-    bool warn = false;      // --warn
 };
 
 runModel m;
