@@ -2,8 +2,9 @@
 # CI stage: cross-builds the game and its unit tests for 64-bit Windows with MinGW-w64, runs
 # the unit tests under Wine, builds the release archive kavrel-poker-<version>-win64.zip and
 # checks what it holds, then unpacks it and runs the unpacked kavrel-poker.exe: the
-# byte-checked smoke run with piped input, and its key waits on a Wine console in a detached
-# tmux terminal. The archive is left in $build/release.
+# byte-checked smoke run with piped input, and on a Wine console in detached tmux terminals its
+# key waits, its screens (the hand's suits and frames, the player's screen given back, the end
+# of a console of its own). The archive is left in $build/release.
 # Runs as root with no terminal; installs what it needs on Debian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -102,3 +103,6 @@ WINE="$wine" tests/windows/smoke.sh "$exe"
 
 echo "== key waits of the unpacked kavrel-poker.exe on a Wine console in tmux"
 WINE="$wine" tests/windows/console_keys.sh "$exe"
+
+echo "== screens of the unpacked kavrel-poker.exe on a Wine console in tmux"
+WINE="$wine" tests/windows/console_screens.sh "$exe"

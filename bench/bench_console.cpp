@@ -72,6 +72,12 @@ bool backendWindowChanged() { return false; }
 
 void backendSleepSecond() {}
 
+consoleKind backendKind() { return consoleKind::posixTerminal; }
+
+bool backendWindowIsOwn() { return false; }
+
+void backendFitWindow(consoleSize /*need*/) {}
+
 void backendExit(int status, bool /*keepScreen*/) { throw benchExited{status}; }
 
 // Standard input, the clock and the random source, in place of the real platforms' ones.

@@ -99,6 +99,13 @@ bool backendWindowChanged() { return false; }
 
 void backendSleepSecond() { checkSleep(); }
 
+// A terminal of the player's: never fitted, no wait at the end.
+consoleKind backendKind() { return consoleKind::posixTerminal; }
+
+bool backendWindowIsOwn() { return false; }
+
+void backendFitWindow(consoleSize /*need*/) {}
+
 void backendExit(int status, bool keepScreen) {
     if (keepScreen) {
         checkKeepScreen();

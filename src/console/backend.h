@@ -73,6 +73,18 @@ bool backendWindowChanged();
 // input_and_clock.cpp's.
 void backendSleepSecond();
 
+// Which console this is: for the texts that name its keys and how its window grows.
+consoleKind backendKind();
+
+// True when the console window is the game's alone, opened for it (a Windows console no other
+// process is attached to, as after a double-click): it closes as the game ends. Then the
+// screen layer fits the window to the screens (backendFitWindow) and, at the end, keeps the
+// last screen on show until a key. False where output is not a console.
+bool backendWindowIsOwn();
+// Makes the window and its buffer at least need, as far as the screen allows; a larger window
+// stays as it is. Called only where backendWindowIsOwn, before the first screen.
+void backendFitWindow(consoleSize need);
+
 // Gives the terminal back and ends the process with status; the screen layer has sent
 // everything. With keepScreen, where the screens were on an alternate screen, the screen on
 // show (screenShownText) is printed once more on the normal one, followed by a line end.
@@ -89,6 +101,8 @@ std::string_view screenShownText();
 // Sends the screen on show again in full, from a clear: the main flow's one entry point for a
 // redraw. Text built but not yet sent stays for the next flush.
 void screenRedraw();
+// The line under the last screen while a window of the game's own waits for its last key.
+extern const std::string_view closeWindowLine;
 // Forgets everything the screen layer holds (the screen being built, the clear, the screen on
 // show, the kept screen), as at the start of a process: for the test, fuzz and bench
 // backends, which play many runs in one process.

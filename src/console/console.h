@@ -13,6 +13,14 @@ struct consoleSize {
     int rows = 0;
 };
 
+// The kind of console the game runs in, which decides the keys the help names and how the size
+// notice says to make the window larger.
+enum class consoleKind {
+    posixTerminal,
+    windowsConsole,
+};
+consoleKind consoleKindOf();
+
 // Takes the terminal for the run, before the first screen: where the terminal interprets
 // escape sequences, the screens go to its alternate screen, and every way out puts the
 // terminal back as it was found. Called once.
@@ -30,6 +38,13 @@ void consoleWaitKey();
 // The size of the window the screens are shown in; {0, 0} when it is not known (output
 // that is no terminal, a terminal that does not tell).
 consoleSize consoleWindowSize();
+// Where the window is the game's own (a Windows console opened for it alone, as after a
+// double-click), makes it large enough for screens of size need and one line more, for the
+// line that keeps the last screen on show at the end, as far as the screen allows, and returns
+// true: the window's size is then worth asking again. Elsewhere the window is the player's; it
+// is left as it is, and the answer is false. Called once, after consoleBegin and before the
+// first screen.
+bool consoleFitWindow(consoleSize need);
 // Like consoleWaitKey, but also ends when the window's size changes. True when a key
 // ended it (and was consumed), false for a change of size.
 bool consoleWaitKeyOrResize();
@@ -44,5 +59,7 @@ std::uint32_t consoleRandom();
 // The current screen is to stay on the terminal after the exit: where the screens were on
 // the alternate screen, consoleExit prints it once more on the normal one, then a newline.
 void consoleKeepScreen();
-// Flushes, leaves the terminal as it was found and ends the process.
+// Flushes, leaves the terminal as it was found and ends the process. In a window of the game's
+// own, which closes with it, the last screen first stays on show, with closeWindowLine under
+// it, until a key.
 [[noreturn]] void consoleExit(int status);

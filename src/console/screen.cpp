@@ -23,6 +23,10 @@ std::size_t shownPrefix = 0;
 
 } // namespace
 
+const std::string_view closeWindowLine = "Press any key to close this window.";
+
+consoleKind consoleKindOf() { return backendKind(); }
+
 void consoleBegin() {
     backendBlockRedraws();
     shown = backendBegin();
@@ -89,6 +93,14 @@ bool consoleWaitKeyOrResize() {
 
 consoleSize consoleWindowSize() { return backendWindowSize(); }
 
+bool consoleFitWindow(consoleSize need) {
+    if (!backendWindowIsOwn()) {
+        return false;
+    }
+    backendFitWindow({need.columns, need.rows + 1});
+    return true;
+}
+
 void consoleSleepSecond() {
     consoleFlush(); // the screen before the pause is on show during it
     backendSleepSecond();
@@ -96,7 +108,29 @@ void consoleSleepSecond() {
 
 void consoleKeepScreen() { keepScreen = true; }
 
+namespace {
+
+// The window closes as the process ends: the last screen stays on show, with a line of its own
+// under it, until a key. The line is not part of the screen kept on the player's buffer.
+void holdLastScreen() {
+    consoleFlush();
+    const std::size_t screenEnd = shown.size();
+    if (screenEnd > shownPrefix && shown.back() != '\n') {
+        consoleWrite("\n");
+    }
+    consoleWrite(closeWindowLine);
+    consoleWaitKey();
+    backendBlockRedraws();
+    shown.resize(screenEnd);
+    backendUnblockRedraws();
+}
+
+} // namespace
+
 void consoleExit(int status) {
+    if (backendWindowIsOwn()) {
+        holdLastScreen();
+    }
     consoleFlush();
     backendExit(status, keepScreen);
 }

@@ -42,7 +42,7 @@ std::string givenAwayText(double chips);
 // so far and what the others gave away on average, in chips.
 std::string coachTallyText(const practiceTally &tally);
 
-// The closing line, at game over in place of the tally and at the end of input, with the line
+// The session line, at game over in place of the tally and at the end of input, with the line
 // end in front of it: the hands, those played as advised, the chips given away, and the chips
 // won against the best holds' expected winnings on the same deals.
 std::string coachSessionText(const practiceTally &tally);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "console/console.h"
 #include "console/text_out.h"
 #include "game/analyse.h"
 #include "game/coach_mode.h"
@@ -27,7 +28,7 @@ int main(int argc, char *argv[]) {
         return 2;
     }
     if (options.help) {
-        return printAndEnd(helpText());
+        return printAndEnd(helpText(consoleKindOf()));
     }
     if (options.version) {
         return printAndEnd(versionText());

@@ -84,7 +84,8 @@ gameOptions parseOptions(int argc, const char *const argv[]) {
     return options;
 }
 
-std::string helpText() {
+std::string helpText(consoleKind on) {
+    const bool windows = on == consoleKind::windowsConsole;
     const consoleSize need = screenSizeNeeded(false);
     const consoleSize needWithCoach = screenSizeNeeded(true);
     std::string text =
@@ -94,8 +95,11 @@ std::string helpText() {
         "the run ends when the chips are gone.\n"
         "\n"
         "Keys: any key leaves the title screen and starts the next game; Enter ends\n"
-        "the wager and the hold entry; end of input at a prompt (Ctrl-D; Ctrl-Z and\n"
-        "Enter on Windows) ends the game; Ctrl-C or Ctrl-\\ quits; Ctrl-Z suspends.\n"
+        "the wager and the hold entry; " +
+        std::string(windows ? "Ctrl-Z then Enter at a prompt ends the game;\n"
+                              "Ctrl-C quits.\n"
+                            : "end of input at a prompt (Ctrl-D) ends the\n"
+                              "game; Ctrl-C or Ctrl-\\ quits; Ctrl-Z suspends.\n") +
         "\n"
         "The window must be at least " +
         std::to_string(need.columns) + " columns wide and " + std::to_string(need.rows) +
@@ -108,7 +112,8 @@ std::string helpText() {
         names.resize(20, ' ');
         text += "  " + names + std::string(spec.description) + "\n";
     }
-    text += "\nThe rules and the pay table: man 6 kavrel-poker\n";
+    text += windows ? "\nThe rules and the pay table: README.txt, beside kavrel-poker.exe\n"
+                    : "\nThe rules and the pay table: man 6 kavrel-poker\n";
     return text;
 }
 

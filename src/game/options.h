@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "console/console.h"
+
 struct gameOptions {
     bool help = false;                  // -h, --help
     bool version = false;               // --version
@@ -25,8 +27,9 @@ struct gameOptions {
 // options, and every argument after it is an operand. Touches nothing.
 gameOptions parseOptions(int argc, const char *const argv[]);
 
-// The usage, for --help: what the game is, its keys, the window it needs and its options.
-std::string helpText();
+// The usage, for --help: what the game is, its keys, the window it needs and its options; the
+// keys and where the rules are written as in the kind of console given.
+std::string helpText(consoleKind on);
 // "kavrel-poker <version>" and a line end, for --version.
 std::string versionText();
 // The two lines for standard error when an argument is not understood: an unknown option,

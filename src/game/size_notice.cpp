@@ -12,29 +12,40 @@ bool windowFits(consoleSize have, consoleSize need) {
     return have.columns >= need.columns && have.rows >= need.rows;
 }
 
-std::string sizeNoticeText(consoleSize need, consoleSize have) {
+std::string sizeNoticeText(consoleSize need, consoleSize have, consoleKind on) {
+    // A console window grows by its edge, by maximizing or, in cells, with a smaller font.
+    const char *howToGrow =
+        on == consoleKind::windowsConsole
+            ? "To make it larger, drag an edge of the window or maximize it;\n"
+              "with a smaller font (Ctrl and the mouse wheel) more fits in it.\n"
+              "\n"
+            : "";
     return "Kavrel Poker needs a window of at least " + std::to_string(need.columns) +
            " columns and " + std::to_string(need.rows) + " rows;\nthis one has " +
            std::to_string(have.columns) + " columns and " + std::to_string(have.rows) +
-           " rows.\n\nThe game starts as soon as the window is large enough,\n"
+           " rows.\n\n" + howToGrow +
+           "The game starts as soon as the window is large enough,\n"
            "or at once when you press any key.\n";
 }
 
 void sizeNotice() {
     consoleSize need{}; // worked out once, and only for a window whose size is known
     for (;;) {
-        const consoleSize have = consoleWindowSize();
+        consoleSize have = consoleWindowSize();
         if (!sizeKnown(have)) {
             return;
         }
         if (!sizeKnown(need)) {
             need = screenSizeNeeded(coachMode);
+            if (consoleFitWindow(need)) {
+                have = consoleWindowSize(); // a window of the game's own, fitted to the screens
+            }
         }
         if (windowFits(have, need)) {
             return;
         }
         consoleClear();
-        consoleWrite(sizeNoticeText(need, have));
+        consoleWrite(sizeNoticeText(need, have, consoleKindOf()));
         if (consoleWaitKeyOrResize()) {
             return; // play anyway
         }

@@ -12,11 +12,13 @@ bool sizeKnown(consoleSize size);
 // or scrolling; a size that is not known (0 in either direction) counts as fitting.
 bool windowFits(consoleSize have, consoleSize need);
 
-// The notice's text: the size the game needs, the size it has, and how to go on.
-std::string sizeNoticeText(consoleSize need, consoleSize have);
+// The notice's text: the size the game needs, the size it has, how to get a larger window on
+// the kind of console given, and how to go on.
+std::string sizeNoticeText(consoleSize need, consoleSize have, consoleKind on);
 
-// While the window is known to be too small for the screens, shows the notice and waits:
-// each change of the window's size checks it again and redraws the notice, and any key plays
-// anyway. Returns at once when the window fits, or when its size is not known; the size the
-// screens need is worked out only for a window whose size is known.
+// A window of the game's own whose size is known is first fitted to the screens
+// (consoleFitWindow). Then, while the window is known to be too small for the screens, shows the
+// notice and waits: each change of the window's size checks it again and redraws the notice, and
+// any key plays anyway. Returns at once when the window fits, or when its size is not known; the
+// size the screens need is worked out only for a window whose size is known.
 void sizeNotice();

@@ -175,6 +175,15 @@ void backendSleepSecond() {
     ++current.sleeps;
 }
 
+consoleKind backendKind() { return current.kind; }
+
+bool backendWindowIsOwn() { return current.ownWindow; }
+
+void backendFitWindow(consoleSize need) {
+    current.events.push_back(consoleEvent::fitWindow);
+    current.fittedTo.push_back(need);
+}
+
 void backendExit(int status, bool keepScreen) {
     if (keepScreen) {
         current.events.push_back(consoleEvent::keepScreen);

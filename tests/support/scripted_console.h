@@ -19,8 +19,8 @@ struct consoleExited {
 // alternate screen on a POSIX terminal); clear: a screen sent with the clear in front of it;
 // flush: text sent that continues the screen on show; keyWait: a key read; keyOrResizeWait:
 // the wait of the size notice; read: a line of standard input taken by the game, or its end
-// found; keepScreen: the exit keeps the screen on show on the terminal; exit: the process
-// ends.
+// found; fitWindow: the window is fitted to the screens (a window of the game's own);
+// keepScreen: the exit keeps the screen on show on the terminal; exit: the process ends.
 enum class consoleEvent {
     begin,
     clear,
@@ -29,6 +29,7 @@ enum class consoleEvent {
     sleep,
     flush,
     read,
+    fitWindow,
     keepScreen,
     exit
 };
@@ -41,6 +42,10 @@ struct scriptedConsole {
     // How each wait of the size notice ends in turn: true a key, false a change of size.
     // Once they are used up, a key.
     std::vector<bool> noticeWaitKeys;
+    // The console the backend reports: its kind, and whether the window is the game's own.
+    consoleKind kind = consoleKind::posixTerminal;
+    bool ownWindow = false;
+    std::vector<consoleSize> fittedTo; // each size the window was fitted to
     // Each line of standard input joins the current screen when the game reads it, as a
     // terminal echoes a line typed at a prompt.
     bool echoInput = false;

@@ -158,6 +158,8 @@ def _main(args):
         pattern = _ere_escape(parts[0])
         pattern += b"".join(m + _ere_escape(p) for m, p in zip(marks, parts[1:]))
         out.write(pattern + b"\n")
+    elif args[:1] == ["text"] and len(args) == 2:
+        out.write(utf8_of(TEXT[args[1]]))
     elif args == ["outcomes"]:
         for o in OUTCOMES:
             out.write(utf8_of(o.line).strip() + b"\n")
@@ -167,7 +169,8 @@ def _main(args):
         for entry in OUTCOMES + PAY_ROWS + GLYPHS:
             print(entry)
     else:
-        sys.exit("usage: screen_texts.py [line NAME N [VALUE...] | regex NAME N [REGEX...] | outcomes]")
+        sys.exit("usage: screen_texts.py [line NAME N [VALUE...] | regex NAME N [REGEX...] | text NAME"
+                 " | outcomes]")
 
 
 if __name__ == "__main__":

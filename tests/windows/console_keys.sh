@@ -34,8 +34,9 @@ shows() { local line; for line in "$@"; do screen | grep -Fq -e "$line" && retur
 # The lines looked for, from the tests' text copy, as the window shows them.
 texts=$(cd "$(dirname "$0")/../texts" && pwd)/screen_texts.py
 text_line() { python3 "$texts" line "$@"; }
-notice_needs=$(text_line sizeNotice 1 113 31)
-notice_has=$(text_line sizeNotice 2 80 24)
+notice_needs=$(text_line sizeNoticeWindows 1 113 31)
+notice_has=$(text_line sizeNoticeWindows 2 80 24)
+notice_how=$(text_line sizeNoticeWindows 4) # how a console window grows
 title=$(text_line title 7) # the row with "Press any key to"
 title_start=${title:0:60}  # as much of it as an 80-column window shows on the row, without
 title_start=${title_start%"${title_start##*[! ]}"} # the spaces at its end, which it trims
@@ -47,6 +48,7 @@ tmux new-session -d -s small -x 80 -y 24 "$(printf '%q ' "$wine" "$exe"); sleep 
 session=small
 wait_for "$notice_needs"
 shows "$notice_has" || fail "the notice does not give the size"
+shows "$notice_how" || fail "the notice does not say how to make the window larger"
 tmux send-keys -t small x
 wait_for "$title_start"
 tmux kill-session -t small

@@ -20,8 +20,9 @@ if [ "$status" -ne 0 ]; then
 fi
 python3 "$here/check_smoke_output.py" "$work/out"
 
-# The command line: --version on standard output, an unknown option on standard error with
-# status 2, before anything else happens. The lines expected come from the tests' text copy.
+# The command line: --version and --help on standard output, an unknown option on standard
+# error with status 2, before anything else happens. The texts expected come from the tests'
+# text copy.
 texts="$here/../texts/screen_texts.py"
 version_line=$(python3 "$texts" regex versionLine 1 '[0-9]+\.[0-9]+\.[0-9]+')
 unknown_line=$(python3 "$texts" line unknownOption 1 --bogus)
@@ -38,4 +39,12 @@ if [ "$status" -ne 2 ] || [ -s "$work/out" ] ||
     echo "smoke run: --bogus gave status $status, expected 2 and a message on stderr" >&2
     exit 1
 fi
-echo "smoke run: --version and an unknown option answered"
+# --help names the Windows console's keys: the copy's Windows help, line for line.
+status=0
+timeout 60 "$wine" "$exe" --help </dev/null >"$work/out" 2>"$work/err" || status=$?
+if [ "$status" -ne 0 ] || ! tr -d '\r' <"$work/out" | cmp -s - <(python3 "$texts" text helpTextWindows); then
+    echo "smoke run: --help gave status $status and not the Windows help:" >&2
+    tr -d '\r' <"$work/out" | diff - <(python3 "$texts" text helpTextWindows) >&2 || true
+    exit 1
+fi
+echo "smoke run: --version, --help and an unknown option answered"

@@ -1,6 +1,7 @@
 // POSIX backend, the window: the size of standard output's terminal, and whether it may have
-// changed since it was last asked. The signal handlers note a change of size, and a continue
-// after a stop (the window may have been resized meanwhile).
+// changed since it was last asked; the terminal is the player's, never fitted or held open. The
+// signal handlers note a change of size, and a continue after a stop (the window may have been
+// resized meanwhile).
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -25,3 +26,9 @@ consoleSize backendWindowSize() {
 }
 
 bool backendWindowChanged() { return windowChanged != 0; }
+
+consoleKind backendKind() { return consoleKind::posixTerminal; }
+
+bool backendWindowIsOwn() { return false; }
+
+void backendFitWindow(consoleSize /*need*/) {}

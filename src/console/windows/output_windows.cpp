@@ -1,33 +1,50 @@
-// Windows backend, output side: raw code page 437 output in one write per screen, and the
-// exit. The console shows the bytes through its own code page; nothing is set on it. Also
+// Windows backend, output side. On a console, each screen goes out as UTF-16 in one
+// WriteConsoleW call, so the suits and frames show whatever the console's code page and
+// whether or not it interprets escape sequences; where it can interpret them, the screens are
+// drawn on its alternate screen and the player's screen comes back at the end. Output that is
+// no console (a file, a pipe) gets the code page 437 bytes as they are. Every way out (the
+// end, Ctrl-C, Ctrl-Break, closing the window, a failed write) gives the console back. Also
 // whether standard error is a console, for the options that answer without a screen.
 #include <io.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "console/backend.h"
+#include "console/cp437.h"
 #include "console/text_out.h"
-#include "console/windows/windows_api.h"
+#include "console/windows/console_windows.h"
 
 namespace {
 
-// Blanks the whole screen buffer and puts the cursor at the top left, as "cls" does, without
-// starting a command interpreter. Output that is not a console (a file, a pipe) is left alone.
-void clearConsoleBuffer(HANDLE out) {
-    CONSOLE_SCREEN_BUFFER_INFO info;
-    if (GetConsoleScreenBufferInfo(out, &info) == 0) {
-        return;
-    }
-    const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
-    const COORD home = {0, 0};
-    DWORD written = 0;
-    FillConsoleOutputCharacterA(out, ' ', cells, home, &written);
-    FillConsoleOutputAttribute(out, info.wAttributes, cells, home, &written);
-    SetConsoleCursorPosition(out, home);
-}
+constexpr std::string_view enterAltScreen = "\x1b[?1049h";
+constexpr std::string_view leaveAltScreen = "\x1b[?1049l";
+// Cursor home and erase the display; the console's own scrollback is left alone.
+constexpr std::string_view clearSequence = "\x1b[H\x1b[2J";
+
+// Decided once, by backendBegin.
+HANDLE output = INVALID_HANDLE_VALUE;
+bool outputIsConsole = false;
+DWORD outputModeAtStart = 0;
+bool useEscapes = false; // the console took virtual-terminal processing
+
+// Changed only with the lock held.
+bool onAltScreen = false;
+bool givenBack = false;
+// Set once the console is all given back; read by the console-event handler without the lock,
+// which a failed write's last key wait keeps.
+std::atomic<bool> consoleRestored = false;
+
+CRITICAL_SECTION consoleLock;
+
+// The lock exists before anything can take it: the console-event handler is installed after it.
+struct lockSetup {
+    lockSetup() { InitializeCriticalSection(&consoleLock); }
+} setupLock;
 
 // The system's text for an error code, without its line end.
 std::string errorText(DWORD error) {
@@ -44,50 +61,229 @@ std::string errorText(DWORD error) {
     return out;
 }
 
-// Standard output refused the screen: say why on standard error and end with status 1.
+// Writes all of bytes to a file or pipe as they are; the error code when that fails.
+DWORD writeBytes(HANDLE to, std::string_view bytes) {
+    while (!bytes.empty()) {
+        DWORD n = 0;
+        if (WriteFile(to, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr) == 0) {
+            return GetLastError();
+        }
+        if (n == 0) {
+            return ERROR_WRITE_FAULT;
+        }
+        bytes.remove_prefix(n);
+    }
+    return ERROR_SUCCESS;
+}
+
+// Writes all of text to the console; one call takes a whole screen. The error code when that
+// fails.
+DWORD writeConsoleText(HANDLE to, const std::u16string &text) {
+    const std::wstring wide(text.begin(), text.end());
+    std::wstring_view rest = wide;
+    while (!rest.empty()) {
+        DWORD n = 0;
+        if (WriteConsoleW(to, rest.data(), static_cast<DWORD>(rest.size()), &n, nullptr) == 0) {
+            return GetLastError();
+        }
+        if (n == 0) {
+            return ERROR_WRITE_FAULT;
+        }
+        rest.remove_prefix(n);
+    }
+    return ERROR_SUCCESS;
+}
+
+// Blanks the whole screen buffer and puts the cursor at the top left, as "cls" does, without
+// starting a command interpreter: the clear of a console that takes no escape sequences.
+void clearConsoleBuffer() {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (GetConsoleScreenBufferInfo(output, &info) == 0) {
+        return;
+    }
+    const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+    const COORD home = {0, 0};
+    DWORD written = 0;
+    FillConsoleOutputCharacterW(output, L' ', cells, home, &written);
+    FillConsoleOutputAttribute(output, info.wAttributes, cells, home, &written);
+    SetConsoleCursorPosition(output, home);
+}
+
+// Wine's console takes the virtual-terminal mode without interpreting the sequences itself. In a
+// Unix terminal the terminal interprets them; in Wine's own console window (the one it opens
+// when no terminal started it) they would show as text, so there the screens are cleared
+// through the console's calls.
+bool escapesShowAsText() {
+    const HMODULE system = GetModuleHandleW(L"ntdll.dll");
+    const bool wine = system != nullptr && GetProcAddress(system, "wine_get_version") != nullptr;
+    return wine && IsWindowVisible(GetConsoleWindow()) != 0;
+}
+
+// A write to standard output failed: give the console back, say why on standard error, keep a
+// window of the game's own open until a key, end with status 1.
 [[noreturn]] void outputFailed(DWORD error) {
-    const std::string message =
+    lockConsole();
+    giveConsoleBack(false);
+    std::string message =
         "kavrel-poker: cannot write to standard output: " + errorText(error) + "\n";
-    DWORD n = 0;
-    WriteFile(GetStdHandle(STD_ERROR_HANDLE), message.data(), static_cast<DWORD>(message.size()),
-              &n, nullptr);
+    const bool hold = backendWindowIsOwn();
+    if (hold) {
+        message += std::string(closeWindowLine) + "\n";
+    }
+    (void)writeBytes(GetStdHandle(STD_ERROR_HANDLE), message);
+    if (hold && backendStartKeyWait()) {
+        backendReadKey();
+        backendEndKeyWait();
+    }
     std::exit(1);
+}
+
+// Ctrl-C, Ctrl-Break, the window closed, the user logging off or the system shutting down:
+// the handler runs on a thread of its own. It waits for a screen being written, gives the
+// console back and ends the process as the system's own handler would.
+BOOL WINAPI onConsoleEvent(DWORD /*event*/) {
+    if (!consoleRestored) {
+        lockConsole();
+        giveConsoleBack(false);
+    }
+    ExitProcess(STATUS_CONTROL_C_EXIT);
 }
 
 } // namespace
 
+void lockConsole() { EnterCriticalSection(&consoleLock); }
+
+void unlockConsole() { LeaveCriticalSection(&consoleLock); }
+
+void giveConsoleBack(bool keepScreen) {
+    if (givenBack) {
+        return;
+    }
+    givenBack = true;
+    if (onAltScreen) {
+        // One write: back to the player's screen, and there the last screen once more.
+        std::u16string text;
+        appendUtf16(text, leaveAltScreen);
+        if (keepScreen) {
+            appendUtf16(text, screenShownText());
+            text += u'\n';
+        }
+        onAltScreen = false;
+        (void)writeConsoleText(output, text);
+    }
+    if (outputIsConsole) {
+        SetConsoleMode(output, outputModeAtStart);
+    }
+    DWORD keyboardMode = 0;
+    if (keyboardModeAtStart(keyboardMode)) {
+        SetConsoleMode(consoleKeyboard(), keyboardMode);
+    }
+    consoleRestored = true;
+}
+
+// The screens are built as code page 437; a console gets them as UTF-16 (backendSend).
 screenCharset backendCharset() { return screenCharset::cp437; }
 
-// The console has no alternate screen; each screen replaces the last one in place, and a
-// redraw needs nothing in front of the text.
-std::string backendBegin() { return {}; }
+consoleKind backendKind() { return consoleKind::windowsConsole; }
 
-// The clear goes through the console's calls just before the screen is written.
-void backendSend(std::string_view bytes, bool newScreen) {
-    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (newScreen) {
-        clearConsoleBuffer(out);
+// Virtual-terminal processing, where the console has it (Windows 10 and later, Windows
+// Terminal, Wine), gives the alternate screen and a clear in the same write as the screen.
+// Processed output (tabs, line ends) is kept on, and a line feed also returns the carriage.
+std::string backendBegin() {
+    output = GetStdHandle(STD_OUTPUT_HANDLE);
+    outputIsConsole = GetConsoleMode(output, &outputModeAtStart) != 0;
+    if (outputIsConsole) {
+        const DWORD withEscapes =
+            (outputModeAtStart | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING) &
+            ~static_cast<DWORD>(DISABLE_NEWLINE_AUTO_RETURN);
+        useEscapes = !escapesShowAsText() && SetConsoleMode(output, withEscapes) != 0;
+        if (!useEscapes) {
+            SetConsoleMode(output, outputModeAtStart | ENABLE_PROCESSED_OUTPUT);
+        }
     }
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        const DWORD chunk = static_cast<DWORD>(bytes.size() - sent);
-        DWORD n = 0;
-        if (WriteFile(out, bytes.data() + sent, chunk, &n, nullptr) == 0) {
-            outputFailed(GetLastError());
+    (void)consoleKeyboard(); // opened, and its mode read, before anything changes it
+    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+    return {};
+}
+
+// With escapes, the first write enters the alternate screen and a clear is a sequence in front
+// of the screen; without, the console's calls clear it just before the screen is written.
+void backendSend(std::string_view bytes, bool newScreen) {
+    if (!outputIsConsole) {
+        const DWORD error = writeBytes(output, bytes);
+        if (error != ERROR_SUCCESS) {
+            outputFailed(error);
         }
-        if (n == 0) {
-            outputFailed(ERROR_WRITE_FAULT);
+        return;
+    }
+    std::u16string text;
+    if (useEscapes && !onAltScreen && !givenBack) {
+        appendUtf16(text, enterAltScreen);
+        onAltScreen = true; // set first: after a failed write the exit still leaves it
+    }
+    if (newScreen) {
+        if (useEscapes) {
+            appendUtf16(text, clearSequence);
+        } else {
+            clearConsoleBuffer();
         }
-        sent += n;
+    }
+    appendUtf16(text, bytes);
+    const DWORD error = writeConsoleText(output, text);
+    if (error != ERROR_SUCCESS) {
+        outputFailed(error);
     }
 }
 
-// Nothing redraws behind the main flow's back here.
-void backendBlockRedraws() {}
+// The lock keeps the console-event handler waiting while a screen goes out.
+void backendBlockRedraws() { lockConsole(); }
 
-void backendUnblockRedraws() {}
+void backendUnblockRedraws() { unlockConsole(); }
 
-// The last screen stays in the console anyway.
-void backendExit(int status, bool /*keepScreen*/) { std::exit(status); }
+// The only process attached to the console is the game: the console was opened for it and
+// closes with it. Wine reports one process for every program started from a Unix shell.
+bool backendWindowIsOwn() {
+    static const bool own = [] {
+        DWORD processes[2];
+        DWORD mode = 0;
+        return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0 &&
+               GetConsoleProcessList(processes, 2) == 1;
+    }();
+    return own;
+}
+
+// The buffer first, at least as large as the window is to be, then the window; each only
+// grows, and the window no more than the largest the screen and font allow.
+void backendFitWindow(consoleSize need) {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (GetConsoleScreenBufferInfo(output, &info) == 0) {
+        return;
+    }
+    const COORD largest = GetLargestConsoleWindowSize(output);
+    const SMALL_RECT window = info.srWindow;
+    const int columns = window.Right - window.Left + 1;
+    const int rows = window.Bottom - window.Top + 1;
+    const int wantColumns = std::max(columns, std::min(need.columns, int{largest.X}));
+    const int wantRows = std::max(rows, std::min(need.rows, int{largest.Y}));
+    if (wantColumns == columns && wantRows == rows) {
+        return;
+    }
+    const COORD buffer = {
+        static_cast<SHORT>(std::max(int{info.dwSize.X}, window.Left + wantColumns)),
+        static_cast<SHORT>(std::max(int{info.dwSize.Y}, window.Top + wantRows))};
+    if (buffer.X != info.dwSize.X || buffer.Y != info.dwSize.Y) {
+        SetConsoleScreenBufferSize(output, buffer);
+    }
+    const SMALL_RECT grown = {window.Left, window.Top,
+                              static_cast<SHORT>(window.Left + wantColumns - 1),
+                              static_cast<SHORT>(window.Top + wantRows - 1)};
+    SetConsoleWindowInfo(output, TRUE, &grown);
+}
+
+void backendExit(int status, bool keepScreen) {
+    lockConsole(); // kept: a console event from now on waits, or finds the console given back
+    giveConsoleBack(keepScreen);
+    std::exit(status);
+}
 
 bool consoleErrorIsTerminal() { return _isatty(_fileno(stderr)) != 0; }

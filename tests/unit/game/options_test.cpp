@@ -110,17 +110,27 @@ TEST(Options, ReadsTheTrainersOptions) {
     }
 }
 
-// The help as the copy has it, and it reads in a default 80-column window.
+// The help as the copy has it for each kind of console, naming only that console's keys, and it
+// reads in a default 80-column window.
 TEST(Options, HelpAsTheCopyHasIt) {
-    const std::string help = helpText();
-    EXPECT_EQ(help, screenText::helpText);
-    std::size_t start = 0;
-    for (std::size_t end = help.find('\n'); end != std::string::npos;
-         end = help.find('\n', start)) {
-        EXPECT_LE(end - start, 80U) << help.substr(start, end - start);
-        start = end + 1;
+    const struct {
+        consoleKind kind;
+        std::string_view expected;
+    } cases[] = {
+        {consoleKind::posixTerminal, screenText::helpText},
+        {consoleKind::windowsConsole, screenText::helpTextWindows},
+    };
+    for (const auto &c : cases) {
+        const std::string help = helpText(c.kind);
+        EXPECT_EQ(help, c.expected);
+        std::size_t start = 0;
+        for (std::size_t end = help.find('\n'); end != std::string::npos;
+             end = help.find('\n', start)) {
+            EXPECT_LE(end - start, 80U) << help.substr(start, end - start);
+            start = end + 1;
+        }
+        EXPECT_EQ(start, help.size()) << "it ends with a line end";
     }
-    EXPECT_EQ(start, help.size()) << "it ends with a line end";
 }
 
 TEST(Options, VersionAndUsageErrorTexts) {

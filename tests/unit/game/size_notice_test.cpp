@@ -147,6 +147,18 @@ TEST(SizeNotice, CountsTheCoachsRowsInCoachMode) {
     EXPECT_EQ(console().screens, (std::vector<std::string>{"", noticeFor(113, 32, 33)}));
 }
 
+// A Windows console's notice also says how to make the window larger there.
+TEST(SizeNotice, SaysHowToGrowAWindowsConsole) {
+    resetConsole();
+    console().kind = consoleKind::windowsConsole;
+    console().windowSizes = {{120, 30}};
+    console().noticeWaitKeys = {true};
+    sizeNotice();
+    EXPECT_EQ(console().screens,
+              (std::vector<std::string>{"", screenText::fill(screenText::sizeNoticeWindows,
+                                                             {"113", "31", "120", "30"})}));
+}
+
 // The notice comes after the terminal is taken and before the title screen.
 TEST(SizeNotice, ComesBeforeTheTitle) {
     resetConsole();
