@@ -191,3 +191,64 @@ std::string expectedVerdict(const coachFigures &f, int held, int wager) {
                       {nameOf(held), paysText(heldPays, decimals, wager), nameOf(best),
                        secondPaysText(bestPays, heldPays, decimals)});
 }
+
+void countHand(tallyModel &t, const coachFigures &f, int held, int wager, long long paid) {
+    const int best = bestOf(f, -1);
+    ++t.hands;
+    // The same sums, in the same order, as the game's: the figures then round alike.
+    const double bestChips = valueOf(f, best) * wager;
+    if (asGoodAs(valueOf(f, held), valueOf(f, best))) {
+        ++t.advised;
+    } else {
+        t.givenAway += bestChips - valueOf(f, held) * wager;
+    }
+    t.won += paid;
+    t.bestExpected += bestChips;
+}
+
+namespace {
+
+// Chips given away: two decimals, more (up to nine) while a positive amount would show as none.
+std::string givenAwayText(double chips) {
+    int decimals = 2;
+    while (decimals < 9 && chips > 0 && chipsText(chips, decimals) == chipsText(0, decimals)) {
+        ++decimals;
+    }
+    return chipsText(chips, decimals);
+}
+
+std::string handsText(int hands) {
+    return std::to_string(hands) + (hands == 1 ? " hand" : " hands");
+}
+
+} // namespace
+
+std::string expectedTally(const tallyModel &t) {
+    std::string line =
+        text::fill(text::coachTally, {std::to_string(t.advised), handsText(t.hands)});
+    const int others = t.hands - t.advised;
+    if (others == 1) {
+        line += text::fill(text::coachTallyOther, {givenAwayText(t.givenAway)});
+    } else if (others > 1) {
+        line += text::fill(text::coachTallyOthers,
+                           {std::to_string(others), givenAwayText(t.givenAway / others)});
+    }
+    return line;
+}
+
+std::string expectedSession(const tallyModel &t) {
+    return text::fill(text::coachSession,
+                      {std::to_string(t.advised), handsText(t.hands), givenAwayText(t.givenAway),
+                       std::to_string(t.won), chipsText(t.bestExpected, 2)});
+}
+
+bool warnsAbout(const coachFigures &f, int held) {
+    return !asGoodAs(valueOf(f, held), valueOf(f, bestOf(f, -1)));
+}
+
+std::string expectedWarning(const coachFigures &f, int held, int wager) {
+    const int best = bestOf(f, -1);
+    // The difference first, then the wager, as the game works it out.
+    const double less = (valueOf(f, best) - valueOf(f, held)) * wager;
+    return text::fill(text::coachWarning, {nameOf(held), givenAwayText(less), nameOf(best)});
+}

@@ -1,5 +1,6 @@
-// The run checker's reading of coach mode: the advice above the hold prompt and the verdict
-// after the outcome line, in the wording of the test-side text copy. The values of the holds,
+// The run checker's reading of coach mode: the advice above the hold prompt, the verdict and
+// the practice tally after the outcome line, and the session's figures at game over and at the
+// end of input, in the wording of the test-side text copy. The values of the holds,
 // and which of them pay the same on every draw, come from the coach (the oracle for the
 // figures), checked where they are known without it: keeping all five pays what the hand
 // pays, always; drawing all five is the same for every hand, and never certain. The choice of
@@ -28,3 +29,29 @@ std::string expectedAdvice(const coachFigures &f, int wager);
 
 // The verdict for the hold kept (bit p: position p kept), with the line end in front.
 std::string expectedVerdict(const coachFigures &f, int held, int wager);
+
+// True when --warn warns about the hold kept (bit p: position p): it is worth less than the best.
+bool warnsAbout(const coachFigures &f, int held);
+
+// The warning about that hold at the wager, with its line end.
+std::string expectedWarning(const coachFigures &f, int held, int wager);
+
+// The practice tally, as the model keeps it: the hands settled, those whose hold was worth as
+// much as the best, the chips the others gave away, the chips paid and the best holds' worth.
+struct tallyModel {
+    int hands = 0;
+    int advised = 0;
+    double givenAway = 0;
+    long long won = 0;
+    double bestExpected = 0;
+};
+
+// Counts a settled hand: the hold kept, the wager and what settlement paid.
+void countHand(tallyModel &t, const coachFigures &f, int held, int wager, long long paid);
+
+// The tally line after the verdict, with the line end in front.
+std::string expectedTally(const tallyModel &t);
+
+// The session's line, at game over in place of the tally and at the end of input, with the
+// line end in front.
+std::string expectedSession(const tallyModel &t);

@@ -1,7 +1,8 @@
 // libFuzzer entry: each input is one run of the game, from the title screen until the input
 // ends or the chips are gone. Its first byte chooses the mode, the rest is the whole of
-// standard input: an odd first byte plays coach mode (the seed corpus writes 'c'), an even
-// one the plain game ('p'). The run checker aborts on any difference from its model.
+// standard input: an odd first byte plays coach mode (the seed corpus writes 'c'), and with
+// its bit of 4 set too the warning of --warn ('g'); an even one the plain game ('p'). The run
+// checker aborts on any difference from its model.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,14 +16,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const bool coach = size > 0 && (data[0] & 1U) != 0;
+    const bool warn = coach && (data[0] & 4U) != 0;
     if (size > 0) {
         ++data;
         --size;
     }
     resetState();
     coachMode = coach;
+    warnMode = warn;
+    coachResetTally(); // each input is a run of its own
     startFuzzConsole(data, size);
-    checkCoachMode(coach);
+    checkCoachMode(coach, warn);
     try {
         mainLoop();
     } catch (const fuzzExit &e) {

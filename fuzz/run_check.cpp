@@ -34,6 +34,7 @@ enum class screenKind {
     dealt,    // five cards face down, wager prompt
     rejected, // a refused wager, its message and the prompt again
     faceUp,   // the cards turned up, hold prompt
+    warned,   // --warn: the warning and the hold prompt asked again
     replaced, // one replacement dealt face down
     drawn,    // once after the replacements
     revealed, // one replacement turned up
@@ -44,7 +45,7 @@ enum class screenKind {
 // The call that must come once the current screen is complete.
 enum class ending { clear, waitKey, seed, read, sleep, exit };
 
-enum class readKind { none, wager, hold };
+enum class readKind { none, wager, hold, answer };
 
 // What a formatted read of the input will do, worked out from the bytes themselves.
 struct prediction {
@@ -71,6 +72,8 @@ struct runModel {
     bool exited = false;
     bool begun = false;
     bool screenKept = false;
+    bool keepAtEnd = false; // the session's figures close the run at the end of input
+    bool warn = false;      // --warn
 
     // The game changes these right after the screen reaches the given length.
     std::size_t wagerResetAt = never;
@@ -94,9 +97,10 @@ struct runModel {
     playerCards finalHand[handSize] = {}; // the previous game's hand, zeroed before the first
     int games = 0;
 
-    bool coach = false;     // coach mode: the advice and the verdict
-    coachFigures figures{}; // of the hand as dealt, for both
     int held = 0;           // the hold typed: bit p set when position p is kept
+    bool coach = false;     // coach mode: the advice, the verdict and the tally
+    coachFigures figures{}; // of the hand as dealt, for both
+    tallyModel tally;       // of the hands settled so far
 };
 
 runModel m;
@@ -187,6 +191,23 @@ prediction predictWord(std::string_view in, std::size_t at) {
     return p;
 }
 
+// The answer to the warning: the rest of the hold word's line is dropped, then a blank line keeps
+// the hold (no word), or its first word is read as at the hold prompt.
+prediction predictAnswer(std::string_view in, std::size_t at) {
+    const std::size_t lineEnd = in.find('\n', at);
+    at = lineEnd == std::string_view::npos ? in.size() : lineEnd + 1;
+    while (at < in.size() && in[at] != '\n' && isSpace(in[at])) {
+        ++at;
+    }
+    if (at < in.size() && in[at] == '\n') {
+        prediction p;
+        p.got = true;
+        p.after = at + 1;
+        return p;
+    }
+    return predictWord(in, at);
+}
+
 bool screenComplete() { return m.screen == m.expected; }
 
 // The call that ends (or follows) the current screen must be the expected one.
@@ -218,6 +239,10 @@ void settleRead() {
     m.end = ending::clear;
     if (m.predicted.end) {
         m.inputEnded = true;
+        m.keepAtEnd = m.coach && m.tally.hands > 0;
+        if (m.keepAtEnd) {
+            m.expected += expectedSession(m.tally);
+        }
         m.expected += screenText::inputEnded;
         m.end = ending::exit;
         return;
@@ -239,14 +264,25 @@ void settleRead() {
         }
         return;
     }
+    int held = 0;
+    for (int p = 0; p < handSize; ++p) {
+        if (m.predicted.word.find(static_cast<char>('1' + p)) != std::string::npos) {
+            held |= 1 << p;
+        }
+    }
+    if (kind == readKind::answer && m.predicted.word.empty()) {
+        held = m.held; // Enter keeps the hold typed first
+    }
+    m.held = held;
+    if (kind == readKind::hold && m.warn && warnsAbout(m.figures, held)) {
+        m.next = screenKind::warned;
+        return;
+    }
     m.position = -1;
-    m.held = 0;
     for (int p = handSize - 1; p >= 0; --p) {
-        m.replace[p] = m.predicted.word.find(static_cast<char>('1' + p)) == std::string::npos;
+        m.replace[p] = ((held >> p) & 1) == 0;
         if (m.replace[p]) {
             m.position = p;
-        } else {
-            m.held |= 1 << p;
         }
     }
     m.next = m.position >= 0 ? screenKind::replaced : screenKind::drawn;
@@ -409,12 +445,16 @@ void startSettled() {
     const screenText::outcomeLine &outcome = outcomeOf(card);
     m.expected = board();
     m.expected += outcome.line;
-    if (m.coach) {
-        m.expected += expectedVerdict(m.figures, m.held, static_cast<int>(m.wager));
-    }
     m.payout = m.wager * outcome.multiplier;
     m.payoutAt = m.expected.size();
-    if (m.chips + m.payout == 0) {
+    const bool gameOver = m.chips + m.payout == 0;
+    if (m.coach) {
+        const int wagerNow = static_cast<int>(m.wager);
+        m.expected += expectedVerdict(m.figures, m.held, wagerNow);
+        countHand(m.tally, m.figures, m.held, wagerNow, m.payout);
+        m.expected += gameOver ? expectedSession(m.tally) : expectedTally(m.tally);
+    }
+    if (gameOver) {
         m.expected += screenText::farewell;
         m.end = ending::exit;
     } else {
@@ -460,6 +500,14 @@ void startScreen(screenKind kind) {
     case screenKind::faceUp:
         startFaceUp();
         break;
+    case screenKind::warned:
+        requireHand(m.lastHand, "a card changed before the answer to the warning");
+        m.expected = board();
+        m.expected += expectedAdvice(m.figures, static_cast<int>(m.wager));
+        m.expected += expectedWarning(m.figures, m.held, static_cast<int>(m.wager));
+        m.expected += holdPrompt;
+        m.end = ending::read;
+        break;
     case screenKind::replaced:
         startReplaced();
         break;
@@ -495,9 +543,10 @@ void checkStart(std::string_view input) {
     m.input = input;
 }
 
-void checkCoachMode(bool on) {
+void checkCoachMode(bool on, bool warn) {
     require(!m.begun, "coach mode chosen after the run began");
     m.coach = on;
+    m.warn = warn;
 }
 
 void checkBegin() {
@@ -519,7 +568,8 @@ void checkNoticeWait() {
 void checkKeepScreen() {
     beforeCall();
     requireEnding(ending::exit, "the screen kept at the wrong moment");
-    require(!m.inputEnded, "the screen kept at the end of input, not at game over");
+    require(!m.inputEnded || m.keepAtEnd,
+            "the screen kept at the end of input with no session's figures on it");
     m.screenKept = true;
 }
 
@@ -556,8 +606,13 @@ void checkInput() {
     requireEnding(ending::read, "a read of standard input with no prompt on screen");
     const std::size_t at = fuzzInputConsumed();
     const bool wagerRead = m.kind == screenKind::dealt || m.kind == screenKind::rejected;
-    m.pendingRead = wagerRead ? readKind::wager : readKind::hold;
-    m.predicted = wagerRead ? predictInteger(m.input, at) : predictWord(m.input, at);
+    if (m.kind == screenKind::warned) {
+        m.pendingRead = readKind::answer;
+        m.predicted = predictAnswer(m.input, at);
+    } else {
+        m.pendingRead = wagerRead ? readKind::wager : readKind::hold;
+        m.predicted = wagerRead ? predictInteger(m.input, at) : predictWord(m.input, at);
+    }
     m.callsSinceRead = 0;
 }
 
@@ -603,6 +658,8 @@ void checkExit(int status) {
     require(status == 0, "the exit status is not 0");
     if (m.inputEnded) {
         require(fuzzInputConsumed() == m.input.size(), "the run ended before its input");
+        require(m.screenKept == m.keepAtEnd,
+                "the session's figures at the end of input did not stay on the terminal");
     } else {
         require(chips == 0, "game over with chips left");
         require(m.screenKept, "game over without keeping its screen");

@@ -9,8 +9,9 @@
 
 // A new run over the given standard input; the game state must already be reset.
 void checkStart(std::string_view input);
-// The run plays coach mode (or not); after checkStart, before the run begins.
-void checkCoachMode(bool on);
+// The run plays coach mode (or not), with the warning of --warn (or not); after checkStart,
+// before the run begins.
+void checkCoachMode(bool on, bool warn);
 
 // The terminal is taken for the run; must come first.
 void checkBegin();
@@ -27,7 +28,8 @@ void checkTime(std::int64_t now);
 void checkSleep();
 void checkSeed(std::uint32_t seed);
 void checkRandom();
-// The screen is to stay after the exit: at game over only.
+// The screen is to stay after the exit: at game over, and in coach mode at the end of input
+// once a hand was settled.
 void checkKeepScreen();
 // The game ends the process; the run must be complete.
 void checkExit(int status);

@@ -1,5 +1,7 @@
 #include "game/check_result.h"
 
+#include <cstdint>
+
 #include "console/console.h"
 #include "core/below_board.h"
 #include "core/hand_rank.h"
@@ -12,8 +14,9 @@ void checkResult() {
     mainMenu();
     const outcome &result = outcomeOf(rankHand(card));
     consoleWrite(result.line);
-    coachWriteVerdict();
-    chips += wager * result.multiplier;
+    const std::int32_t paid = wager * result.multiplier;
+    chips += paid;
+    coachWriteVerdict(paid, chips == 0);
     if (chips == 0) {
         youLose();
     }

@@ -109,3 +109,51 @@ std::string coachVerdictText(const holdValues &values, std::uint32_t certain, in
     return lead + paysText(heldPays, decimals, wager) + "; best " + holdName(best) + ": " +
            secondPaysText(bestPays, heldPays, decimals);
 }
+
+namespace {
+
+// The fewest decimals for given-away chips, up to nine: a hold that does not tie with the best
+// pays more than a billionth of a chip less (tiesWithBest).
+constexpr int givenAwayDecimals = 9;
+
+// "12 hands", "1 hand".
+std::string handsText(int hands) {
+    return std::to_string(hands) + (hands == 1 ? " hand" : " hands");
+}
+
+} // namespace
+
+std::string givenAwayText(double chips) {
+    int decimals = 2;
+    while (decimals < givenAwayDecimals && chips > 0 && scaled(chips, decimals) == 0) {
+        ++decimals;
+    }
+    return chipsText(chips, decimals);
+}
+
+std::string coachTallyText(const practiceTally &tally) {
+    std::string line = "\n\tcoach: " + std::to_string(tally.advised) + " of " +
+                       handsText(tally.hands) + " as advised";
+    const int others = tally.hands - tally.advised;
+    if (others == 1) {
+        line += "; the other one gave away " + givenAwayText(tally.givenAway) + " chips on average";
+    } else if (others > 1) {
+        line += "; the other " + std::to_string(others) + " gave away " +
+                givenAwayText(tally.givenAway / others) + " chips each on average";
+    }
+    return line;
+}
+
+std::string coachSessionText(const practiceTally &tally) {
+    return "\n\tcoach: " + std::to_string(tally.advised) + " of " + handsText(tally.hands) +
+           " as advised, " + givenAwayText(tally.givenAway) + " chips given away; won " +
+           std::to_string(tally.won) + " to perfect play's " + chipsText(tally.bestExpected);
+}
+
+std::string coachWarningText(const holdValues &values, int held, int wager) {
+    const int best = bestHold(values);
+    const double less =
+        (values[static_cast<std::size_t>(best)] - values[static_cast<std::size_t>(held)]) * wager;
+    return "\tcoach: your " + holdName(held) + " pays " + givenAwayText(less) + " less than " +
+           holdName(best) + " on average; Enter keeps it\n";
+}

@@ -1,5 +1,7 @@
-// The two lines coach mode adds: the advice above the hold prompt and, after the outcome
-// line, what the typed hold paid against the best. Pure texts from the coach's values.
+// The lines coach mode adds: the advice above the hold prompt; after the outcome line, what the
+// typed hold paid against the best and the practice tally so far; at the end of the run, the
+// session's figures; and, with --warn, the warning before a hold that pays less than the best.
+// Pure texts from the coach's values.
 //
 // A hold is named as it is typed at the prompt: "hold 134"; keeping all five is "hold 12345
 // (stand pat)" and keeping none "hold 0 (draw all)". A figure is the hold's payout for the
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "coach/coach_holds.h"
+#include "coach/practice_tally.h"
 
 // A hold as it is typed at the prompt: "134"; keeping all five "12345 (stand pat)" and
 // keeping none "0 (draw all)". The coach's lines and --analyse name holds so.
@@ -30,3 +33,20 @@ std::string coachAdviceText(const holdValues &values, std::uint32_t certain, int
 // line has: what the hold the player kept (bit p: position p) pays, and the best hold's
 // payout when it was not the best or tied with it.
 std::string coachVerdictText(const holdValues &values, std::uint32_t certain, int held, int wager);
+
+// Chips given away: two decimals, or as many more, up to nine, as it takes to show a positive
+// amount as more than nothing (givenAwayText(0.004) is "0.004").
+std::string givenAwayText(double chips);
+
+// The line after the verdict, with the line end in front of it: the hands played as advised
+// so far and what the others gave away on average, in chips.
+std::string coachTallyText(const practiceTally &tally);
+
+// The session line, at game over in place of the tally and at the end of input, with the line
+// end in front of it: the hands, those played as advised, the chips given away, and the chips
+// won against the best holds' expected winnings on the same deals.
+std::string coachSessionText(const practiceTally &tally);
+
+// The warning (--warn) between the advice and the hold prompt asked again, with its line end:
+// what the hold typed (bit p: position p) pays less than the best, on average, in chips.
+std::string coachWarningText(const holdValues &values, int held, int wager);

@@ -1,5 +1,7 @@
 #include "game/game_start.h"
 
+#include <istream>
+#include <limits>
 #include <string>
 
 #include "console/console.h"
@@ -17,6 +19,7 @@ namespace {
 
 // Standard input has ended, so no entry can ever come: leave cleanly instead of re-prompting.
 [[noreturn]] void inputEnded() {
+    coachWriteInputEnd();
     consoleWrite(inputEndedText);
     consoleExit(0);
 }
@@ -42,13 +45,43 @@ void takeWager() {
     }
 }
 
-// The card at position p is held when its digit (1 to 5) is in the hold word, of which
-// readWord keeps the first five characters.
-bool isHeld(const std::string &holdWord, int p) {
-    return holdWord.find(static_cast<char>('1' + p)) != std::string::npos;
+// The hold a word names: bit p set when the digit of position p (1 to 5) is in the word, of
+// which readWord keeps the first five characters.
+int holdOf(const std::string &holdWord) {
+    int held = 0;
+    for (int p = 0; p < handSize; ++p) {
+        if (holdWord.find(static_cast<char>('1' + p)) != std::string::npos) {
+            held |= 1 << p;
+        }
+    }
+    return held;
 }
 
-void holdAndDraw() {
+bool isBlank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The answer to the warning, on the line after the hold word's: what was typed after the hold
+// word came before the warning, so the rest of its line is dropped. A blank line (Enter) keeps
+// the hold and leaves `word` empty; otherwise the line's first word is read as at the hold
+// prompt, the rest of the line left pending.
+readStatus readAnswer(std::istream &in, std::string &word) {
+    word.clear();
+    in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    for (int c = in.peek(); c != std::char_traits<char>::eof(); c = in.peek()) {
+        if (c == '\n') {
+            in.get();
+            return readStatus::ok;
+        }
+        if (!isBlank(c)) {
+            return readWord(in, word, 5);
+        }
+        in.get();
+    }
+    return readStatus::end;
+}
+
+// The hold prompt and its word, then with --warn, when the hold pays less than the best, the
+// warning and the prompt once more: the hold then goes as answered, without a second warning.
+int takeHold() {
     coachWriteAdvice();
     consoleWrite(holdPromptText);
     consoleFlush();
@@ -56,12 +89,24 @@ void holdAndDraw() {
     if (readWord(consoleInput(), holdWord, 5) == readStatus::end) {
         inputEnded();
     }
-    int held = 0;
-    for (int p = 0; p < handSize; ++p) {
-        if (isHeld(holdWord, p)) {
-            held |= 1 << p;
-        }
+    const int held = holdOf(holdWord);
+    if (!coachWarnsAbout(held)) {
+        return held;
     }
+    mainMenu();
+    coachWriteAdvice();
+    coachWriteWarning(held);
+    consoleWrite(holdPromptText);
+    consoleFlush();
+    std::string answer;
+    if (readAnswer(consoleInput(), answer) == readStatus::end) {
+        inputEnded();
+    }
+    return answer.empty() ? held : holdOf(answer);
+}
+
+void holdAndDraw() {
+    const int held = takeHold();
     coachKeepHold(held);
     for (int p = 0; p < handSize; ++p) {
         if ((held & (1 << p)) == 0) {

@@ -41,6 +41,8 @@ int main(int argc, char *argv[]) {
         }
         return status;
     }
-    coachMode = options.coach;
+    // The warning compares the hold typed with the coach's best, so --warn plays with the coach.
+    coachMode = options.coach || options.warn;
+    warnMode = options.warn;
     mainLoop();
 }

@@ -26,6 +26,8 @@ constexpr optionSpec optionSpecs[] = {
     {"--version", "", &gameOptions::version, nullptr, "", "show the version and exit"},
     {"--coach", "", &gameOptions::coach, nullptr, "",
      "show the best hold and the next best, with their payouts"},
+    {"--warn", "", &gameOptions::warn, nullptr, "",
+     "as --coach, warning before a hold worth less than the best"},
     {"--odds", "", &gameOptions::odds, nullptr, "",
      "work out what the machine pays back per chip and exit"},
     {"--analyse", "", nullptr, &gameOptions::analyse, "HAND",
@@ -101,8 +103,8 @@ std::string helpText(consoleKind on) {
         "\n"
         "The window must be at least " +
         std::to_string(need.columns) + " columns wide and " + std::to_string(need.rows) +
-        " rows high (" + std::to_string(needWithCoach.rows) +
-        " with --coach).\n"
+        " rows high\n(" + std::to_string(needWithCoach.rows) +
+        " with --coach or --warn).\n"
         "\n"
         "Options:\n";
     for (const optionSpec &spec : optionSpecs) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "coach/coach_holds.h"
+#include "coach/practice_tally.h"
 #include "core/below_board.h"
 #include "core/board_text.h"
 #include "core/hand_rank.h"
@@ -53,6 +54,9 @@ int columnsOf(std::string_view text) {
 struct coachLines {
     std::string advice;
     std::string verdict;
+    std::string warning;
+    std::string tally;
+    std::string session;
 };
 
 void keepWider(std::string &widest, const std::string &line) {
@@ -107,6 +111,22 @@ std::vector<holdPay> paysJustBelow(int hold, double over, double drawAll) {
     return below;
 }
 
+// The practice tally has no bound of its own; the figure counts a long session, of up to
+// 9,999 hands that win up to 99,999 chips, with one hand or all of them played against the
+// advice, each giving away a billionth of a chip or the most a hand can.
+std::vector<practiceTally> longSessions() {
+    constexpr int hands = 9999;
+    constexpr long long won = 99999;
+    constexpr double expected = 99999.994;
+    std::vector<practiceTally> sessions;
+    for (const int others : {1, hands}) {
+        for (const double each : {nearTie, topPay() * 10}) {
+            sessions.push_back({hands, hands - others, each * others, won, expected});
+        }
+    }
+    return sessions;
+}
+
 coachLines widestCoachLines() {
     const double drawAll = drawAllValue();
     coachLines widest;
@@ -138,29 +158,45 @@ coachLines widestCoachLines() {
                     keepWider(widest.advice, coachAdviceText(values, certain, wager));
                     keepWider(widest.verdict, coachVerdictText(values, certain, other, wager));
                     keepWider(widest.verdict, coachVerdictText(values, certain, best, wager));
+                    if (!tiesWithBest(values, other)) {
+                        keepWider(widest.warning, coachWarningText(values, other, wager));
+                    }
                 }
             }
         }
+    }
+    for (const practiceTally &t : longSessions()) {
+        keepWider(widest.tally, coachTallyText(t));
+        keepWider(widest.session, coachSessionText(t));
     }
     return widest;
 }
 
 // Everything that is printed below the board at one moment, and the line end typed at a
-// prompt.
+// prompt or, in coach mode, the end of input there, after which the session's figures come.
 std::vector<std::string> textsBelowBoard(bool withCoach) {
     const coachLines coach = withCoach ? widestCoachLines() : coachLines{};
-    const std::string enter = "\n";
-    std::vector<std::string> texts = {
-        std::string(wagerPromptText) + enter,
-        std::string(invalidWagerText) + std::string(wagerPromptText) + enter,
-        std::string(tooFewChipsText) + std::string(wagerPromptText) + enter,
-        coach.advice + std::string(holdPromptText) + enter,
+    const std::string holdPrompt = coach.advice + std::string(holdPromptText);
+    std::vector<std::string> prompts = {
+        std::string(wagerPromptText),
+        std::string(invalidWagerText) + std::string(wagerPromptText),
+        std::string(tooFewChipsText) + std::string(wagerPromptText),
+        holdPrompt,
     };
+    if (withCoach) {
+        prompts.push_back(coach.advice + coach.warning + std::string(holdPromptText)); // --warn
+    }
+    std::vector<std::string> texts;
+    for (const std::string &prompt : prompts) {
+        texts.push_back(prompt + "\n");
+        if (withCoach) {
+            texts.push_back(prompt + coach.session + std::string(inputEndedText));
+        }
+    }
     for (int c = 0; c < outcomeCount; ++c) {
-        const std::string settled =
-            std::string(outcomeOf(static_cast<handCategory>(c)).line) + coach.verdict;
-        texts.push_back(settled);
-        texts.push_back(settled + std::string(gameOverText));
+        const std::string outcomeLine(outcomeOf(static_cast<handCategory>(c)).line);
+        texts.push_back(outcomeLine + coach.verdict + coach.tally);
+        texts.push_back(outcomeLine + coach.verdict + coach.session + std::string(gameOverText));
     }
     return texts;
 }

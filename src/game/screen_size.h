@@ -7,6 +7,7 @@
 // at every 8 columns. Rows: the tallest screen, which is the board with the most that is
 // ever printed below it, counting the row the cursor ends on (after a prompt, the row its
 // Enter moves to). withCoach counts the lines of coach mode too: the advice on the hold
-// screen and the verdict after the outcome line. The board is drawn from the game state of
-// the moment, whose start values give its usual width.
+// screen, the verdict and the tally after the outcome line, the session's figures at game over
+// and at the end of input, and the warning of --warn, which plays in coach mode. The board is
+// drawn from the game state of the moment, whose start values give its usual width.
 consoleSize screenSizeNeeded(bool withCoach = false);

@@ -1,6 +1,8 @@
-// --coach under a pseudo-terminal, with the clock pinned by libfaketime so that each run deals
-// a known hand: the hold the advice names, typed exactly as printed, is the hold the game
-// plays, the verdict calls it the best, and nothing of it is left over for the next game.
+// --coach and --warn under a pseudo-terminal, with the clock pinned by libfaketime so that each
+// run deals a known hand: the hold the advice names, typed exactly as printed, is the hold the
+// game plays, the verdict calls it the best, and nothing of it is left over for the next game;
+// a hold worth less is warned about before the draw, and Enter on the prompt asked again keeps
+// it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/wait.h>
 #include <vector>
 
 #include "game_steps.h"
@@ -21,6 +24,7 @@ namespace t = screenText;
 struct advice {
     std::string hold;   // "235", "12345 (stand pat)"
     std::string payout; // "pays 1.62 on average for your 5"
+    std::string line;   // the whole line, its line end included
 };
 
 // The advice on a hold screen: the line between the board's last line and the hold prompt.
@@ -52,7 +56,8 @@ std::optional<advice> adviceOn(const std::string &screen) {
             hold = inWords;
         }
     }
-    return advice{hold, holdAndPayout.substr(std::min(hold.size() + 1, holdAndPayout.size()))};
+    return advice{hold, holdAndPayout.substr(std::min(hold.size() + 1, holdAndPayout.size())),
+                  line};
 }
 
 // What settlement printed below the board: the outcome line, then the verdict.
@@ -98,7 +103,8 @@ TEST_P(CoachAdvice, TypedAsPrintedPlaysTheBestHold) {
 
     ASSERT_TRUE(holdAndSettle(s, word));
     EXPECT_EQ(verdictOn(splitScreens(s.output()).back()),
-              t::fill(t::coachVerdictBest, {a->hold, a->payout}));
+              t::fill(t::coachVerdictBest, {a->hold, a->payout}) +
+                  t::fill(t::coachTally, {"1", "1 hand"}));
     // The whole word went to the hold: the next game's wager prompt waits for an answer.
     ASSERT_TRUE(s.send("k"));
     ASSERT_TRUE(s.waitFor(wagerPrompt));
@@ -112,5 +118,55 @@ INSTANTIATE_TEST_SUITE_P(
                     pinnedDeal{"TwoPairs", 1'700'000'127, "1245"},       // 7h Qd 9h 7c Qh
                     pinnedDeal{"StandPat", 1'700'000'071, "12345"}),     // 4c 5d 2c 6c 3s
     [](const auto &info) { return std::string(info.param.name); });
+
+// 2d 9s Xh Qs 7d, wager 5 (the golden run warn): hold 12 pays 0.69 on average, 0.93 less
+// than the best, 235 (1.62), and draws nothing that pays. --warn plays with the coach's lines.
+TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
+    const std::optional<std::string> fakeTime = fakeTimeLibrary();
+    if (!fakeTime) {
+        GTEST_SKIP() << "libfaketime not found (Debian package faketime; ./test.sh installs it): "
+                        "the deal needs the clock pinned";
+    }
+    std::vector<std::string> command = pokerCommand();
+    command.emplace_back("--warn");
+    ptySession s(withVariables(clockPinnedAt(1'700'000'005, *fakeTime), command));
+    ASSERT_TRUE(passTitle(s));
+    ASSERT_TRUE(placeWager(s, 5));
+    const std::optional<advice> a = adviceOn(splitScreens(s.output()).back());
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->hold, "235");
+
+    // The warning comes on a screen of its own, the prompt under it waits: no card is drawn.
+    const std::string warning = t::fill(t::coachWarning, {"12", "0.93", "235"});
+    ASSERT_TRUE(s.send("12\n"));
+    ASSERT_TRUE(s.waitFor(onTerminal(warning) + holdPrompt));
+    EXPECT_EQ(s.drain(1200ms), "") << "nothing is drawn before the answer";
+    EXPECT_TRUE(
+        splitScreens(s.output())
+            .back()
+            .ends_with(std::string(t::boardRule) + a->line + warning + std::string(t::holdPrompt)));
+
+    ASSERT_TRUE(holdAndSettle(s, "")); // Enter
+    const std::string session = t::fill(t::coachSession, {"0", "1 hand", "0.93", "0", "1.62"});
+    EXPECT_EQ(verdictOn(splitScreens(s.output()).back()),
+              t::fill(t::coachVerdict,
+                      {"12", t::fill(t::coachPaysOnAverage, {"0.69", "5"}), "235", "1.62"}) +
+                  t::fill(t::coachTally, {"0", "1 hand"}) + t::fill(t::coachTallyOther, {"0.93"}));
+
+    // Ctrl-D at the next wager prompt: the session's figures, and the screen stays after the
+    // alternate screen is left.
+    ASSERT_TRUE(s.send("k"));
+    ASSERT_TRUE(s.waitFor(wagerPrompt));
+    ASSERT_TRUE(s.send("\x04"));
+    const std::optional<int> status = s.waitExit();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    const std::string out = withoutCarriageReturns(s.output());
+    const std::size_t left = out.rfind(t::altScreenLeave);
+    ASSERT_NE(left, std::string::npos);
+    EXPECT_NE(out.find(std::string(t::wagerPrompt) + session, left), std::string::npos)
+        << out.substr(left);
+    EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes()));
+}
 
 } // namespace

@@ -24,15 +24,22 @@ std::vector<std::string> commandFor(const golden::run &r, const std::string &fak
     if (r.to == golden::output::dumbTerminal) {
         assignments.emplace_back("TERM=dumb");
     }
+    std::vector<std::string> options;
+    if (r.coach) {
+        options.emplace_back("--coach");
+    }
+    if (r.warn) {
+        options.emplace_back("--warn");
+    }
     if (r.to == golden::output::pipe) {
-        return withVariables(
-            assignments,
-            {"/bin/sh", "-c", pokerShellWords() + (r.coach ? " --coach" : "") + " | cat"});
+        std::string words = pokerShellWords();
+        for (const std::string &o : options) {
+            words += " " + o;
+        }
+        return withVariables(assignments, {"/bin/sh", "-c", words + " | cat"});
     }
     std::vector<std::string> command = pokerCommand();
-    if (r.coach) {
-        command.emplace_back("--coach");
-    }
+    command.insert(command.end(), options.begin(), options.end());
     return withVariables(assignments, command);
 }
 
@@ -64,6 +71,9 @@ TEST_P(Golden, TerminalRunMatchesTheTranscript) {
     std::size_t answeredAt = 0; // the output's length when the last key or line was sent
     std::optional<clock_type::time_point> heldAt;
     int drawn = 0;
+    // The last prompt answered was the hold prompt: the next one is then --warn asking again,
+    // before any card is drawn.
+    bool lastWasHold = false;
     // The reveals after a hold word, checked at whatever comes next.
     const auto checkReveals = [&] {
         if (heldAt) {
@@ -87,12 +97,19 @@ TEST_P(Golden, TerminalRunMatchesTheTranscript) {
         const termios modes = s.modes();
         if (inKeyMode(modes)) {
             checkReveals();
+            lastWasHold = false;
             ASSERT_TRUE(s.send(golden::anyKey));
             answeredAt = out.size();
         } else if ((modes.c_lflag & ICANON) != 0 &&
                    (out.ends_with(wagerPrompt) || out.ends_with(holdPrompt))) {
-            checkReveals();
             const bool hold = out.ends_with(holdPrompt);
+            const bool askedAgain = hold && lastWasHold;
+            if (askedAgain) {
+                heldAt.reset(); // nothing was drawn yet; the reveals follow this answer
+            } else {
+                checkReveals();
+            }
+            lastWasHold = hold;
             answeredAt = out.size();
             if (nextLine == lines.size()) {
                 ASSERT_TRUE(s.send("\x04")); // Ctrl-D: the end of input
@@ -101,7 +118,10 @@ TEST_P(Golden, TerminalRunMatchesTheTranscript) {
             const std::string &line = lines[nextLine++];
             if (hold) {
                 heldAt = clock_type::now();
-                drawn = cardsDrawn(line);
+                // Enter at the prompt asked again keeps the hold typed first.
+                if (!askedAgain || !line.empty()) {
+                    drawn = cardsDrawn(line);
+                }
             }
             ASSERT_TRUE(s.send(line + "\n"));
         }

@@ -14,7 +14,7 @@ namespace {
 
 // clang-format off
 constexpr run allRuns[] = {
-    // name          file             clock          window   ascii  to                coach
+    // name          file             clock          window   ascii  to                coach  warn
     {"FirstGame",    "first_game",    1'700'000'443, 132, 50, false, output::terminal},
     {"Pays",         "pays",          1'700'297'191, 132, 50, false, output::terminal},
     {"RoyalFlush",   "royal_flush",   1'700'057'019, 132, 50, false, output::terminal},
@@ -24,6 +24,7 @@ constexpr run allRuns[] = {
     {"DumbTerminal", "plain_output",  1'700'000'000, 132, 50, false, output::dumbTerminal},
     {"Pipe",         "plain_output",  1'700'000'000, 132, 50, false, output::pipe},
     {"Coach",        "coach",         1'700'000'005, 132, 50, false, output::terminal, true},
+    {"Warn",         "warn",          1'700'000'005, 132, 50, false, output::terminal, false, true},
 };
 // clang-format on
 

@@ -41,6 +41,7 @@ struct run {
     bool ascii; // a locale of another character set (ASCII board) instead of UTF-8
     output to;
     bool coach = false; // started with --coach
+    bool warn = false;  // started with --warn (which plays with the coach)
 };
 
 // Every golden run.

@@ -59,9 +59,12 @@ TEST_P(Golden, ScriptedRunMatchesTheTranscript) {
     if (r.to != golden::output::pipe) {
         console().windowSizes = {{r.columns, r.rows}};
     }
-    coachMode = r.coach;
+    coachMode = r.coach || r.warn;
+    warnMode = r.warn;
+    coachResetTally();
     const std::optional<int> status = exitStatusOf(mainLoop);
     coachMode = false;
+    warnMode = false;
     ASSERT_EQ(status, 0) << "every golden run ends with status 0";
     EXPECT_EQ(pendingInput().find_first_not_of(" \n"), std::string::npos)
         << "the game ended before the script did";

@@ -69,11 +69,38 @@ const std::string royalAdvice = fill(
     t::coachAdvice, {standPat, always("1250", "5"), "1234", fill(t::coachOnAverage, {"49.06"})});
 const std::string bestEights = fill(t::coachAlways, {"125"});
 
-// Coach mode lasts the whole run in the game; here it is turned on for one test at a time.
+// The tally after a verdict: the hands played as advised, of how many, and what the others
+// gave away on average.
+std::string handsOf(int hands) { return std::to_string(hands) + (hands == 1 ? " hand" : " hands"); }
+std::string tally(int advised, int hands, const std::string &givenAway = "") {
+    std::string line = fill(t::coachTally, {std::to_string(advised), handsOf(hands)});
+    const int others = hands - advised;
+    if (others == 1) {
+        line += fill(t::coachTallyOther, {givenAway});
+    } else if (others > 1) {
+        line += fill(t::coachTallyOthers, {std::to_string(others), givenAway});
+    }
+    return line;
+}
+std::string session(int advised, int hands, const std::string &givenAway, const std::string &won,
+                    const std::string &bestExpected) {
+    return fill(t::coachSession,
+                {std::to_string(advised), handsOf(hands), givenAway, won, bestExpected});
+}
+
+// Coach mode lasts the whole run in the game; here it is turned on for one test at a time, with
+// the practice tally of a fresh run.
 class CoachGame : public ::testing::Test {
   protected:
-    void SetUp() override { coachMode = true; }
-    void TearDown() override { coachMode = false; }
+    void SetUp() override {
+        coachMode = true;
+        coachResetTally();
+    }
+    void TearDown() override {
+        coachMode = false;
+        warnMode = false;
+        coachResetTally();
+    }
 };
 
 struct coachGameCase {
@@ -83,42 +110,48 @@ struct coachGameCase {
     std::string advice;
     const t::outcomeLine &outcome;
     std::string verdict;
+    std::string tally; // after the verdict, the game being the run's first
 };
 
 TEST_F(CoachGame, AdviceAboveTheHoldPromptAndVerdictBelowTheOutcome) {
     const coachGameCase cases[] = {
         {fourEights, "Kd 2c", "123", eightsAdvice, t::outcome::threeOfAKind,
-         fill(t::coachVerdict, {"123", onAverage("21.33", "5"), "1234", bestEights})},
+         fill(t::coachVerdict, {"123", onAverage("21.33", "5"), "1234", bestEights}),
+         tally(0, 1, "103.67")},
         {fourEights, "2c", "4321", eightsAdvice, t::outcome::fourOfAKind,
-         fill(t::coachVerdictBest, {"1234", always("125", "5")})},
+         fill(t::coachVerdictBest, {"1234", always("125", "5")}), tally(1, 1)},
         {fourEights, "", "12345", eightsAdvice, t::outcome::fourOfAKind,
-         fill(t::coachVerdictTie, {standPat, always("125", "5"), "1234"})},
+         fill(t::coachVerdictTie, {standPat, always("125", "5"), "1234"}), tally(1, 1)},
         {fourEights, "2h 4d 6c 9s Jh", "x", eightsAdvice, t::outcome::nothing,
-         fill(t::coachVerdict, {drawAll, onAverage("1.13", "5"), "1234", bestEights})},
+         fill(t::coachVerdict, {drawAll, onAverage("1.13", "5"), "1234", bestEights}),
+         tally(0, 1, "123.87")},
         {royal, "", "12345", royalAdvice, t::outcome::royalFlush,
-         fill(t::coachVerdictBest, {standPat, always("1250", "5")})},
+         fill(t::coachVerdictBest, {standPat, always("1250", "5")}), tally(1, 1)},
         {royal, "2c", "1234", royalAdvice, t::outcome::nothing,
          fill(t::coachVerdict,
-              {"1234", onAverage("49.06", "5"), standPat, fill(t::coachAlways, {"1250"})})},
+              {"1234", onAverage("49.06", "5"), standPat, fill(t::coachAlways, {"1250"})}),
+         tally(0, 1, "1200.94")},
         {straightOrFlush, "2c", "2345",
          fill(t::coachAdviceTie, {"1234", onAverage("7.50", "5"), "2345"}), t::outcome::nothing,
-         fill(t::coachVerdictTie, {"2345", onAverage("7.50", "5"), "1234"})},
+         fill(t::coachVerdictTie, {"2345", onAverage("7.50", "5"), "1234"}), tally(1, 1)},
     };
     for (const coachGameCase &c : cases) {
         SCOPED_TRACE(std::string(c.dealt) + " hold " + c.holdWord);
+        coachResetTally();
         resetConsole(std::string("5\n") + c.holdWord + "\n",
                      randomsFor(std::string(c.dealt) + " " + c.replacements));
         EXPECT_EQ(exitStatusOf(gameStart), std::nullopt);
         const std::vector<boardView> boards = capturedBoards();
         ASSERT_GE(boards.size(), 3U);
         // The game's other texts stay whole: the "eg: 134" line and the prompt follow the
-        // advice, the verdict follows the outcome line.
+        // advice, the verdict and the tally follow the outcome line.
         EXPECT_EQ(boards[1], shownBoard("45", "5", c.dealt, c.advice + holdPrompt));
-        EXPECT_EQ(boards.back().below, std::string(c.outcome.line) + c.verdict);
+        EXPECT_EQ(boards.back().below, std::string(c.outcome.line) + c.verdict + c.tally);
     }
 }
 
-TEST_F(CoachGame, AtGameOverTheVerdictComesBeforeTheFarewell) {
+// At game over the session's figures take the tally's place, before the farewell.
+TEST_F(CoachGame, AtGameOverTheVerdictAndTheSessionComeBeforeTheFarewell) {
     resetConsole("5\nx\n", randomsFor(std::string(fourEights) + " 2h 4d 6c 9s Jh"));
     chips = 5;
     EXPECT_EQ(exitStatusOf(gameStart), 0);
@@ -127,7 +160,145 @@ TEST_F(CoachGame, AtGameOverTheVerdictComesBeforeTheFarewell) {
     EXPECT_EQ(boards.back().below,
               std::string(t::outcome::nothing.line) +
                   fill(t::coachVerdict, {drawAll, onAverage("1.13", "5"), "1234", bestEights}) +
-                  std::string(t::farewell));
+                  session(0, 1, "123.87", "0", "125.00") + std::string(t::farewell));
+    EXPECT_EQ(console().events.back(), consoleEvent::exit);
+}
+
+// Three hands of one run (each from 50 chips and a fresh dealer; the tally is the run's): 123
+// on the four eights (21.33 of the best's 125), standing pat on the royal flush (the best) and
+// 1234 on it (49.06 of 1250). Given away 103.67 and 1200.94, 652.31 a hand on average; won
+// 15 (three eights), 1250 and nothing, where the best holds expect 125 + 1250 + 1250. Then
+// the input ends at the next wager prompt.
+TEST_F(CoachGame, TheTallyCountsEveryHandOfTheRunAndTheSessionClosesIt) {
+    const struct {
+        std::string cards; // dealt, then the replacements in position order
+        const char *typed;
+        std::string below; // after the outcome line
+    } games[] = {
+        {std::string(fourEights) + " Kd 2c", "5\n123\n",
+         fill(t::coachVerdict, {"123", onAverage("21.33", "5"), "1234", bestEights}) +
+             tally(0, 1, "103.67")},
+        {royal, "5\n12345\n",
+         fill(t::coachVerdictBest, {standPat, always("1250", "5")}) + tally(1, 2, "103.67")},
+        {std::string(royal) + " 2c", "5\n1234\n",
+         fill(t::coachVerdict,
+              {"1234", onAverage("49.06", "5"), standPat, fill(t::coachAlways, {"1250"})}) +
+             tally(1, 3, "652.31")},
+    };
+    for (const auto &g : games) {
+        SCOPED_TRACE(g.cards);
+        resetConsole(g.typed, randomsFor(g.cards));
+        ASSERT_EQ(exitStatusOf(gameStart), std::nullopt);
+        const std::string below = capturedBoards().back().below;
+        EXPECT_TRUE(below.ends_with(g.below)) << below;
+    }
+    resetConsole();
+    EXPECT_EQ(exitStatusOf(gameStart), 0);
+    EXPECT_TRUE(console().screens.back().ends_with(
+        wagerPrompt + session(1, 3, "1304.61", "1265", "2625.00") + inputEnded))
+        << console().screens.back();
+    // The session's figures stay in the terminal, as the game-over screen does.
+    const std::vector<consoleEvent> &events = console().events;
+    ASSERT_GE(events.size(), 2U);
+    EXPECT_EQ(events[events.size() - 2], consoleEvent::keepScreen);
+    EXPECT_EQ(events.back(), consoleEvent::exit);
+}
+
+// With no hand settled there are no figures: the end of input is as without the coach.
+TEST_F(CoachGame, NoSessionLineBeforeTheFirstHandIsSettled) {
+    for (const char *typed : {"", "5\n"}) {
+        SCOPED_TRACE(typed);
+        resetConsole(typed, randomsFor(fourEights));
+        EXPECT_EQ(exitStatusOf(gameStart), 0);
+        EXPECT_TRUE(console().screens.back().ends_with(
+            (*typed == '\0' ? wagerPrompt : eightsAdvice + holdPrompt) + inputEnded));
+        for (const consoleEvent e : console().events) {
+            EXPECT_NE(e, consoleEvent::keepScreen);
+        }
+    }
+}
+
+// --warn on the four eights: the best is 1234, always 125 for a wager of 5; 123 pays 21.33 on
+// average, 103.67 less. A hold that pays less than the best is named with it before any card is
+// replaced, and the prompt asks again: Enter keeps the hold, another word replaces it and is not
+// judged again. The best and a tie with it go ahead at once.
+class WarnGame : public CoachGame {
+  protected:
+    void SetUp() override {
+        CoachGame::SetUp();
+        warnMode = true;
+    }
+};
+
+const std::string warning123 = fill(t::coachWarning, {"123", "103.67", "1234"});
+const std::string verdict123 =
+    fill(t::coachVerdict, {"123", onAverage("21.33", "5"), "1234", bestEights});
+
+TEST_F(WarnGame, ACostlyHoldIsNamedWithTheBestAndThePromptAsksAgain) {
+    const struct {
+        const char *name;
+        const char *typed;
+        const char *replacements;
+        bool warned;
+        const t::outcomeLine &outcome;
+        std::string below; // after the outcome line
+        std::string pending = "";
+    } cases[] = {
+        {"Enter keeps the hold", "5\n123\n\n", "Kd 2c", true, t::outcome::threeOfAKind,
+         verdict123 + tally(0, 1, "103.67")},
+        {"a blank line is Enter", "5\n123\n  \t \n", "Kd 2c", true, t::outcome::threeOfAKind,
+         verdict123 + tally(0, 1, "103.67")},
+        {"the best hold replaces it", "5\n123\n1234\n", "2c", true, t::outcome::fourOfAKind,
+         fill(t::coachVerdictBest, {"1234", always("125", "5")}) + tally(1, 1), "\n"},
+        {"a worse one replaces it without a second warning", "5\n123\nx\n", "2h 4d 6c 9s Jh", true,
+         t::outcome::nothing,
+         fill(t::coachVerdict, {drawAll, onAverage("1.13", "5"), "1234", bestEights}) +
+             tally(0, 1, "123.87"),
+         "\n"},
+        {"what followed the hold word on its line was typed before the warning", "5\n123 1234\n\n",
+         "Kd 2c", true, t::outcome::threeOfAKind, verdict123 + tally(0, 1, "103.67")},
+        {"the answer's line keeps the rest after its word, as the prompt does", "5\n123\n1234 7\n",
+         "2c", true, t::outcome::fourOfAKind,
+         fill(t::coachVerdictBest, {"1234", always("125", "5")}) + tally(1, 1), " 7\n"},
+        {"the best goes ahead", "5\n4321\n\n", "2c", false, t::outcome::fourOfAKind,
+         fill(t::coachVerdictBest, {"1234", always("125", "5")}) + tally(1, 1), "\n\n"},
+        {"so does a tie with it", "5\n12345\n", "", false, t::outcome::fourOfAKind,
+         fill(t::coachVerdictTie, {standPat, always("125", "5"), "1234"}) + tally(1, 1), "\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        coachResetTally();
+        resetConsole(c.typed, randomsFor(std::string(fourEights) + " " + c.replacements));
+        EXPECT_EQ(exitStatusOf(gameStart), std::nullopt);
+        const std::vector<boardView> boards = capturedBoards();
+        ASSERT_GE(boards.size(), 4U);
+        EXPECT_EQ(boards[1], shownBoard("45", "5", fourEights, eightsAdvice + holdPrompt));
+        if (c.warned) {
+            // Redrawn as after a rejected wager, with the warning between the advice and
+            // the prompt; no card has been replaced yet.
+            EXPECT_EQ(boards[2],
+                      shownBoard("45", "5", fourEights, eightsAdvice + warning123 + holdPrompt));
+        }
+        int warnings = 0;
+        for (const boardView &b : boards) {
+            warnings += b.below.find(warning123) != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(warnings, c.warned ? 1 : 0);
+        EXPECT_EQ(boards.back().below, std::string(c.outcome.line) + c.below);
+        EXPECT_EQ(pendingInput(), c.pending);
+    }
+}
+
+// The end of input at the prompt asked again ends the run as at any prompt.
+TEST_F(WarnGame, TheEndOfInputAtTheSecondAskEndsTheRun) {
+    for (const char *typed : {"5\n123\n", "5\n123"}) {
+        SCOPED_TRACE(typed);
+        resetConsole(typed, randomsFor(fourEights));
+        EXPECT_EQ(exitStatusOf(gameStart), 0);
+        EXPECT_EQ(
+            capturedBoards().back(),
+            shownBoard("45", "5", fourEights, eightsAdvice + warning123 + holdPrompt + inputEnded));
+    }
 }
 
 // The values of every hold, all `rest` but the ones given.

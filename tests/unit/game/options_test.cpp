@@ -16,6 +16,7 @@ struct optionsCase {
     bool coach;
     std::optional<std::string> unknown;
     bool operand = false; // the unknown argument is an operand
+    bool warn = false;
 };
 
 gameOptions parse(const std::vector<const char *> &arguments) {
@@ -36,6 +37,10 @@ TEST(Options, ReadsEveryArgument) {
         {{"--coach", "--help"}, true, false, true, std::nullopt},
         {{"--coach", "-c"}, false, false, true, "-c"},
         {{"--coach=yes"}, false, false, false, "--coach=yes"},
+        // --warn is read apart from --coach; main turns the coach on for it.
+        {{"--warn"}, false, false, false, std::nullopt, false, true},
+        {{"--warn", "--coach"}, false, false, true, std::nullopt, false, true},
+        {{"--", "--warn"}, false, false, false, "--warn", true, false},
         {{"--bogus"}, false, false, false, "--bogus"},
         {{"-x", "--help"}, true, false, false, "-x"}, // a usage error wins over the help
         {{"--help", "extra"}, true, false, false, "extra", true},
@@ -64,6 +69,7 @@ TEST(Options, ReadsEveryArgument) {
         EXPECT_EQ(o.help, c.help);
         EXPECT_EQ(o.version, c.version);
         EXPECT_EQ(o.coach, c.coach);
+        EXPECT_EQ(o.warn, c.warn);
         EXPECT_EQ(o.unknown, c.unknown);
         EXPECT_EQ(o.unknownIsOperand, c.operand);
     }

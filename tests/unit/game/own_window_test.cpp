@@ -32,7 +32,7 @@ TEST_F(OwnWindow, IsFittedToTheScreensAndTheClosingLine) {
         std::vector<consoleSize> fittedTo;
     } cases[] = {
         {true, false, {{113, 32}}},
-        {true, true, {{113, 33}}},
+        {true, true, {{113, 34}}},
         {false, false, {}},
         {false, true, {}},
     };
@@ -40,7 +40,7 @@ TEST_F(OwnWindow, IsFittedToTheScreensAndTheClosingLine) {
         SCOPED_TRACE(std::string(c.own ? "own" : "player's") + (c.coach ? ", coach" : ""));
         resetConsole(); // the input ends at the first wager prompt
         console().ownWindow = c.own;
-        console().windowSizes = {{113, 33}};
+        console().windowSizes = {{113, 34}};
         coachMode = c.coach;
         ASSERT_EQ(exitStatusOf(mainLoop), 0);
         EXPECT_EQ(console().fittedTo.size(), c.fittedTo.size());

@@ -35,25 +35,33 @@ TEST(ScreenSize, BoardWidthAndTheTallestScreenBelowIt) {
     const consoleSize need = screenSizeNeeded();
     EXPECT_EQ(need.columns, 113);
     EXPECT_EQ(need.rows, 31);
-    // Coach mode adds a row to the hold screen (30 rows, 31 with the advice) and to the
-    // outcome screens: at game over the verdict comes between the outcome line and the
-    // farewell, 32 rows. Its widest line, the advice, stays well inside the board's width.
+    // Coach mode adds a row to the hold screen (30 rows, 31 with the advice, 32 with the
+    // warning of --warn) and two to the outcome screens: at game over the verdict and the
+    // session's figures come between the outcome line and the farewell, 33 rows; the end of
+    // input after the warning takes as many. Its widest lines, the verdict and the session's
+    // figures of a long session, stay within the board's width.
     const consoleSize withCoach = screenSizeNeeded(true);
     EXPECT_EQ(withCoach.columns, 113);
-    EXPECT_EQ(withCoach.rows, 32);
+    EXPECT_EQ(withCoach.rows, 33);
 }
 
 // The figure against the screens of a real run: a rejected wager, then game over; with and
-// without the coach's lines.
+// without the coach's lines. With the coach, standing pat on a hand worth drawing to is warned
+// about under --warn, and Enter keeps it.
 class ScreenSizeOfARun : public ::testing::TestWithParam<bool> {
   protected:
-    void TearDown() override { coachMode = false; }
+    void TearDown() override {
+        coachMode = false;
+        warnMode = false;
+        coachResetTally();
+    }
 };
 
 TEST_P(ScreenSizeOfARun, EveryScreenFitsAndTheLastFillsIt) {
-    resetConsole("11\n3\n12345\n", randomsFor("Ah 2d 3c 4s 6h"));
+    resetConsole("11\n3\n12345\n\n", randomsFor("Ah 2d 3c 4s 6h"));
     chips = 3;
     coachMode = GetParam();
+    warnMode = GetParam();
     const consoleSize need = screenSizeNeeded(coachMode);
     ASSERT_EQ(exitStatusOf(mainLoop), 0);
     int tallest = 0;
@@ -67,7 +75,7 @@ TEST_P(ScreenSizeOfARun, EveryScreenFitsAndTheLastFillsIt) {
     }
     EXPECT_EQ(tallest, need.rows);
     EXPECT_EQ(std::count(console().screens.back().begin(), console().screens.back().end(), '\n'),
-              GetParam() ? 31 : 30);
+              GetParam() ? 32 : 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(Coach, ScreenSizeOfARun, ::testing::Bool());
@@ -135,7 +143,7 @@ TEST(SizeNotice, ThenTheScreensFollowTheWindowWithTheTooSmallLine) {
     const struct {
         bool coach;
         const char *rows;
-    } cases[] = {{false, "31"}, {true, "32"}};
+    } cases[] = {{false, "31"}, {true, "33"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.rows);
         resetConsole();
@@ -154,15 +162,15 @@ TEST(SizeNotice, ThenTheScreensFollowTheWindowWithTheTooSmallLine) {
     }
 }
 
-// In coach mode the notice asks for the row the coach adds.
-TEST(SizeNotice, CountsTheCoachsRowInCoachMode) {
+// In coach mode the notice asks for the rows the coach adds.
+TEST(SizeNotice, CountsTheCoachsRowsInCoachMode) {
     resetConsole();
-    console().windowSizes = {{113, 31}, {113, 32}};
+    console().windowSizes = {{113, 32}, {113, 33}};
     console().noticeWaitKeys = {false};
     coachMode = true;
     sizeNotice();
     coachMode = false;
-    EXPECT_EQ(console().screens, (std::vector<std::string>{"", noticeFor(113, 31, 32)}));
+    EXPECT_EQ(console().screens, (std::vector<std::string>{"", noticeFor(113, 32, 33)}));
 }
 
 // A Windows console's notice also says how to make the window larger there.

@@ -1,0 +1,16 @@
+#include "coach/practice_tally.h"
+
+#include <cstddef>
+
+void countHand(practiceTally &tally, const holdValues &values, int held, int wager,
+               long long paid) {
+    const double best = values[static_cast<std::size_t>(bestHold(values))] * wager;
+    ++tally.hands;
+    if (tiesWithBest(values, held)) {
+        ++tally.advised;
+    } else {
+        tally.givenAway += best - values[static_cast<std::size_t>(held)] * wager;
+    }
+    tally.won += paid;
+    tally.bestExpected += best;
+}
