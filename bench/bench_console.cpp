@@ -54,6 +54,11 @@ void backendSend(std::string_view bytes, bool newScreen) {
     bytesWritten += bytes.size();
 }
 
+void backendWaitForeground() {}
+
+// Never called: nothing here continues the game or changes the window's size.
+void backendRedraw(std::string_view /*fromScratch*/) {}
+
 void backendBlockRedraws() {}
 
 void backendUnblockRedraws() {}

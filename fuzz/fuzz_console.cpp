@@ -75,6 +75,11 @@ std::string backendBegin() {
 
 void backendSend(std::string_view bytes, bool newScreen) { checkSend(bytes, newScreen); }
 
+void backendWaitForeground() {}
+
+// Never called: nothing here continues the game or changes the window's size.
+void backendRedraw(std::string_view /*fromScratch*/) {}
+
 void backendBlockRedraws() {}
 
 void backendUnblockRedraws() {}

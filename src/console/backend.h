@@ -40,6 +40,19 @@ std::string backendBegin();
 // the reason on standard error, the terminal given back).
 void backendSend(std::string_view bytes, bool newScreen);
 
+// Called before each write of the main flow, outside backendBlockRedraws: returns once the
+// process may write to the terminal. On POSIX a process the shell has put in the background
+// stops there as the terminal stops it for output (SIGTTOU, "Stopped (tty output)"), and goes
+// on when brought back to the foreground, where the continue has redrawn the screen on show.
+// Elsewhere, and where the stop cannot happen, it returns at once.
+void backendWaitForeground();
+
+// Shows a screen again from scratch: fromScratch begins with backendBegin's prefix (as
+// screenRedrawBytes does). Async-signal-safe on POSIX, where the signal handlers call it
+// through screenShowAgain; there it writes nothing into a file or pipe, nor while the process
+// is in the background. A redraw whose write fails is dropped: the next screen's write tells.
+void backendRedraw(std::string_view fromScratch);
+
 // While the screen layer changes the screen on show, the backend's asynchronous code (the
 // POSIX signal handlers, which redraw it) must not read it: the screen layer brackets every
 // change, and every send, with these two. Not nested.
@@ -98,9 +111,14 @@ void backendFitWindow(consoleSize need);
 std::string_view screenRedrawBytes();
 // The screen on show without the prefix: the text sent since the last clear.
 std::string_view screenShownText();
-// Sends the screen on show again in full, from a clear: the main flow's one entry point for a
-// redraw. Text built but not yet sent stays for the next flush.
-void screenRedraw();
+// The backend tells the screen layer that the screen on show is to be shown again: after a
+// continue in the foreground (sizeChanged false), or because the window's size may have
+// changed (true). The screen layer redraws it in full through backendRedraw; once the game
+// follows the window (consoleFollowWindow), a window that has become too small gets the
+// too-small line instead, and a change of size before that draws nothing (the size notice
+// watches the window itself). Async-signal-safe: the POSIX handlers call it; the Windows
+// backend calls it from its key waits.
+void screenShowAgain(bool sizeChanged);
 // The line under the last screen while a window of the game's own waits for its last key.
 extern const std::string_view closeWindowLine;
 // Forgets everything the screen layer holds (the screen being built, the clear, the screen on

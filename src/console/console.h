@@ -38,6 +38,15 @@ void consoleWaitKey();
 // The size of the window the screens are shown in; {0, 0} when it is not known (output
 // that is no terminal, a terminal that does not tell).
 consoleSize consoleWindowSize();
+// True when a window of the size have shows screens that need the size need without wrapping
+// or scrolling; a size that is not known (0 in either direction) counts as fitting.
+bool windowFits(consoleSize have, consoleSize need);
+// From now on the screens follow the window: a change of its size at any wait (a prompt, a
+// key wait, a pause) shows the screen on show again in full, at the new size, and what was
+// typed at a prompt still counts. A window that becomes smaller than need, once it has fit,
+// shows tooSmall (code page 437 text) in place of the screens until it fits again; the game
+// goes on meanwhile and its screens are kept, so the latest one comes back in full.
+void consoleFollowWindow(consoleSize need, std::string_view tooSmall);
 // Where the window is the game's own (a Windows console opened for it alone, as after a
 // double-click), makes it large enough for screens of size need and one line more, for the
 // line that keeps the last screen on show at the end, as far as the screen allows, and returns

@@ -1,7 +1,9 @@
 // The screen layer: the screens of console.h over the platform's backend (backend.h). A
 // screen is built in memory and goes out in one write at the next flush; a clear is held back
 // until then, so the old screen stays on show until the new one is ready. The screen on show
-// is kept for a redraw and for the end of the run.
+// is kept for a redraw (after a continue, at a change of the window's size) and for the end of
+// the run.
+#include <csignal>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,28 @@ bool keepScreen = false;
 std::string shown;
 std::size_t shownPrefix = 0;
 
+// The window watch, from consoleFollowWindow on; read by the backend's asynchronous code and
+// changed by the main flow only between backendBlockRedraws and backendUnblockRedraws.
+volatile std::sig_atomic_t following = 0;
+volatile std::sig_atomic_t fitted = 0;   // the window has fit since the watch began
+volatile std::sig_atomic_t tooSmall = 0; // the too-small line is on show, the screens held
+consoleSize needed;
+std::string tooSmallBytes; // backendBegin's prefix, then the too-small line
+
+void appendTranslated(std::string &to, std::string_view text) {
+    switch (backendCharset()) {
+    case screenCharset::utf8:
+        appendUtf8(to, text);
+        break;
+    case screenCharset::ascii:
+        appendAscii(to, text);
+        break;
+    case screenCharset::cp437:
+        to += text;
+        break;
+    }
+}
+
 } // namespace
 
 const std::string_view closeWindowLine = "Press any key to close this window.";
@@ -34,24 +58,16 @@ void consoleBegin() {
     backendUnblockRedraws();
 }
 
-void consoleWrite(std::string_view text) {
-    switch (backendCharset()) {
-    case screenCharset::utf8:
-        appendUtf8(pending, text);
-        break;
-    case screenCharset::ascii:
-        appendAscii(pending, text);
-        break;
-    case screenCharset::cp437:
-        pending += text;
-        break;
-    }
-}
+void consoleWrite(std::string_view text) { appendTranslated(pending, text); }
 
+// While the too-small line is on show, the screen is kept but not sent: it comes back in full
+// once the window fits, from the backend's word or, where the backend looks at the window only
+// now and then (Windows: in key waits), at the first flush that finds it fitting.
 void consoleFlush() {
     if (pending.empty() && !clearPending) {
         return;
     }
+    backendWaitForeground();
     backendBlockRedraws();
     if (clearPending) {
         shown.resize(shownPrefix);
@@ -59,7 +75,12 @@ void consoleFlush() {
     shown += pending;
     const bool newScreen = clearPending;
     clearPending = false;
-    backendSend(pending, newScreen);
+    if (tooSmall != 0 && windowFits(backendWindowSize(), needed)) {
+        tooSmall = 0;
+        backendSend(screenShownText(), true);
+    } else if (tooSmall == 0) {
+        backendSend(pending, newScreen);
+    }
     pending.clear();
     backendUnblockRedraws();
 }
@@ -92,6 +113,24 @@ bool consoleWaitKeyOrResize() {
 }
 
 consoleSize consoleWindowSize() { return backendWindowSize(); }
+
+bool windowFits(consoleSize have, consoleSize need) {
+    if (have.columns <= 0 || have.rows <= 0) {
+        return true;
+    }
+    return have.columns >= need.columns && have.rows >= need.rows;
+}
+
+void consoleFollowWindow(consoleSize need, std::string_view tooSmallLine) {
+    std::string bytes(shown, 0, shownPrefix);
+    appendTranslated(bytes, tooSmallLine);
+    backendBlockRedraws();
+    needed = need;
+    tooSmallBytes = std::move(bytes);
+    fitted = windowFits(backendWindowSize(), need) ? 1 : 0;
+    following = 1;
+    backendUnblockRedraws();
+}
 
 bool consoleFitWindow(consoleSize need) {
     if (!backendWindowIsOwn()) {
@@ -139,10 +178,25 @@ std::string_view screenRedrawBytes() { return shown; }
 
 std::string_view screenShownText() { return std::string_view(shown).substr(shownPrefix); }
 
-void screenRedraw() {
-    backendBlockRedraws();
-    backendSend(screenShownText(), true);
-    backendUnblockRedraws();
+void screenShowAgain(bool sizeChanged) {
+    if (following == 0) {
+        if (!sizeChanged && shown.size() > shownPrefix) {
+            backendRedraw(shown);
+        }
+        return;
+    }
+    const bool fits = windowFits(backendWindowSize(), needed);
+    if (fits) {
+        fitted = 1;
+    } else if (fitted != 0) {
+        tooSmall = 1;
+        backendRedraw(tooSmallBytes);
+        return;
+    }
+    tooSmall = 0;
+    if (shown.size() > shownPrefix) {
+        backendRedraw(shown);
+    }
 }
 
 void screenReset() {
@@ -151,4 +205,9 @@ void screenReset() {
     keepScreen = false;
     shown.clear();
     shownPrefix = 0;
+    following = 0;
+    fitted = 0;
+    tooSmall = 0;
+    needed = {};
+    tooSmallBytes.clear();
 }

@@ -5,13 +5,6 @@
 
 bool sizeKnown(consoleSize size) { return size.columns > 0 && size.rows > 0; }
 
-bool windowFits(consoleSize have, consoleSize need) {
-    if (!sizeKnown(have)) {
-        return true;
-    }
-    return have.columns >= need.columns && have.rows >= need.rows;
-}
-
 std::string sizeNoticeText(consoleSize need, consoleSize have, consoleKind on) {
     // A console window grows by its edge, by maximizing or, in cells, with a smaller font.
     const char *howToGrow =
@@ -28,12 +21,17 @@ std::string sizeNoticeText(consoleSize need, consoleSize have, consoleKind on) {
            "or at once when you press any key.\n";
 }
 
+std::string tooSmallText(consoleSize need) {
+    return "The window is too small: Kavrel Poker needs " + std::to_string(need.columns) +
+           " columns and " + std::to_string(need.rows) + " rows.\n";
+}
+
 void sizeNotice() {
     consoleSize need{}; // worked out once, and only for a window whose size is known
     for (;;) {
         consoleSize have = consoleWindowSize();
         if (!sizeKnown(have)) {
-            return;
+            return; // nothing to follow either
         }
         if (!sizeKnown(need)) {
             need = screenSizeNeeded(coachMode);
@@ -42,12 +40,13 @@ void sizeNotice() {
             }
         }
         if (windowFits(have, need)) {
-            return;
+            break;
         }
         consoleClear();
         consoleWrite(sizeNoticeText(need, have, consoleKindOf()));
         if (consoleWaitKeyOrResize()) {
-            return; // play anyway
+            break; // play anyway
         }
     }
+    consoleFollowWindow(need, tooSmallText(need));
 }

@@ -112,8 +112,13 @@ bool reach(ptySession &s, waitKind w) {
         return holdAndSettle(s, "12345");
     }
     // Card 5 is replaced; the board drawn before the reveals goes out as the pause begins.
-    const std::string boardEnd = onTerminal(boardModel::boardEnd());
-    return s.send("1234\n") && s.waitFor(boardEnd) && s.waitFor(boardEnd);
+    return s.send("1234\n") && s.waitFor(boardEndOnTerminal()) && s.waitFor(boardEndOnTerminal());
+}
+
+std::string boardEndOnTerminal() { return onTerminal(boardModel::boardEnd()); }
+
+std::string currentScreen(const ptySession &s) {
+    return withCarriageReturns(splitScreens(s.output()).back());
 }
 
 bool sameLineModes(const termios &a, const termios &b) {

@@ -54,9 +54,21 @@ inline constexpr waitKind everyWait[] = {waitKind::wagerPrompt, waitKind::holdPr
                                          waitKind::keyWait, waitKind::revealPause};
 const char *nameOf(waitKind w);
 void PrintTo(waitKind w, std::ostream *os);
+// Names a parameterized test after its wait (for INSTANTIATE_TEST_SUITE_P).
+struct waitName {
+    template <class Info> std::string operator()(const Info &info) const {
+        return nameOf(info.param);
+    }
+};
 // Takes a fresh game to the given wait: a wager of 1, then for the key wait after the game
 // every card held, and for the reveal pause card 5 replaced (the pause has just begun).
 bool reach(ptySession &s, waitKind w);
+
+// The last lines of a whole board as the terminal shows them: the card labels, then the
+// bottom rule.
+std::string boardEndOnTerminal();
+// The screen on show when a wait is reached, as the terminal delivers it.
+std::string currentScreen(const ptySession &s);
 
 // Terminal modes as a key wait must leave them: canonical, echo and signals as they were.
 bool sameLineModes(const termios &a, const termios &b);

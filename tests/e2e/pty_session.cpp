@@ -42,11 +42,13 @@ void writeAll(int fd, const void *data, std::size_t size) {
     }
 }
 
-// The program itself: its own process group in the foreground of the terminal, every signal
-// as a freshly started program finds it, then exec.
-[[noreturn]] void runProgram(char *const argv[]) {
+// The program itself: its own process group, in the foreground of the terminal unless it
+// starts in the background, every signal as a freshly started program finds it, then exec.
+[[noreturn]] void runProgram(char *const argv[], jobStart job) {
     setpgid(0, 0);
-    tcsetpgrp(STDIN_FILENO, getpgrp()); // SIGTTOU is ignored here, inherited from the leader
+    if (job == jobStart::foreground) {
+        tcsetpgrp(STDIN_FILENO, getpgrp()); // SIGTTOU is ignored here, inherited from the leader
+    }
     for (int sig = 1; sig < NSIG; ++sig) {
         signal(sig, SIG_DFL);
     }
@@ -59,22 +61,57 @@ void writeAll(int fd, const void *data, std::size_t size) {
     _exit(127);
 }
 
-// The session leader, in the place of a shell: starts the program as the foreground job and
-// reports each change of its state (stopped, continued, ended) through the pipe. It ignores
-// the hang-up so that it can still report how the program ended after one.
-[[noreturn]] void runLeader(char *const argv[], int reportFd) {
+volatile std::sig_atomic_t jobGroup = 0; // the program's process group, in the leader
+termios jobModes{};                      // the terminal's modes as the program started
+
+// While the leader holds the terminal, its modes are those of a shell's line editor reading
+// a command: no canonical input, no echo. The program gets its own modes back with the
+// terminal, as a shell gives them at fg.
+void holdTerminal() {
+    termios editor = jobModes;
+    editor.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    tcsetattr(STDIN_FILENO, TCSANOW, &editor);
+    tcsetpgrp(STDIN_FILENO, getpgrp());
+}
+
+// The shell's bg and fg, as the leader's SIGUSR1 and SIGUSR2: the terminal to the leader or to
+// the program, and the program continued.
+void jobToBackground(int) {
+    holdTerminal();
+    kill(-static_cast<pid_t>(jobGroup), SIGCONT);
+}
+
+void jobToForeground(int) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &jobModes);
+    tcsetpgrp(STDIN_FILENO, static_cast<pid_t>(jobGroup));
+    kill(-static_cast<pid_t>(jobGroup), SIGCONT);
+}
+
+// The session leader, in the place of a shell: starts the program as the foreground job (or
+// in the background), moves it between the two on request and reports each change of its
+// state (stopped, continued, ended) through the pipe. It ignores the hang-up so that it can
+// still report how the program ended after one.
+[[noreturn]] void runLeader(char *const argv[], int reportFd, jobStart job) {
     signal(SIGHUP, SIG_IGN);
     signal(SIGTTOU, SIG_IGN);
+    tcgetattr(STDIN_FILENO, &jobModes);
     const pid_t pid = fork();
     if (pid == 0) {
         close(reportFd);
-        runProgram(argv);
+        runProgram(argv, job);
     }
     if (pid < 0) {
         _exit(126);
     }
     setpgid(pid, pid);
-    tcsetpgrp(STDIN_FILENO, pid);
+    if (job == jobStart::foreground) {
+        tcsetpgrp(STDIN_FILENO, pid);
+    } else {
+        holdTerminal();
+    }
+    jobGroup = pid;
+    signal(SIGUSR1, jobToBackground);
+    signal(SIGUSR2, jobToForeground);
     writeAll(reportFd, &pid, sizeof pid);
     for (;;) {
         int status = 0;
@@ -94,7 +131,7 @@ void writeAll(int fd, const void *data, std::size_t size) {
 
 } // namespace
 
-ptySession::ptySession(const std::vector<std::string> &command, windowSize window) {
+ptySession::ptySession(const std::vector<std::string> &command, windowSize window, jobStart job) {
     if (command.empty()) {
         throw std::invalid_argument("no program to start");
     }
@@ -105,10 +142,10 @@ ptySession::ptySession(const std::vector<std::string> &command, windowSize windo
         argv.push_back(w.data());
     }
     argv.push_back(nullptr);
-    start(argv.data(), window);
+    start(argv.data(), window, job);
 }
 
-void ptySession::start(char *const argv[], windowSize window) {
+void ptySession::start(char *const argv[], windowSize window, jobStart job) {
     int slave = -1;
     winsize size{};
     size.ws_col = window.columns;
@@ -128,7 +165,7 @@ void ptySession::start(char *const argv[], windowSize window) {
         if (login_tty(slave) != 0) {
             _exit(124);
         }
-        runLeader(argv, report[1]);
+        runLeader(argv, report[1], job);
     }
     close(slave);
     close(report[1]);
@@ -341,6 +378,10 @@ bool ptySession::resize(windowSize window) {
     size.ws_row = window.rows;
     return master >= 0 && ioctl(master, TIOCSWINSZ, &size) == 0;
 }
+
+bool ptySession::toBackground() { return leader > 0 && kill(leader, SIGUSR1) == 0; }
+
+bool ptySession::toForeground() { return leader > 0 && kill(leader, SIGUSR2) == 0; }
 
 std::string withCarriageReturns(std::string_view text) {
     std::string out;

@@ -24,11 +24,15 @@ struct windowSize {
 // Wide and tall enough for every screen of the game.
 inline constexpr windowSize roomyWindow{132, 50};
 
+// How the program starts: as the foreground job, or in the background as a shell's & does.
+enum class jobStart { foreground, background };
+
 class ptySession {
   public:
     // Starts command[0], looked up on PATH as a shell would, with the rest as its arguments,
     // in a window of the given size with TERM set.
-    explicit ptySession(const std::vector<std::string> &command, windowSize window = roomyWindow);
+    explicit ptySession(const std::vector<std::string> &command, windowSize window = roomyWindow,
+                        jobStart job = jobStart::foreground);
     // Kills what is still running and closes the terminal.
     ~ptySession();
     ptySession(const ptySession &) = delete;
@@ -68,13 +72,20 @@ class ptySession {
     void hangUp();
     // Resizes the window, as dragging its corner does: the program gets SIGWINCH.
     bool resize(windowSize window);
+    // As a shell's bg: the terminal goes to the session leader, which puts it in the modes of a
+    // shell's line editor (no canonical input, no echo), and the program is continued. A
+    // program started in the background finds the terminal so too.
+    bool toBackground();
+    // As a shell's fg: the terminal goes to the program with the modes it started with, and
+    // the program is continued.
+    bool toForeground();
 
   private:
     // Reads whatever output and status reports are ready within the wait; false when neither
     // came before the deadline.
     bool pump(std::chrono::steady_clock::time_point deadline, bool wantWrite = false);
     bool readStatusPipe();
-    void start(char *const argv[], windowSize window);
+    void start(char *const argv[], windowSize window, jobStart job);
 
     int master = -1;
     int statusPipe = -1; // the session leader reports the program's pid, then each status

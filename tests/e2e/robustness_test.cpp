@@ -104,9 +104,6 @@ INSTANTIATE_TEST_SUITE_P(Prompts, HostileLine,
                                     (std::get<1>(info.param) ? "Canonical" : "NonCanonical");
                          });
 
-// A test named after its wait.
-std::string waitName(const testing::TestParamInfo<waitKind> &info) { return nameOf(info.param); }
-
 class SignalAtWait : public testing::TestWithParam<std::tuple<int, waitKind>> {};
 
 // The terminal as found: its modes, and the normal screen with the player's history.
@@ -147,12 +144,7 @@ TEST_P(HangUpAtWait, EndsTheGameWithTheOutputError) {
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
 }
 
-INSTANTIATE_TEST_SUITE_P(Waits, HangUpAtWait, testing::ValuesIn(everyWait), waitName);
-
-// The screen on show when a wait is reached, as the terminal delivers it.
-std::string currentScreen(const ptySession &s) {
-    return withCarriageReturns(splitScreens(s.output()).back());
-}
+INSTANTIATE_TEST_SUITE_P(Waits, HangUpAtWait, testing::ValuesIn(everyWait), waitName());
 
 class Suspend : public testing::TestWithParam<waitKind> {};
 
@@ -204,7 +196,7 @@ TEST_P(Suspend, StopPutsTheTerminalBackAndContinueRedraws) {
 
 // No instantiation name, so that the tests are named Suspend.*: the valgrind run leaves them
 // out, since under valgrind a stop raised in the game's own handler does not stop it.
-INSTANTIATE_TEST_SUITE_P(, Suspend, testing::ValuesIn(everyWait), waitName);
+INSTANTIATE_TEST_SUITE_P(, Suspend, testing::ValuesIn(everyWait), waitName());
 
 // A change of window size at a prompt is no end of input: the read goes on.
 bool resizeSeveralTimes(ptySession &s) {

@@ -127,6 +127,15 @@ void backendSend(std::string_view bytes, bool newScreen) {
     current.screens.back() += bytes;
 }
 
+// Nothing runs in the background here.
+void backendWaitForeground() {}
+
+// A redraw shows the screen again from scratch: a screen of its own.
+void backendRedraw(std::string_view fromScratch) {
+    current.events.push_back(consoleEvent::redraw);
+    current.screens.emplace_back(fromScratch);
+}
+
 void backendBlockRedraws() {}
 
 void backendUnblockRedraws() {}

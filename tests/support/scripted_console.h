@@ -19,8 +19,9 @@ struct consoleExited {
 // alternate screen on a POSIX terminal); clear: a screen sent with the clear in front of it;
 // flush: text sent that continues the screen on show; keyWait: a key read; keyOrResizeWait:
 // the wait of the size notice; read: a line of standard input taken by the game, or its end
-// found; fitWindow: the window is fitted to the screens (a window of the game's own);
-// keepScreen: the exit keeps the screen on show on the terminal; exit: the process ends.
+// found; redraw: a screen shown again from scratch (after a continue, at a change of size),
+// a screen of its own; fitWindow: the window is fitted to the screens (a window of the game's
+// own); keepScreen: the exit keeps the screen on show on the terminal; exit: the process ends.
 enum class consoleEvent {
     begin,
     clear,
@@ -29,6 +30,7 @@ enum class consoleEvent {
     sleep,
     flush,
     read,
+    redraw,
     fitWindow,
     keepScreen,
     exit

@@ -39,17 +39,23 @@ bool openTerminal() {
 } // namespace
 
 // Discards the keys typed so far and enters key mode. False without a controlling terminal
-// (piped input, CI): no keyboard to wait for.
+// (piped input, CI): no keyboard to wait for. In the background the flush stops the game
+// (SIGTTOU) until it is brought to the foreground, so the modes are read after it: those the
+// terminal has for the game, not those of the shell's line editor meanwhile.
 bool backendStartKeyWait() {
-    if (!openTerminal() || ::tcgetattr(ttyFd, &savedModes) != 0) {
+    if (!openTerminal()) {
+        return false;
+    }
+    const sigset_t previous = blockTerminalSignals();
+    ::tcflush(ttyFd, TCIFLUSH);
+    if (::tcgetattr(ttyFd, &savedModes) != 0) {
+        restoreSignals(previous);
         return false;
     }
     keyModes = savedModes;
     keyModes.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO)); // ISIG stays: Ctrl-C works
     keyModes.c_cc[VMIN] = 1;
     keyModes.c_cc[VTIME] = 0;
-    const sigset_t previous = blockTerminalSignals();
-    ::tcflush(ttyFd, TCIFLUSH);
     ::tcsetattr(ttyFd, TCSANOW, &keyModes);
     inKeyWait = 1;
     restoreSignals(previous);

@@ -3,12 +3,14 @@
 // understood; plain text one screen after the other where they are not, and the exit. Also
 // whether standard error is a terminal, for the options that answer without a screen.
 #include <poll.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -30,7 +32,9 @@ bool useEscapes = false; // a terminal whose TERM is not "dumb"
 
 // Read by the signal handlers; changed only with the handled signals blocked.
 volatile std::sig_atomic_t onAltScreen = 0;
-volatile std::sig_atomic_t running = 0; // from backendBegin until the exit starts
+volatile std::sig_atomic_t running = 0;   // from backendBegin until the exit starts
+volatile std::sig_atomic_t continues = 0; // continues seen, counted by the handler
+bool outputStops = false; // a stop for output can happen: SIGTTOU neither ignored nor blocked
 
 sigset_t maskBeforeBlock; // what backendUnblockRedraws puts back
 
@@ -79,19 +83,46 @@ void screenLeave() {
     }
 }
 
-void screenResume() {
-    if (running == 0 || !outputIsTerminal) {
-        return; // nothing to redraw into a file or pipe
+// The terminal is the game's to write to when the game's process group is its foreground
+// one. After the shell's bg the game runs on in the background, where the terminal is the
+// shell's.
+bool inForeground() {
+    for (const int fd : {STDOUT_FILENO, STDIN_FILENO}) {
+        const pid_t owner = ::tcgetpgrp(fd);
+        if (owner != -1) {
+            return owner == ::getpgrp();
+        }
     }
-    // The redraw bytes begin with the entry to the alternate screen (backendBegin's prefix).
-    // Already there (a continue without a stop): skip it, since it would save the cursor of
-    // the alternate screen over the one of the normal screen.
-    const std::string_view redraw = screenRedrawBytes();
+    return true;
+}
+
+void noteContinue() { continues = continues + 1; }
+
+void backendRedraw(std::string_view fromScratch) {
+    if (running == 0 || !outputIsTerminal || !inForeground()) {
+        return; // nothing to redraw into a file or pipe, nor over the shell
+    }
+    // The bytes begin with the entry to the alternate screen (backendBegin's prefix). Already
+    // there (a change of size, a continue without a stop): skip it, since it would save the
+    // cursor of the alternate screen over the one of the normal screen.
     const std::size_t from = (useEscapes && onAltScreen != 0) ? enterAltScreen.size() : 0;
     if (useEscapes) {
         onAltScreen = 1;
     }
-    (void)writeAll(STDOUT_FILENO, redraw.data() + from, redraw.size() - from);
+    (void)writeAll(STDOUT_FILENO, fromScratch.data() + from, fromScratch.size() - from);
+}
+
+// The stop a terminal with TOSTOP set would make: the whole job stops with SIGTTOU, and the
+// continue that brings it back to the foreground (fg) redraws the screen on show. A stop that
+// does not happen (an orphaned job, where the system discards it) lets the write go ahead.
+void backendWaitForeground() {
+    while (running != 0 && outputIsTerminal && outputStops && !inForeground()) {
+        const std::sig_atomic_t seen = continues;
+        (void)::kill(0, SIGTTOU);
+        if (continues == seen) {
+            return;
+        }
+    }
 }
 
 void outputFailed(int error) {
@@ -112,6 +143,7 @@ screenCharset backendCharset() {
 std::string backendBegin() {
     outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
     useEscapes = outputIsTerminal && !termIsDumb();
+    outputStops = stopSignalTakesEffect(SIGTTOU);
     installTerminalSignals();
     running = 1;
     if (!useEscapes) {

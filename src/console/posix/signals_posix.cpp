@@ -5,8 +5,8 @@
 
 #include <cerrno>
 #include <csignal>
-#include <initializer_list>
 
+#include "console/backend.h"
 #include "console/posix/terminal_posix.h"
 
 namespace {
@@ -44,6 +44,11 @@ bool ignoredAtStart(int sig) {
     return sigaction(sig, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
 }
 
+bool blockedAtStart(int sig) {
+    sigset_t mask;
+    return sigprocmask(SIG_SETMASK, nullptr, &mask) == 0 && sigismember(&mask, sig) == 1;
+}
+
 void unblock(int sig) {
     sigset_t set;
     sigemptyset(&set);
@@ -64,22 +69,13 @@ void onStop(int) {
 
 // A continue can also send the game on in the background (the shell's bg): the terminal then
 // stays the shell's, and the game takes it again at the continue that brings it back to the
-// foreground (fg), which follows once it stops to read.
-bool inForeground() {
-    for (const int fd : {STDOUT_FILENO, STDIN_FILENO}) {
-        const pid_t owner = tcgetpgrp(fd);
-        if (owner != -1) {
-            return owner == getpgrp();
-        }
-    }
-    return true;
-}
-
+// foreground (fg), which follows once it stops to read or to write.
 void onContinue(int) {
     const int savedErrno = errno;
+    noteContinue();
     if (inForeground()) {
         keyModesResume();
-        screenResume();
+        screenShowAgain(false);
     }
     noteWindowChange();
     errno = savedErrno;
@@ -94,7 +90,12 @@ void onEnd(int sig) {
     _exit(128 + sig);
 }
 
-void onResize(int) { noteWindowChange(); }
+void onResize(int) {
+    const int savedErrno = errno;
+    noteWindowChange();
+    screenShowAgain(true);
+    errno = savedErrno;
+}
 
 } // namespace
 
@@ -113,6 +114,8 @@ void installTerminalSignals() {
     setAction(SIGCONT, onContinue);
     setAction(SIGWINCH, onResize);
 }
+
+bool stopSignalTakesEffect(int sig) { return !ignoredAtStart(sig) && !blockedAtStart(sig); }
 
 sigset_t blockTerminalSignals() {
     const sigset_t set = handledSignals();

@@ -5,12 +5,13 @@
 #include <csignal>
 #include <cstddef>
 
-// Standard output (output_posix.cpp). The first two are async-signal-safe.
+// Standard output (output_posix.cpp). The first three are async-signal-safe.
 // Shows the normal screen again, if the game's screens are on the alternate screen.
 void screenLeave();
-// After a continue: the alternate screen again, with the screen on show redrawn in full from
-// the screen layer's screenRedrawBytes.
-void screenResume();
+// True unless the terminal's foreground process group is another than the game's.
+bool inForeground();
+// Counts a continue, which ends a stop for output (backendWaitForeground).
+void noteContinue();
 // Writes all of it, waiting where the descriptor is not ready; false with errno on an error.
 // Async-signal-safe.
 bool writeAll(int fd, const char *data, std::size_t size);
@@ -28,6 +29,9 @@ void keyModesResume();
 // Installs the handlers: a stop and a continue, the signals that end the process, a change
 // of window size. A signal that was ignored when the game started stays ignored.
 void installTerminalSignals();
+// True when the signal, sent to the game, would stop it: neither ignored nor blocked from the
+// start (a job started with SIGTTOU ignored writes in the background as the terminal lets it).
+bool stopSignalTakesEffect(int sig);
 // Blocks the handled signals while the main flow changes what the handlers read, so that no
 // handler sees it half changed. Returns the mask to put back.
 sigset_t blockTerminalSignals();

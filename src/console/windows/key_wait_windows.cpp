@@ -114,8 +114,6 @@ bool backendStartKeyWait() {
     return true;
 }
 
-void backendReadKey() { takeKey(consoleKeyboard()); }
-
 void backendEndKeyWait() {
     if ((modeAtStart & ENABLE_VIRTUAL_TERMINAL_INPUT) != 0) {
         SetConsoleMode(consoleKeyboard(), modeAtStart);
@@ -133,7 +131,22 @@ bool backendWindowChanged() {
 }
 
 // The console reports a change of its window only through its buffer, and not always, so
-// the size is looked at again every tenth of a second while no key has come.
+// the size is looked at again every tenth of a second while no key has come: once the game
+// follows the window, a change redraws the screen on show (screenShowAgain).
+void backendReadKey() {
+    const HANDLE keyboard = consoleKeyboard();
+    for (;;) {
+        if (keyPending(keyboard)) {
+            takeKey(keyboard);
+            return;
+        }
+        if (backendWindowChanged()) {
+            screenShowAgain(true);
+        }
+        WaitForSingleObject(keyboard, 100);
+    }
+}
+
 bool backendReadKeyOrChange() {
     const HANDLE keyboard = consoleKeyboard();
     for (;;) {

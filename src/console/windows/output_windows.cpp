@@ -235,6 +235,21 @@ void backendSend(std::string_view bytes, bool newScreen) {
     }
 }
 
+// A console process has no background to wait in.
+void backendWaitForeground() {}
+
+// Called from the key waits, in the main flow, like any other screen; a file or pipe gets no
+// redraw, nor a console already given back (the key wait of a failed write).
+void backendRedraw(std::string_view fromScratch) {
+    lockConsole();
+    if (!outputIsConsole || givenBack) {
+        unlockConsole();
+        return;
+    }
+    backendSend(fromScratch, true);
+    unlockConsole();
+}
+
 // The lock keeps the console-event handler waiting while a screen goes out.
 void backendBlockRedraws() { lockConsole(); }
 

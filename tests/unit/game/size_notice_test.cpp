@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "card_notation.h"
+#include "console/backend.h"
 #include "core/state.h"
 #include "game/coach_mode.h"
 #include "game/game_start.h"
@@ -133,6 +134,31 @@ TEST(SizeNotice, ShowsUntilTheWindowFitsOrAKeyIsPressed) {
         }
         EXPECT_EQ(console().events, events);
         EXPECT_EQ(console().screens, screens);
+    }
+}
+
+// After the notice the screens follow the window: a window that becomes too small during the
+// game gets the line that says what it needs in place of the screens.
+TEST(SizeNotice, ThenTheScreensFollowTheWindowWithTheTooSmallLine) {
+    const struct {
+        bool coach;
+        const char *rows;
+    } cases[] = {{false, "31"}, {true, "33"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rows);
+        resetConsole();
+        console().windowSizes = {{132, 50}, {132, 50}, {100, 24}};
+        coachMode = c.coach;
+        sizeNotice();
+        coachMode = false;
+        consoleClear();
+        consoleWrite("the board");
+        consoleFlush();
+        screenShowAgain(true); // as the handler of a change of size does
+        EXPECT_EQ(
+            console().screens,
+            (std::vector<std::string>{
+                "", "the board", screenText::fill(screenText::tooSmallLine, {"113", c.rows})}));
     }
 }
 

@@ -1,0 +1,140 @@
+// The game follows the player's terminal: a change of the window's size at any wait redraws
+// the screen in full, a window that becomes too small gets one line until it fits again, and
+// a game in the background writes nothing until it is back in the foreground.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <csignal>
+#include <string>
+
+#include "game_steps.h"
+
+namespace {
+
+const std::string clearScreen{screenText::clearScreen};
+const std::string tooSmallLine =
+    onTerminal(screenText::fill(screenText::tooSmallLine, {"113", "31"}));
+constexpr windowSize smallWindow{100, 24};
+
+bool stoppedBy(ptySession &s, int sig) {
+    const std::optional<int> status = s.waitStatus();
+    return status && WIFSTOPPED(*status) && WSTOPSIG(*status) == sig;
+}
+
+bool continued(ptySession &s) {
+    const std::optional<int> status = s.waitStatus();
+    return status && WIFCONTINUED(*status);
+}
+
+class ResizeAtWait : public testing::TestWithParam<waitKind> {};
+
+// The screen of the wait comes again in full, prompt included, from a clear (the game is on
+// the alternate screen already), and the wait goes on; the game then plays on.
+TEST_P(ResizeAtWait, RedrawsTheScreenInFull) {
+    const waitKind w = GetParam();
+    ptySession s(pokerCommand());
+    ASSERT_TRUE(reach(s, w));
+    s.drain();
+    const std::string screen = currentScreen(s);
+    ASSERT_TRUE(s.resize({140, 52}));
+    ASSERT_TRUE(s.waitFor(clearScreen + screen)) << "no redraw: " << s.unmatched();
+    switch (w) {
+    case waitKind::wagerPrompt:
+        ASSERT_TRUE(placeWager(s, 1)) << "the resize ended the read";
+        break;
+    case waitKind::holdPrompt:
+        ASSERT_TRUE(holdAndSettle(s, "12345")) << "the resize ended the read";
+        break;
+    case waitKind::keyWait:
+        EXPECT_FALSE(s.waitFor(clearScreen, 200ms)) << "the resize ended the wait";
+        ASSERT_TRUE(s.send("k"));
+        ASSERT_TRUE(s.waitFor(wagerPrompt));
+        break;
+    case waitKind::revealPause:
+        ASSERT_TRUE(atKeyWait(s)) << "the game did not go on to settlement";
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ResizeAtWait, testing::ValuesIn(everyWait), waitName());
+
+// Shrunk at the wager prompt, the window gets the line; grown back, the whole board comes back
+// with its prompt. A 9 typed before the shrink and one typed meanwhile both count: 99 is
+// refused, where a lost digit would leave 9, a wager the game takes.
+TEST(Resize, ShrinkThenGrowBringsTheBoardBackAndTheDigitsTypedCount) {
+    ptySession s(pokerCommand());
+    ASSERT_TRUE(passTitle(s));
+    s.drain();
+    const std::string screen = currentScreen(s);
+    ASSERT_TRUE(s.send("9") && s.waitFor("9"));
+    ASSERT_TRUE(s.resize(smallWindow));
+    ASSERT_TRUE(s.waitFor(clearScreen + tooSmallLine)) << s.unmatched();
+    ASSERT_TRUE(s.send("9") && s.waitFor("9"));
+    ASSERT_TRUE(s.resize(roomyWindow));
+    ASSERT_TRUE(s.waitFor(clearScreen + screen)) << "the board did not come back";
+    ASSERT_TRUE(s.send("\n"));
+    ASSERT_TRUE(s.waitFor(invalidWager)) << "a digit was lost";
+    ASSERT_TRUE(s.waitFor(wagerPrompt));
+    ASSERT_TRUE(placeWager(s, 1));
+}
+
+// The game does not wait for the window: shrunk at the hold prompt, it draws, reveals and
+// settles behind the line, writing nothing more, and grown back it shows the settled board.
+TEST(Resize, TheGameGoesOnWhileTheWindowIsTooSmall) {
+    ptySession s(pokerCommand());
+    ASSERT_TRUE(passTitle(s));
+    ASSERT_TRUE(placeWager(s, 1));
+    ASSERT_TRUE(s.resize(smallWindow));
+    ASSERT_TRUE(s.waitFor(clearScreen + tooSmallLine)) << s.unmatched();
+    ASSERT_TRUE(s.send("1234\n"));
+    ASSERT_TRUE(atKeyWait(s)) << "the game did not settle";
+    EXPECT_EQ(withoutCarriageReturns(s.drain()), "1234\n") << "more than the typed echo";
+    ASSERT_TRUE(s.resize(roomyWindow));
+    ASSERT_TRUE(s.waitFor(clearScreen));
+    ASSERT_TRUE(s.waitFor(boardEndOnTerminal())) << "no whole board";
+    EXPECT_FALSE(s.drain().empty()) << "no outcome line below the board";
+    ASSERT_TRUE(s.send("k"));
+    ASSERT_TRUE(s.waitFor(wagerPrompt));
+}
+
+// Ctrl-Z in a reveal pause, then bg: the game runs on in the background and stops with
+// SIGTTOU ("Stopped (tty output)") before its next write, having written nothing; after fg it
+// redraws and goes on to the outcome. Named Background, so that the valgrind run leaves it out
+// with the Suspend tests.
+TEST(Background, AfterBgInAPauseNothingIsWrittenUntilFg) {
+    ptySession s(pokerCommand());
+    ASSERT_TRUE(reach(s, waitKind::revealPause));
+    ASSERT_TRUE(s.send("\x1a"));
+    ASSERT_TRUE(stoppedBy(s, SIGTSTP));
+    s.drain();
+    const std::size_t before = s.output().size();
+    ASSERT_TRUE(s.toBackground());
+    ASSERT_TRUE(continued(s));
+    ASSERT_TRUE(stoppedBy(s, SIGTTOU)) << "the game did not stop for output";
+    s.readFor(200ms);
+    EXPECT_EQ(s.output().substr(before), "") << "written in the background";
+    ASSERT_TRUE(s.toForeground());
+    ASSERT_TRUE(continued(s));
+    ASSERT_TRUE(s.waitFor(std::string(screenText::altScreenEnter) + clearScreen)) << "no redraw";
+    ASSERT_TRUE(atKeyWait(s)) << "the game did not go on to settlement";
+    ASSERT_TRUE(s.send("k"));
+    ASSERT_TRUE(s.waitFor(wagerPrompt));
+}
+
+// Started with &: the game stops before it writes anything, and plays once in the foreground,
+// with the terminal's modes as it was given them, not those of the shell's line editor while
+// it was in the background.
+TEST(Background, StartedInTheBackgroundItStopsBeforeDrawing) {
+    ptySession s(pokerCommand(), roomyWindow, jobStart::background);
+    ASSERT_TRUE(stoppedBy(s, SIGTTOU)) << "the game did not stop";
+    s.readFor(200ms);
+    EXPECT_EQ(s.output(), "") << "written in the background";
+    ASSERT_TRUE(s.toForeground());
+    ASSERT_TRUE(continued(s));
+    ASSERT_TRUE(passTitle(s));
+    EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes())) << "the line editor's modes kept";
+    ASSERT_TRUE(placeWager(s, 1));
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+// The screen layer over the scripted backend: what a change of the window's size and a continue
+// show, once the game follows the window. The backend's signal handlers call screenShowAgain;
+// here the test calls it in their place.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/backend.h"
+#include "console/console.h"
+#include "scripted_console.h"
+
+namespace {
+
+using E = consoleEvent;
+
+constexpr consoleSize need{113, 31};
+constexpr consoleSize roomy{132, 50};
+constexpr consoleSize small{100, 24};
+const std::string line = "too small\n";
+
+// One screen sent, with a clear in front.
+void sendScreen(const std::string &text) {
+    consoleClear();
+    consoleWrite(text);
+    consoleFlush();
+}
+
+enum class step { screenA, screenB, sizeChanged, continued };
+
+struct watchCase {
+    const char *name;
+    bool follow; // consoleFollowWindow before the steps
+    std::vector<consoleSize> sizes;
+    std::vector<step> steps;
+    std::vector<std::string> screens; // sent or redrawn, after the empty one before any clear
+    std::vector<E> events;            // after begin
+};
+
+TEST(ScreenLayer, FollowsTheWindowAtEachChangeAndContinue) {
+    const watchCase cases[] = {
+        {"a change redraws the screen on show in full",
+         true,
+         {roomy, {140, 52}},
+         {step::screenA, step::sizeChanged},
+         {"A", "A"},
+         {E::clear, E::redraw}},
+        {"too small: the line, the screens held; fits again: the latest screen in full",
+         true,
+         {roomy, small, small, roomy},
+         {step::screenA, step::sizeChanged, step::screenB, step::sizeChanged},
+         {"A", line, "B"},
+         {E::clear, E::redraw, E::redraw}},
+        {"a flush that finds the window fitting again sends the screen in full",
+         true,
+         {roomy, small, roomy},
+         {step::screenA, step::sizeChanged, step::screenB},
+         {"A", line, "B"},
+         {E::clear, E::redraw, E::clear}},
+        {"a continue while too small keeps the line",
+         true,
+         {roomy, small, small},
+         {step::screenA, step::sizeChanged, step::continued},
+         {"A", line, line},
+         {E::clear, E::redraw, E::redraw}},
+        {"a window that never fit (played anyway) is redrawn as it is",
+         true,
+         {{80, 24}, {90, 24}},
+         {step::screenA, step::sizeChanged},
+         {"A", "A"},
+         {E::clear, E::redraw}},
+        {"once it has fit, too small again shows the line",
+         true,
+         {{80, 24}, roomy, small},
+         {step::screenA, step::sizeChanged, step::sizeChanged},
+         {"A", "A", line},
+         {E::clear, E::redraw, E::redraw}},
+        {"a size that is not known fits",
+         true,
+         {roomy, {0, 0}},
+         {step::screenA, step::sizeChanged},
+         {"A", "A"},
+         {E::clear, E::redraw}},
+        {"before the game follows the window a change draws nothing, a continue redraws",
+         false,
+         {roomy, small},
+         {step::screenA, step::sizeChanged, step::continued},
+         {"A", "A"},
+         {E::clear, E::redraw}},
+        {"nothing on show yet: nothing to redraw",
+         true,
+         {roomy, {140, 52}},
+         {step::continued, step::sizeChanged},
+         {},
+         {}},
+    };
+    for (const watchCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        resetConsole();
+        console().windowSizes = c.sizes;
+        consoleBegin();
+        if (c.follow) {
+            consoleFollowWindow(need, line);
+        }
+        for (const step s : c.steps) {
+            switch (s) {
+            case step::screenA:
+                sendScreen("A");
+                break;
+            case step::screenB:
+                sendScreen("B");
+                break;
+            case step::sizeChanged:
+                screenShowAgain(true);
+                break;
+            case step::continued:
+                screenShowAgain(false);
+                break;
+            }
+        }
+        std::vector<std::string> screens = {""};
+        screens.insert(screens.end(), c.screens.begin(), c.screens.end());
+        std::vector<E> events = {E::begin};
+        events.insert(events.end(), c.events.begin(), c.events.end());
+        EXPECT_EQ(console().screens, screens);
+        EXPECT_EQ(console().events, events);
+    }
+}
+
+// Game over while the line is on show: the latest screen, never sent, is still the one kept.
+TEST(ScreenLayer, TheScreenKeptAtTheExitIsTheLatestWhileTheWindowIsTooSmall) {
+    resetConsole();
+    console().windowSizes = {roomy, small};
+    consoleBegin();
+    consoleFollowWindow(need, line);
+    sendScreen("A");
+    screenShowAgain(true);
+    consoleClear();
+    consoleWrite("B, then the farewell");
+    consoleKeepScreen();
+    EXPECT_EQ(exitStatusOf([] { consoleExit(0); }), 0);
+    EXPECT_EQ(console().keptScreen, "B, then the farewell");
+    EXPECT_EQ(console().screens, (std::vector<std::string>{"", "A", line}));
+}
+
+} // namespace
