@@ -89,7 +89,7 @@ std::string helpText(consoleKind on) {
     const consoleSize need = screenSizeNeeded(false);
     const consoleSize needWithCoach = screenSizeNeeded(true);
     std::string text =
-        "Usage: kavrel-poker [OPTION]\n"
+        "Usage: kavrel-poker [OPTION]...\n"
         "Five-card-draw video poker for the text console. You start with 50 chips,\n"
         "stake 1 to 10 of them a game, hold the cards you like and draw the rest;\n"
         "the run ends when the chips are gone.\n"
@@ -112,6 +112,10 @@ std::string helpText(consoleKind on) {
         names.resize(20, ' ');
         text += "  " + names + std::string(spec.description) + "\n";
     }
+    // "--" is not a row of optionSpecs: parseOptions reads it before them.
+    std::string optionsEnd = "    --";
+    optionsEnd.resize(20, ' ');
+    text += "  " + optionsEnd + "end the options (the game takes no operands)\n";
     text += windows ? "\nThe rules and the pay table: README.txt, beside kavrel-poker.exe\n"
                     : "\nThe rules and the pay table: man 6 kavrel-poker\n";
     return text;
