@@ -38,7 +38,8 @@ std::string optionNames(const optionSpec &spec) {
     std::string names = spec.shortName.empty() ? "    " : std::string(spec.shortName) + ", ";
     names += std::string(spec.longName);
     if (!spec.valueName.empty()) {
-        names += " " + std::string(spec.valueName);
+        names += ' '; // appended apart: GCC 12 at -O3 warns falsely (-Wrestrict) on " " + string
+        names += spec.valueName;
     }
     return names;
 }
