@@ -23,9 +23,13 @@ holdValues coachHolds(const playerCards (&hand)[handSize]) {
     return values;
 }
 
+bool worthTheSame(double value, double higher) {
+    return value >= higher - 1e-9 * std::max(1.0, higher);
+}
+
 bool tiesWithBest(const holdValues &values, int hold) {
     const double highest = *std::max_element(values.begin(), values.end());
-    return values[static_cast<std::size_t>(hold)] >= highest - 1e-9 * std::max(1.0, highest);
+    return worthTheSame(values[static_cast<std::size_t>(hold)], highest);
 }
 
 bool holdBefore(int a, int b) {

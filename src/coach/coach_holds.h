@@ -19,8 +19,12 @@ using holdValues = std::array<double, holdCount>;
 // 3..6, rank from cardNumber); a hand with any other card gets 0 for every hold.
 holdValues coachHolds(const playerCards (&hand)[handSize]);
 
-// True when the hold is worth as much as the best: within a billionth of a chip of the
-// highest value (relative, for values above one chip).
+// True when a value is worth as much as a higher one, per chip: within a billionth of a chip
+// of it (relative, for values above one chip). The one tolerance of every tie: the coach's,
+// --analyse's and --odds' (the values are worked out in floating point).
+bool worthTheSame(double value, double higher);
+
+// True when the hold is worth as much as the best (worthTheSame as the highest value).
 bool tiesWithBest(const holdValues &values, int hold);
 
 // True when hold a comes before hold b among holds of equal value: fewer cards kept, then

@@ -287,9 +287,8 @@ void tableHoldValues(const oddsTables &tables, const int (&cards)[handSize],
 
 int bestOf(const double (&values)[holdCount]) {
     const double highest = *std::max_element(values, values + holdCount);
-    const double least = highest - 1e-9 * std::max(1.0, highest);
     for (const int hold : tieOrder()) {
-        if (values[hold] >= least) {
+        if (worthTheSame(values[hold], highest)) {
             return hold;
         }
     }

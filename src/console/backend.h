@@ -29,7 +29,7 @@ screenCharset backendCharset();
 // that, put in front of a screen's text, show it from scratch on an output where nothing of
 // the game may be on show (on a POSIX terminal: the switch to the alternate screen and the
 // clear); empty where a redraw needs no bytes in front. The screen layer keeps them in front
-// of the screen on show (screenRedrawBytes).
+// of the screen on show, for the redraws it asks of backendRedraw.
 std::string backendBegin();
 
 // Sends one screen's bytes in one write, or text that continues the screen on show. With
@@ -47,10 +47,10 @@ void backendSend(std::string_view bytes, bool newScreen);
 // Elsewhere, and where the stop cannot happen, it returns at once.
 void backendWaitForeground();
 
-// Shows a screen again from scratch: fromScratch begins with backendBegin's prefix (as
-// screenRedrawBytes does). Async-signal-safe on POSIX, where the signal handlers call it
-// through screenShowAgain; there it writes nothing into a file or pipe, nor while the process
-// is in the background. A redraw whose write fails is dropped: the next screen's write tells.
+// Shows a screen again from scratch: fromScratch begins with backendBegin's prefix.
+// Async-signal-safe on POSIX, where the signal handlers call it through screenShowAgain; there it
+// writes nothing into a file or pipe, nor while the process is in the background. A redraw whose
+// write fails is dropped: the next screen's write tells.
 void backendRedraw(std::string_view fromScratch);
 
 // While the screen layer changes the screen on show, the backend's asynchronous code (the
@@ -105,10 +105,6 @@ void backendFitWindow(consoleSize need);
 
 // ---- What the screen layer offers its backend ----
 
-// Every byte that shows the screen on show again from scratch: backendBegin's prefix, then
-// all text sent since the last clear. Async-signal-safe: a handler may write it while the
-// main flow is outside backendBlockRedraws.
-std::string_view screenRedrawBytes();
 // The screen on show without the prefix: the text sent since the last clear.
 std::string_view screenShownText();
 // The backend tells the screen layer that the screen on show is to be shown again: after a

@@ -174,8 +174,6 @@ void consoleExit(int status) {
     backendExit(status, keepScreen);
 }
 
-std::string_view screenRedrawBytes() { return shown; }
-
 std::string_view screenShownText() { return std::string_view(shown).substr(shownPrefix); }
 
 void screenShowAgain(bool sizeChanged) {

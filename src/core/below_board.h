@@ -1,8 +1,9 @@
 // The texts the game prints below the board apart from the outcome lines and the coach's
 // lines: the prompts, the rejected wagers, the line end written when the input ends and the
-// farewell. The outcome lines are in the outcome table (core/outcomes.h), the coach's two
-// lines are made by game/coach_lines.h; the window size the screens need is worked out from
-// all three (game/screen_size.cpp).
+// farewell. The outcome lines are in the outcome table (core/outcomes.h), the coach's lines
+// (the advice, the verdict, the tally, the session's figures and the warning) are made by
+// game/coach_lines.h; the window size the screens need is worked out from all of them
+// (game/screen_size.cpp).
 #pragma once
 
 #include <string_view>

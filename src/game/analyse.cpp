@@ -1,7 +1,6 @@
 #include "game/analyse.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <numeric>
 
@@ -68,10 +67,6 @@ std::string cardName(const playerCards &c) {
     return std::string(rankNames[rank]) + suitLetters[suit];
 }
 
-bool sameValue(double a, double b) {
-    return std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)});
-}
-
 std::string fixed6(double value) {
     char text[32];
     (void)std::snprintf(text, sizeof text, "%.6f", value);
@@ -121,7 +116,8 @@ std::vector<rankedHold> rankHolds(const holdValues &values) {
         // A tie: the holds whose values agree with the highest one left.
         const double head = values[static_cast<std::size_t>(order[from])];
         std::size_t to = from + 1;
-        while (to < order.size() && sameValue(head, values[static_cast<std::size_t>(order[to])])) {
+        while (to < order.size() &&
+               worthTheSame(values[static_cast<std::size_t>(order[to])], head)) {
             ++to;
         }
         std::sort(order.begin() + static_cast<std::ptrdiff_t>(from),

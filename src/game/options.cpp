@@ -38,7 +38,8 @@ std::string optionNames(const optionSpec &spec) {
     std::string names = spec.shortName.empty() ? "    " : std::string(spec.shortName) + ", ";
     names += std::string(spec.longName);
     if (!spec.valueName.empty()) {
-        names += " " + std::string(spec.valueName);
+        names += ' '; // appended apart: GCC 12 at -O3 warns falsely (-Wrestrict) on " " + string
+        names += spec.valueName;
     }
     return names;
 }
@@ -89,7 +90,7 @@ std::string helpText(consoleKind on) {
     const consoleSize need = screenSizeNeeded(false);
     const consoleSize needWithCoach = screenSizeNeeded(true);
     std::string text =
-        "Usage: kavrel-poker [OPTION]\n"
+        "Usage: kavrel-poker [OPTION]...\n"
         "Five-card-draw video poker for the text console. You start with 50 chips,\n"
         "stake 1 to 10 of them a game, hold the cards you like and draw the rest;\n"
         "the run ends when the chips are gone.\n"
@@ -112,6 +113,10 @@ std::string helpText(consoleKind on) {
         names.resize(20, ' ');
         text += "  " + names + std::string(spec.description) + "\n";
     }
+    // "--" is not a row of optionSpecs: parseOptions reads it before them.
+    std::string optionsEnd = "    --";
+    optionsEnd.resize(20, ' ');
+    text += "  " + optionsEnd + "end the options (the game takes no operands)\n";
     text += windows ? "\nThe rules and the pay table: README.txt, beside kavrel-poker.exe\n"
                     : "\nThe rules and the pay table: man 6 kavrel-poker\n";
     return text;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "card_notation.h"
 #include "core/state.h"
@@ -11,11 +10,9 @@ struct coachHand {
     playerCards cards[handSize];
 };
 
+// Five cards, or std::invalid_argument (putHand): a mistyped hand fails its test at once.
 inline coachHand handOf(std::string_view text) {
-    const std::vector<playerCards> list = cardsOf(text);
     coachHand h{};
-    for (int i = 0; i < handSize && i < static_cast<int>(list.size()); ++i) {
-        h.cards[i] = list[static_cast<std::size_t>(i)];
-    }
+    putHand(text, h.cards);
     return h;
 }
