@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
-#include <chrono>
 #include <thread>
 
+#include "coach/work_progress.h"
 #include "core/outcomes.h"
 
 namespace {
@@ -186,11 +186,11 @@ exactOdds freshDealOdds(const oddsTables &tables, int threads,
     std::vector<dealSums> sums(prefixes.size()); // one per prefix, added in order at the end
     std::vector<outcomeTally> outcomes(static_cast<std::size_t>(std::max(threads, 1)));
     std::atomic<std::size_t> next{0};
-    std::atomic<std::size_t> done{0};
+    workProgress done;
     const auto work = [&](outcomeTally &mine) {
         for (std::size_t i = next++; i < prefixes.size(); i = next++) {
             tallyDeals(tables, prefixes[i].cards, prefixes[i].weight, sums[i], mine);
-            ++done;
+            workPieceDone(done);
         }
     };
     std::vector<std::thread> workers;
@@ -198,10 +198,7 @@ exactOdds freshDealOdds(const oddsTables &tables, int threads,
     for (outcomeTally &mine : outcomes) {
         workers.emplace_back(work, std::ref(mine));
     }
-    while (progress && done < prefixes.size()) {
-        progress(static_cast<double>(done) / static_cast<double>(prefixes.size()));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    reportWork(done, prefixes.size(), progress);
     for (std::thread &w : workers) {
         w.join();
     }

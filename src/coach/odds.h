@@ -52,6 +52,6 @@ void tallyDeals(const oddsTables &tables, std::span<const int> prefix, std::int6
 exactOdds oddsOf(const oddsTables &tables, const dealSums &sums, const outcomeTally &outcomes);
 
 // Every fresh deal on `threads` threads. While they work, the calling thread reports
-// progress every tenth of a second (deals' share done, 0 to 1) when `progress` is set.
+// progress (deals' share done, 0 to 1) as each group of deals is done, when `progress` is set.
 exactOdds freshDealOdds(const oddsTables &tables, int threads,
                         const std::function<void(double)> &progress);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <thread>
 #include <vector>
 
+#include "coach/work_progress.h"
 #include "core/outcomes.h"
 
 void dealCard(int (&cards)[handSize], int p, std::mt19937 &random) {
@@ -51,22 +51,19 @@ simulatedOdds simulateRealGame(const oddsTables &tables, int sessions, int games
                                const std::function<void(double)> &progress) {
     std::vector<std::int64_t> paid(static_cast<std::size_t>(sessions));
     std::atomic<int> next{0};
-    std::atomic<int> done{0};
+    workProgress done;
     const auto work = [&] {
         for (int i = next++; i < sessions; i = next++) {
             paid[static_cast<std::size_t>(i)] =
                 playSession(tables, static_cast<std::uint32_t>(i + 1), games);
-            ++done;
+            workPieceDone(done);
         }
     };
     std::vector<std::thread> workers;
     for (int i = 0; i < std::max(threads, 1); ++i) {
         workers.emplace_back(work);
     }
-    while (progress && done < sessions) {
-        progress(static_cast<double>(done) / sessions);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    reportWork(done, static_cast<std::size_t>(std::max(sessions, 0)), progress);
     for (std::thread &w : workers) {
         w.join();
     }

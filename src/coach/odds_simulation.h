@@ -26,7 +26,7 @@ void dealCard(int (&cards)[handSize], int p, std::mt19937 &random);
 std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games);
 
 // `sessions` sessions of `games` games each, seeded 1, 2, ... so the figures do not depend
-// on the threads. While they work, the calling thread reports progress (0 to 1) every tenth
-// of a second when `progress` is set.
+// on the threads. While they work, the calling thread reports progress (0 to 1) as each
+// session ends, when `progress` is set.
 simulatedOdds simulateRealGame(const oddsTables &tables, int sessions, int games, int threads,
                                const std::function<void(double)> &progress);

@@ -13,3 +13,6 @@ void consoleWriteError(std::string_view text);
 // True when standard error is a terminal, where a progress line rewritten in place shows.
 // Each platform's backend defines it (posix/output_posix.cpp, windows/output_windows.cpp).
 bool consoleErrorIsTerminal();
+// True unless standard error is a terminal whose foreground is another process group: a job
+// in the background leaves the terminal to the shell, so its progress line is not written.
+bool consoleErrorInForeground();

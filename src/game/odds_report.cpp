@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "console/text_out.h"
 #include "core/outcomes.h"
@@ -107,16 +109,23 @@ int runOdds() {
         if (!showProgress) {
             return nullptr;
         }
-        return [stage](double done) { consoleWriteError(progressLine(stage, done)); };
+        // Written when the figure it shows changes, and only in the terminal's foreground.
+        return [stage, shown = std::string()](double done) mutable {
+            std::string line = progressLine(stage, done);
+            if (line != shown && consoleErrorInForeground()) {
+                consoleWriteError(line);
+                shown = std::move(line);
+            }
+        };
     };
-    if (showProgress) {
+    if (showProgress && consoleErrorInForeground()) {
         consoleWriteError(progressLine("the holds' tables", 0));
     }
     const oddsTables tables = buildOddsTables(threads);
     const exactOdds exact = freshDealOdds(tables, threads, show("every fresh deal"));
     const simulatedOdds simulated = simulateRealGame(tables, simulatedSessions, gamesPerSession,
                                                      threads, show("the real game"));
-    if (showProgress) {
+    if (showProgress && consoleErrorInForeground()) {
         consoleWriteError("\r" + std::string(lineWidth, ' ') + "\r");
     }
     return consoleWriteOutput(oddsReportText(exact, simulated)) ? 0 : 1;

@@ -191,3 +191,8 @@ void backendExit(int status, bool keepScreen) {
 }
 
 bool consoleErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
+
+bool consoleErrorInForeground() {
+    const pid_t foreground = ::tcgetpgrp(STDERR_FILENO);
+    return foreground == -1 || foreground == ::getpgrp();
+}

@@ -302,3 +302,6 @@ void backendExit(int status, bool keepScreen) {
 }
 
 bool consoleErrorIsTerminal() { return _isatty(_fileno(stderr)) != 0; }
+
+// A console has no background jobs.
+bool consoleErrorInForeground() { return true; }
