@@ -25,6 +25,15 @@ gameOptions parse(const std::vector<const char *> &arguments) {
     return parseOptions(static_cast<int>(argv.size()), argv.data());
 }
 
+// The arguments as a failure names them: each quoted, so an empty one shows.
+std::string quoted(const std::vector<const char *> &arguments) {
+    std::string line;
+    for (const char *a : arguments) {
+        line += std::string(" '") + a + "'";
+    }
+    return line;
+}
+
 TEST(Options, ReadsEveryArgument) {
     const optionsCase cases[] = {
         {{}, false, false, false, std::nullopt},
@@ -60,11 +69,7 @@ TEST(Options, ReadsEveryArgument) {
         {{"-hv"}, false, false, false, "-hv"},
     };
     for (const optionsCase &c : cases) {
-        std::string line;
-        for (const char *a : c.arguments) {
-            line += std::string(" '") + a + "'";
-        }
-        SCOPED_TRACE(line);
+        SCOPED_TRACE(quoted(c.arguments));
         const gameOptions o = parse(c.arguments);
         EXPECT_EQ(o.help, c.help);
         EXPECT_EQ(o.version, c.version);
@@ -96,11 +101,7 @@ TEST(Options, ReadsTheTrainersOptions) {
         {{"--", "--odds"}, false, std::nullopt, std::nullopt, "--odds"}, // an operand
     };
     for (const auto &c : cases) {
-        std::string line;
-        for (const char *a : c.arguments) {
-            line += std::string(" '") + a + "'";
-        }
-        SCOPED_TRACE(line);
+        SCOPED_TRACE(quoted(c.arguments));
         const gameOptions o = parse(c.arguments);
         EXPECT_EQ(o.odds, c.odds);
         EXPECT_EQ(o.analyse, c.analyse);
