@@ -47,11 +47,13 @@ void backendSend(std::string_view bytes, bool newScreen);
 // Elsewhere, and where the stop cannot happen, it returns at once.
 void backendWaitForeground();
 
-// Shows a screen again from scratch: fromScratch begins with backendBegin's prefix.
-// Async-signal-safe on POSIX, where the signal handlers call it through screenShowAgain; there it
-// writes nothing into a file or pipe, nor while the process is in the background. A redraw whose
-// write fails is dropped: the next screen's write tells.
-void backendRedraw(std::string_view fromScratch);
+// Shows a screen again from scratch: fromScratch begins with backendBegin's prefix, and typed
+// (what was typed at the prompt that waits and not entered yet) follows it, the cursor after
+// it. Async-signal-safe on POSIX, where the signal handlers call it through screenShowAgain;
+// there it writes nothing into a file or pipe, nor while the process is in the background. On
+// a terminal without a clear the copy starts on a line of its own. A redraw whose write fails
+// is dropped: the next screen's write tells.
+void backendRedraw(std::string_view fromScratch, std::string_view typed);
 
 // While the screen layer changes the screen on show, the backend's asynchronous code (the
 // POSIX signal handlers, which redraw it) must not read it: the screen layer brackets every
@@ -72,6 +74,18 @@ void backendReadKey();
 // (false; a change before the call counts).
 bool backendReadKeyOrChange();
 void backendEndKeyWait();
+
+// The prompts. True when they are read key by key and echoed by the game (standard input and
+// output are the terminal); then consoleInput reads its lines through screenReadPromptLine.
+// Otherwise (a pipe, a file, the test consoles) standard input is read as a stream.
+bool backendPromptReadsKeys();
+// Around the keys of one prompt's line: the terminal's modes for it, and back.
+void backendStartPrompt();
+void backendEndPrompt();
+// One byte typed at the prompt; -1 at the end of input (a hang-up, an error).
+int backendPromptByte();
+// The key that ends input on an empty line (the terminal's end-of-file character, Ctrl-D).
+char backendEndOfInputKey();
 
 // The window's size in character cells, {0, 0} when it is not known (output that is no
 // terminal, a terminal that does not tell). A query starts a new watch: from it on,
@@ -115,6 +129,11 @@ std::string_view screenShownText();
 // watches the window itself). Async-signal-safe: the POSIX handlers call it; the Windows
 // backend calls it from its key waits.
 void screenShowAgain(bool sizeChanged);
+// Reads one line typed at the prompt on show, key by key (backendPromptReadsKeys): sends the
+// screen, echoes each key and edits the line (prompt_line.h); what was typed and not entered
+// is kept apart from the screen on show and follows it in every redraw. Enter makes the text
+// part of the screen on show and gives the line with its line end; false at the end of input.
+bool screenReadPromptLine(std::string &line);
 // The line under the last screen while a window of the game's own waits for its last key.
 extern const std::string_view closeWindowLine;
 // Forgets everything the screen layer holds (the screen being built, the clear, the screen on

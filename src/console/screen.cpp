@@ -10,6 +10,7 @@
 #include "console/backend.h"
 #include "console/console.h"
 #include "console/cp437.h"
+#include "console/prompt_line.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ bool keepScreen = false;
 // backendUnblockRedraws.
 std::string shown;
 std::size_t shownPrefix = 0;
+// What was typed at the prompt that waits and not entered yet, kept apart from the screen on
+// show and shown after it; guarded like shown.
+std::string typedText;
 
 // The window watch, from consoleFollowWindow on; read by the backend's asynchronous code and
 // changed by the main flow only between backendBlockRedraws and backendUnblockRedraws.
@@ -179,7 +183,7 @@ std::string_view screenShownText() { return std::string_view(shown).substr(shown
 void screenShowAgain(bool sizeChanged) {
     if (following == 0) {
         if (!sizeChanged && shown.size() > shownPrefix) {
-            backendRedraw(shown);
+            backendRedraw(shown, typedText);
         }
         return;
     }
@@ -188,12 +192,63 @@ void screenShowAgain(bool sizeChanged) {
         fitted = 1;
     } else if (fitted != 0) {
         tooSmall = 1;
-        backendRedraw(tooSmallBytes);
+        backendRedraw(tooSmallBytes, {});
         return;
     }
     tooSmall = 0;
     if (shown.size() > shownPrefix) {
-        backendRedraw(shown);
+        backendRedraw(shown, typedText);
+    }
+}
+
+namespace {
+
+// The columns the prompt's line may take: the typed text stops one short of 80 columns, so it
+// never wraps in the smallest window the screens are shown in, and Backspace always finds it.
+constexpr std::size_t promptLineLimit = 79;
+
+// The typed text changes: kept for the redraws, and echoed unless the too-small line is on show
+// (the redraw when the window fits again shows it).
+void showTyped(const std::string &typed, const std::string &echo) {
+    backendBlockRedraws();
+    typedText = typed;
+    if (tooSmall == 0 && !echo.empty()) {
+        backendSend(echo, false);
+    }
+    backendUnblockRedraws();
+}
+
+} // namespace
+
+bool screenReadPromptLine(std::string &line) {
+    backendStartPrompt();
+    consoleFlush();
+    promptLine edit;
+    const std::size_t used = lineColumns(shown);
+    edit.room = used < promptLineLimit ? promptLineLimit - used : 0;
+    const char endOfInput = backendEndOfInputKey();
+    std::string echo;
+    for (;;) {
+        const int byte = backendPromptByte();
+        const promptKeyEffect effect =
+            byte < 0 ? promptKeyEffect::ended
+                     : promptKey(edit, static_cast<unsigned char>(byte), endOfInput, echo);
+        if (effect == promptKeyEffect::changed) {
+            showTyped(edit.typed, echo);
+        } else if (effect == promptKeyEffect::entered) {
+            backendBlockRedraws();
+            shown += typedText; // entered, it stays on show until the next screen
+            typedText.clear();
+            backendUnblockRedraws();
+            backendEndPrompt();
+            line = edit.typed;
+            line += '\n';
+            return true;
+        } else if (effect == promptKeyEffect::ended) {
+            showTyped({}, {});
+            backendEndPrompt();
+            return false;
+        }
     }
 }
 
@@ -203,6 +258,7 @@ void screenReset() {
     keepScreen = false;
     shown.clear();
     shownPrefix = 0;
+    typedText.clear();
     following = 0;
     fitted = 0;
     tooSmall = 0;

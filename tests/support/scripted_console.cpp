@@ -131,10 +131,18 @@ void backendSend(std::string_view bytes, bool newScreen) {
 void backendWaitForeground() {}
 
 // A redraw shows the screen again from scratch: a screen of its own.
-void backendRedraw(std::string_view fromScratch) {
+void backendRedraw(std::string_view fromScratch, std::string_view typed) {
     current.events.push_back(consoleEvent::redraw);
     current.screens.emplace_back(fromScratch);
+    current.screens.back() += typed;
 }
+// The prompts read standard input as a stream here: these are never called.
+bool backendPromptReadsKeys() { return false; }
+void backendStartPrompt() {}
+void backendEndPrompt() {}
+int backendPromptByte() { return -1; }
+char backendEndOfInputKey() { return '\x04'; }
+
 
 void backendBlockRedraws() {}
 

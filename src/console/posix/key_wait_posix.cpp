@@ -1,7 +1,8 @@
-// POSIX backend, key waits: one key from the controlling terminal, in non-canonical no-echo
-// mode. The terminal's modes are changed only for the length of the wait, and every way out
-// of it (the key, a signal that ends the process, a stop) puts them back. The start of a wait
-// discards what was typed before it.
+// POSIX backend, the keyboard: the controlling terminal's modes for the run (no echo between
+// waits), a key wait's (one key, non-canonical, no echo) and a prompt's, read a byte at a time
+// for the screen layer's own line editing. Every way out (a signal that ends the process, a
+// stop, the exit) puts the modes back as found, and a continue takes the terminal again. The
+// start of a key wait discards what was typed before it.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/select.h>
@@ -17,9 +18,19 @@
 namespace {
 
 int ttyFd = -2; // -2 not yet opened, -1 no controlling terminal
-termios savedModes{};
+// The terminal's modes as found (read again after each stop, when the shell may have changed
+// them), the game's between waits (no echo, so keys typed while no prompt waits never show;
+// NOFLSH, so a Ctrl-C, Ctrl-\ or Ctrl-Z discards none of the output on its way, such as the
+// leave of the alternate screen), and those of a key wait and of a prompt.
+termios foundModes{};
+bool promptsReadKeys = false;
+termios runModes{};
 termios keyModes{};
+termios promptModes{};
+volatile std::sig_atomic_t modesTaken = 0; // the terminal is in one of the game's modes
+volatile std::sig_atomic_t modesGivenBack = 0; // put back as found by a stop
 volatile std::sig_atomic_t inKeyWait = 0;
+volatile std::sig_atomic_t inPrompt = 0;
 
 // The terminal, never on descriptors 0 to 2: if one of them is closed, the terminal would
 // take its place and output meant for it (or its errors) would reach the terminal.
@@ -36,37 +47,113 @@ bool openTerminal() {
     return ttyFd >= 0;
 }
 
+// The game's modes from those found. Async-signal-safe.
+void deriveModes() {
+    runModes = foundModes;
+    if (promptsReadKeys) {
+        runModes.c_lflag &= static_cast<tcflag_t>(~ECHO);
+    }
+    runModes.c_lflag |= NOFLSH;
+    keyModes = runModes;
+    keyModes.c_lflag &= static_cast<tcflag_t>(~ICANON); // ISIG stays: Ctrl-C works
+    keyModes.c_cc[VMIN] = 1;
+    keyModes.c_cc[VTIME] = 0;
+    // The prompt edits its line itself: the terminal's own extensions (literal next,
+    // discard) are left out of it.
+    promptModes = keyModes;
+    promptModes.c_lflag &= static_cast<tcflag_t>(~IEXTEN);
+}
+
+const termios &currentGameModes() {
+    return inKeyWait != 0 ? keyModes : inPrompt != 0 ? promptModes : runModes;
+}
+
 } // namespace
 
-// Discards the keys typed so far and enters key mode. False without a controlling terminal
-// (piped input, CI): no keyboard to wait for. In the background the flush stops the game
-// (SIGTTOU) until it is brought to the foreground, so the modes are read after it: those the
-// terminal has for the game, not those of the shell's line editor meanwhile.
-bool backendStartKeyWait() {
+// Called by backendBegin with the handled signals blocked. A change of modes from the
+// background stops the game (SIGTTOU) until it is brought to the foreground, so the modes are
+// read after a first change that changes nothing: those the terminal has for the game, not
+// those of the shell's line editor meanwhile.
+void terminalTake() {
+    promptsReadKeys = false;
     if (!openTerminal()) {
+        return;
+    }
+    termios current{};
+    if (::tcgetattr(ttyFd, &current) != 0) {
+        return;
+    }
+    (void)::tcsetattr(ttyFd, TCSANOW, &current);
+    if (::tcgetattr(ttyFd, &foundModes) != 0) {
+        return;
+    }
+    // The prompts echo what is typed themselves where both sides are the terminal; typed text
+    // never goes into a file or pipe.
+    promptsReadKeys = ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1;
+    deriveModes();
+    if (::tcsetattr(ttyFd, TCSANOW, &runModes) != 0) {
+        promptsReadKeys = false;
+        return;
+    }
+    modesTaken = 1;
+}
+
+// Discards the keys typed so far and enters key mode. False without a controlling terminal
+// (piped input, CI): no keyboard to wait for.
+bool backendStartKeyWait() {
+    if (modesTaken == 0) {
         return false;
     }
     const sigset_t previous = blockTerminalSignals();
     ::tcflush(ttyFd, TCIFLUSH);
-    if (::tcgetattr(ttyFd, &savedModes) != 0) {
-        restoreSignals(previous);
-        return false;
-    }
-    keyModes = savedModes;
-    keyModes.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO)); // ISIG stays: Ctrl-C works
-    keyModes.c_cc[VMIN] = 1;
-    keyModes.c_cc[VTIME] = 0;
-    ::tcsetattr(ttyFd, TCSANOW, &keyModes);
     inKeyWait = 1;
+    ::tcsetattr(ttyFd, TCSANOW, &keyModes);
     restoreSignals(previous);
     return true;
 }
 
 void backendEndKeyWait() {
     const sigset_t previous = blockTerminalSignals();
-    ::tcsetattr(ttyFd, TCSANOW, &savedModes);
     inKeyWait = 0;
+    ::tcsetattr(ttyFd, TCSANOW, &runModes);
     restoreSignals(previous);
+}
+
+bool backendPromptReadsKeys() { return promptsReadKeys; }
+
+void backendStartPrompt() {
+    const sigset_t previous = blockTerminalSignals();
+    inPrompt = 1;
+    ::tcsetattr(ttyFd, TCSANOW, &promptModes);
+    restoreSignals(previous);
+}
+
+void backendEndPrompt() {
+    const sigset_t previous = blockTerminalSignals();
+    inPrompt = 0;
+    ::tcsetattr(ttyFd, TCSANOW, &runModes);
+    restoreSignals(previous);
+}
+
+// Reads standard input, the terminal, a byte at a time: the signal handlers redraw what a
+// change needs, and the read goes on after them.
+int backendPromptByte() {
+    for (;;) {
+        unsigned char byte = 0;
+        const ssize_t n = ::read(STDIN_FILENO, &byte, 1);
+        if (n == 1) {
+            return byte;
+        }
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        return -1; // a hang-up or an error: the end of input
+    }
+}
+
+char backendEndOfInputKey() {
+    const cc_t key = foundModes.c_cc[VEOF];
+    return key == _POSIX_VDISABLE ? '\x04' : static_cast<char>(key);
 }
 
 namespace {
@@ -135,16 +222,33 @@ bool keyBeforeResize() {
 
 } // namespace
 
-void keyModesLeave() {
-    if (inKeyWait != 0) {
-        ::tcsetattr(ttyFd, TCSANOW, &savedModes);
+void terminalGiveBack() {
+    if (modesTaken != 0) {
+        ::tcsetattr(ttyFd, TCSANOW, &foundModes);
     }
 }
 
-void keyModesResume() {
-    if (inKeyWait != 0) {
-        ::tcsetattr(ttyFd, TCSANOW, &keyModes);
+void terminalGiveBackForStop() {
+    if (modesTaken != 0) {
+        ::tcsetattr(ttyFd, TCSANOW, &foundModes);
+        modesGivenBack = 1;
     }
+}
+
+// Back in the foreground: the modes found may have changed meanwhile (an stty at the shell).
+void terminalRetake() {
+    if (modesTaken == 0) {
+        return;
+    }
+    if (modesGivenBack != 0) {
+        termios now{};
+        if (::tcgetattr(ttyFd, &now) == 0) {
+            foundModes = now;
+            deriveModes();
+        }
+        modesGivenBack = 0;
+    }
+    ::tcsetattr(ttyFd, TCSANOW, &currentGameModes());
 }
 
 void backendReadKey() { takeKey(); }

@@ -34,6 +34,7 @@ bool useEscapes = false; // a terminal whose TERM is not "dumb"
 volatile std::sig_atomic_t onAltScreen = 0;
 volatile std::sig_atomic_t running = 0;   // from backendBegin until the exit starts
 volatile std::sig_atomic_t continues = 0; // continues seen, counted by the handler
+volatile std::sig_atomic_t lineOpen = 0;  // the last byte written to the terminal ends no line
 bool outputStops = false; // a stop for output can happen: SIGTTOU neither ignored nor blocked
 
 sigset_t maskBeforeBlock; // what backendUnblockRedraws puts back
@@ -52,6 +53,12 @@ bool termIsDumb() {
 }
 
 bool writeText(int fd, std::string_view bytes) { return writeAll(fd, bytes.data(), bytes.size()); }
+
+void noteLineEnd(std::string_view written) {
+    if (!written.empty()) {
+        lineOpen = written.back() == '\n' ? 0 : 1;
+    }
+}
 
 } // namespace
 
@@ -98,7 +105,7 @@ bool inForeground() {
 
 void noteContinue() { continues = continues + 1; }
 
-void backendRedraw(std::string_view fromScratch) {
+void backendRedraw(std::string_view fromScratch, std::string_view typed) {
     if (running == 0 || !outputIsTerminal || !inForeground()) {
         return; // nothing to redraw into a file or pipe, nor over the shell
     }
@@ -108,8 +115,12 @@ void backendRedraw(std::string_view fromScratch) {
     const std::size_t from = (useEscapes && onAltScreen != 0) ? enterAltScreen.size() : 0;
     if (useEscapes) {
         onAltScreen = 1;
+    } else if (lineOpen != 0) {
+        (void)writeText(STDOUT_FILENO, "\n"); // without a clear, the copy starts a line of its own
     }
     (void)writeAll(STDOUT_FILENO, fromScratch.data() + from, fromScratch.size() - from);
+    (void)writeText(STDOUT_FILENO, typed);
+    noteLineEnd(typed.empty() ? fromScratch : typed);
 }
 
 // The stop a terminal with TOSTOP set would make: the whole job stops with SIGTTOU, and the
@@ -128,8 +139,8 @@ void backendWaitForeground() {
 void outputFailed(int error) {
     (void)blockTerminalSignals();
     running = 0;
-    keyModesLeave();
     screenLeave();
+    terminalGiveBack();
     const std::string message = std::string("kavrel-poker: cannot write to standard output: ") +
                                 std::strerror(error) + "\n";
     (void)writeText(STDERR_FILENO, message);
@@ -145,6 +156,9 @@ std::string backendBegin() {
     useEscapes = outputIsTerminal && !termIsDumb();
     outputStops = stopSignalTakesEffect(SIGTTOU);
     installTerminalSignals();
+    const sigset_t previous = blockTerminalSignals();
+    terminalTake();
+    restoreSignals(previous);
     running = 1;
     if (!useEscapes) {
         return {};
@@ -160,11 +174,14 @@ void backendSend(std::string_view bytes, bool newScreen) {
     }
     if (newScreen && useEscapes) {
         out += clearSequence;
+    } else if (newScreen && outputIsTerminal && lineOpen != 0) {
+        out += '\n'; // a terminal without a clear: the screen starts a line of its own
     }
     out += bytes;
     if (!writeText(STDOUT_FILENO, out)) {
         outputFailed(errno);
     }
+    noteLineEnd(out);
 }
 
 void backendBlockRedraws() { maskBeforeBlock = blockTerminalSignals(); }
@@ -174,7 +191,6 @@ void backendUnblockRedraws() { restoreSignals(maskBeforeBlock); }
 void backendExit(int status, bool keepScreen) {
     (void)blockTerminalSignals();
     running = 0;
-    keyModesLeave();
     if (onAltScreen != 0) {
         // One write: back to the normal screen, and there the last screen once more.
         std::string out(leaveAltScreen);
@@ -187,6 +203,7 @@ void backendExit(int status, bool keepScreen) {
             outputFailed(errno);
         }
     }
+    terminalGiveBack();
     std::exit(status);
 }
 

@@ -56,13 +56,25 @@ void unblock(int sig) {
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
+void block(int sig) {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, sig);
+    sigprocmask(SIG_BLOCK, &set, nullptr);
+}
+
+// One stop for every stop signal that arrives until the game has stopped: SIGTSTP stays
+// blocked while the handler runs, so the one raised here and any that came meanwhile are one
+// pending signal, which stops the game as it is unblocked. It is blocked again at the continue,
+// so a stop that comes before the handler is back finds it and is handled like this one.
 void onStop(int) {
     const int savedErrno = errno;
-    keyModesLeave();
-    screenLeave();
+    screenLeave(); // first, while NOFLSH still keeps it from being discarded
+    terminalGiveBackForStop();
     setAction(SIGTSTP, SIG_DFL);
-    unblock(SIGTSTP);
-    (void)raise(SIGTSTP); // stops here until continued; nothing to do if it fails
+    (void)raise(SIGTSTP);
+    unblock(SIGTSTP); // stops here until continued; nothing to do if it fails
+    block(SIGTSTP);
     setAction(SIGTSTP, onStop);
     errno = savedErrno;
 }
@@ -74,7 +86,7 @@ void onContinue(int) {
     const int savedErrno = errno;
     noteContinue();
     if (inForeground()) {
-        keyModesResume();
+        terminalRetake();
         screenShowAgain(false);
     }
     noteWindowChange();
@@ -82,8 +94,8 @@ void onContinue(int) {
 }
 
 void onEnd(int sig) {
-    keyModesLeave();
     screenLeave();
+    terminalGiveBack();
     setAction(sig, SIG_DFL);
     unblock(sig);
     (void)raise(sig); // ends the process as the signal does by default

@@ -19,11 +19,15 @@ bool writeAll(int fd, const char *data, std::size_t size);
 // error and ends the process with status 1.
 [[noreturn]] void outputFailed(int error);
 
-// The keyboard (key_wait_posix.cpp). Both async-signal-safe.
-// Puts back the modes the terminal had before the key wait that is going on, if any.
-void keyModesLeave();
-// After a continue during a key wait: the key modes again.
-void keyModesResume();
+// The keyboard (key_wait_posix.cpp).
+// Puts the controlling terminal in the game's modes for the run; called once, by backendBegin.
+void terminalTake();
+// The last three are async-signal-safe. Puts the modes back as found: at the exit and before a
+// signal ends the process; before a stop, noting that they are to be read again at the return.
+void terminalGiveBack();
+void terminalGiveBackForStop();
+// After a continue in the foreground: the game's modes again, those of the wait going on.
+void terminalRetake();
 
 // The signals (signals_posix.cpp).
 // Installs the handlers: a stop and a continue, the signals that end the process, a change

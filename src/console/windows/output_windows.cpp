@@ -165,6 +165,7 @@ void giveConsoleBack(bool keepScreen) {
         std::u16string text;
         appendUtf16(text, leaveAltScreen);
         if (keepScreen) {
+            text += u'\r'; // column 0 for a console that counts the sequence as columns
             appendUtf16(text, screenShownText());
             text += u'\n';
         }
@@ -223,7 +224,11 @@ void backendSend(std::string_view bytes, bool newScreen) {
     }
     if (newScreen) {
         if (useEscapes) {
+            // The carriage return puts the cursor in column 0 for a console that expands tabs
+            // itself and counts the sequence in front of them as printed columns (Wine's in a
+            // terminal); elsewhere the cursor is there already.
             appendUtf16(text, clearSequence);
+            text += u'\r';
         } else {
             clearConsoleBuffer();
         }
@@ -240,15 +245,25 @@ void backendWaitForeground() {}
 
 // Called from the key waits, in the main flow, like any other screen; a file or pipe gets no
 // redraw, nor a console already given back (the key wait of a failed write).
-void backendRedraw(std::string_view fromScratch) {
+void backendRedraw(std::string_view fromScratch, std::string_view typed) {
     lockConsole();
     if (!outputIsConsole || givenBack) {
         unlockConsole();
         return;
     }
     backendSend(fromScratch, true);
+    if (!typed.empty()) {
+        backendSend(typed, false);
+    }
     unlockConsole();
 }
+
+// The prompts read standard input as a stream on Windows, as the console's line input gives it.
+bool backendPromptReadsKeys() { return false; }
+void backendStartPrompt() {}
+void backendEndPrompt() {}
+int backendPromptByte() { return -1; }
+char backendEndOfInputKey() { return '\x1a'; }
 
 // The lock keeps the console-event handler waiting while a screen goes out.
 void backendBlockRedraws() { lockConsole(); }
