@@ -65,7 +65,6 @@ void backendEndPrompt() {}
 int backendPromptByte() { return -1; }
 char backendEndOfInputKey() { return '\x04'; }
 
-
 void backendBlockRedraws() {}
 
 void backendUnblockRedraws() {}

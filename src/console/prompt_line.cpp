@@ -6,13 +6,14 @@ constexpr unsigned char backspace = 0x08;
 constexpr unsigned char deleteKey = 0x7f;
 constexpr unsigned char killLine = 0x15;  // Ctrl-U
 constexpr unsigned char eraseWord = 0x17; // Ctrl-W
-constexpr unsigned char escape = 0x1b;
-
-enum { noEscape = 0, afterEscape, inSequence, lastByte };
-
 bool continuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 bool blank(char c) { return c == ' '; }
+
+// A control byte shows as a caret and a letter ("^@", "^["), as a terminal's own echo shows it.
+bool control(unsigned char c) { return c < 0x20 || c == deleteKey; }
+
+std::size_t widthOf(unsigned char c) { return continuationByte(c) ? 0 : control(c) ? 2 : 1; }
 
 // Takes the last character (all bytes of a UTF-8 one) off the line, echoing its erasure.
 void takeBack(promptLine &line, std::string &echo) {
@@ -20,42 +21,18 @@ void takeBack(promptLine &line, std::string &echo) {
         line.typed.pop_back();
     }
     if (!line.typed.empty()) {
+        const std::size_t width = widthOf(static_cast<unsigned char>(line.typed.back()));
         line.typed.pop_back();
-        echo += "\b \b";
+        echo += width == 2 ? "\b\b  \b\b" : "\b \b";
     }
 }
 
 std::size_t columnsOf(const std::string &text) {
     std::size_t columns = 0;
     for (const char c : text) {
-        if (!continuationByte(static_cast<unsigned char>(c))) {
-            ++columns;
-        }
+        columns += widthOf(static_cast<unsigned char>(c));
     }
     return columns;
-}
-
-// Escape sequences: ESC [ parameters final byte, ESC O one byte, ESC and one byte (Alt).
-bool inEscape(promptLine &line, unsigned char byte) {
-    switch (line.escapeState) {
-    case afterEscape:
-        line.escapeState = byte == '[' ? inSequence : byte == 'O' ? lastByte : noEscape;
-        return true;
-    case inSequence:
-        if (byte >= 0x40 && byte <= 0x7e) {
-            line.escapeState = noEscape;
-        }
-        return true;
-    case lastByte:
-        line.escapeState = noEscape;
-        return true;
-    default:
-        if (byte == escape) {
-            line.escapeState = afterEscape;
-            return true;
-        }
-        return false;
-    }
 }
 
 } // namespace
@@ -63,9 +40,6 @@ bool inEscape(promptLine &line, unsigned char byte) {
 promptKeyEffect promptKey(promptLine &line, unsigned char byte, char endOfInput,
                           std::string &echo) {
     echo.clear();
-    if (inEscape(line, byte)) {
-        return promptKeyEffect::none;
-    }
     if (byte == '\n' || byte == '\r') {
         return promptKeyEffect::entered;
     }
@@ -85,17 +59,23 @@ promptKeyEffect promptKey(promptLine &line, unsigned char byte, char endOfInput,
         while (!line.typed.empty() && !blank(line.typed.back())) {
             takeBack(line, echo);
         }
-    } else if (byte == '\t' || byte >= 0x20) {
+    } else {
+        // Every other byte joins the line as typed, for the same reads as a terminal's line
+        // would get; a tab as the blank it reads as.
         const char c = byte == '\t' ? ' ' : static_cast<char>(byte);
-        // A character starts a column; its continuation bytes follow it wherever it went.
         if (!continuationByte(byte)) {
-            line.dropping = columnsOf(line.typed) >= line.room;
+            line.dropping = columnsOf(line.typed) + widthOf(byte) > line.room;
         }
-        if (line.dropping || (line.typed.empty() && continuationByte(byte))) {
+        if (line.dropping) {
             return promptKeyEffect::none;
         }
         line.typed += c;
-        echo += c;
+        if (control(static_cast<unsigned char>(c))) {
+            echo += '^';
+            echo += static_cast<char>(c + 0x40);
+        } else {
+            echo += c;
+        }
     }
     return echo.empty() ? promptKeyEffect::none : promptKeyEffect::changed;
 }

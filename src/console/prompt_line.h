@@ -10,7 +10,6 @@
 struct promptLine {
     std::string typed;     // the bytes typed and not yet entered, as the terminal sent them
     std::size_t room = 0;  // the most columns typed may take (0: none)
-    int escapeState = 0;   // inside a key's escape sequence (an arrow, a function key)
     bool dropping = false; // the character being typed found no room
 };
 
@@ -21,14 +20,14 @@ enum class promptKeyEffect {
     ended,   // end of input on an empty line
 };
 
-// Takes one byte of a key. Printable bytes join the line while it has room (a tab as a blank);
-// Backspace takes back the last character, Ctrl-U the whole line, Ctrl-W the blanks before the
-// cursor and the word before them; Ctrl-D (endOfInput) ends the input on an empty line and
-// does nothing on a line with text; Enter with a line or without. Escape sequences and other
-// control bytes are dropped. echo is set to the bytes that show the change after what is on
-// screen (the new characters, or a backspace, blank, backspace per character taken back).
-promptKeyEffect promptKey(promptLine &line, unsigned char byte, char endOfInput,
-                          std::string &echo);
+// Takes one byte of a key. Backspace takes back the last character, Ctrl-U the whole line,
+// Ctrl-W the blanks before the cursor and the word before them; endOfInput (Ctrl-D) ends the
+// input on an empty line and does nothing on a line with text; Enter ends the line, with text
+// or without. Every other byte joins the line while it has room (a tab as a blank), so the
+// reads get what a terminal's own line would give them; a control byte shows as "^X". echo is
+// set to the bytes that show the change after what is on screen (the new characters, or
+// backspaces over what is taken back).
+promptKeyEffect promptKey(promptLine &line, unsigned char byte, char endOfInput, std::string &echo);
 
 // The columns a line of text takes on a terminal with tab stops every eight columns: the
 // width of the text after its last line end. UTF-8 continuation bytes take none.

@@ -60,8 +60,9 @@ TEST_P(ResizeAtWait, RedrawsTheScreenInFull) {
 INSTANTIATE_TEST_SUITE_P(, ResizeAtWait, testing::ValuesIn(everyWait), waitName());
 
 // Shrunk at the wager prompt, the window gets the line; grown back, the whole board comes back
-// with its prompt. A 9 typed before the shrink and one typed meanwhile both count: 99 is
-// refused, where a lost digit would leave 9, a wager the game takes.
+// with its prompt and both digits typed after it: a 9 typed before the shrink and one typed
+// meanwhile (not echoed over the line). Both count: 99 is refused, where a lost digit would
+// leave 9, a wager the game takes.
 TEST(Resize, ShrinkThenGrowBringsTheBoardBackAndTheDigitsTypedCount) {
     ptySession s(pokerCommand());
     ASSERT_TRUE(passTitle(s));
@@ -70,9 +71,11 @@ TEST(Resize, ShrinkThenGrowBringsTheBoardBackAndTheDigitsTypedCount) {
     ASSERT_TRUE(s.send("9") && s.waitFor("9"));
     ASSERT_TRUE(s.resize(smallWindow));
     ASSERT_TRUE(s.waitFor(clearScreen + tooSmallLine)) << s.unmatched();
-    ASSERT_TRUE(s.send("9") && s.waitFor("9"));
+    ASSERT_TRUE(s.send("9"));
+    s.readFor(100ms);
+    EXPECT_EQ(s.drain(), "") << "echoed over the line";
     ASSERT_TRUE(s.resize(roomyWindow));
-    ASSERT_TRUE(s.waitFor(clearScreen + screen)) << "the board did not come back";
+    ASSERT_TRUE(s.waitFor(clearScreen + screen + "99")) << "the board did not come back";
     ASSERT_TRUE(s.send("\n"));
     ASSERT_TRUE(s.waitFor(invalidWager)) << "a digit was lost";
     ASSERT_TRUE(s.waitFor(wagerPrompt));
@@ -89,7 +92,7 @@ TEST(Resize, TheGameGoesOnWhileTheWindowIsTooSmall) {
     ASSERT_TRUE(s.waitFor(clearScreen + tooSmallLine)) << s.unmatched();
     ASSERT_TRUE(s.send("1234\n"));
     ASSERT_TRUE(atKeyWait(s)) << "the game did not settle";
-    EXPECT_EQ(withoutCarriageReturns(s.drain()), "1234\n") << "more than the typed echo";
+    EXPECT_EQ(s.drain(), "") << "written over the line";
     ASSERT_TRUE(s.resize(roomyWindow));
     ASSERT_TRUE(s.waitFor(clearScreen));
     ASSERT_TRUE(s.waitFor(boardEndOnTerminal())) << "no whole board";
@@ -133,8 +136,10 @@ TEST(Background, StartedInTheBackgroundItStopsBeforeDrawing) {
     ASSERT_TRUE(s.toForeground());
     ASSERT_TRUE(continued(s));
     ASSERT_TRUE(passTitle(s));
-    EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes())) << "the line editor's modes kept";
     ASSERT_TRUE(placeWager(s, 1));
+    ASSERT_TRUE(s.send("\x04")); // Ctrl-D: the end of input
+    ASSERT_TRUE(s.waitExit());
+    EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes())) << "the line editor's modes kept";
 }
 
 } // namespace

@@ -59,9 +59,17 @@ std::vector<std::string> clockPinnedAt(std::int64_t second, const std::string &f
     return assignments;
 }
 
-bool inKeyMode(const termios &modes) { return (modes.c_lflag & (ICANON | ECHO)) == 0; }
+// A key wait and a prompt read keys alike; the prompt, which edits its line itself, also turns
+// the terminal's extensions (IEXTEN) off.
+bool inKeyMode(const termios &modes) {
+    return (modes.c_lflag & (ICANON | ECHO | IEXTEN)) == IEXTEN;
+}
 
-bool atKeyWait(ptySession &s) { return s.waitForLocalModes(ICANON | ECHO, false); }
+bool inPromptMode(const termios &modes) { return (modes.c_lflag & (ICANON | ECHO | IEXTEN)) == 0; }
+
+bool atKeyWait(ptySession &s) { return s.waitForLocalModeValues(ICANON | ECHO | IEXTEN, IEXTEN); }
+
+bool atPrompt(ptySession &s) { return s.waitForLocalModeValues(ICANON | ECHO | IEXTEN, 0); }
 
 bool passTitle(ptySession &s) {
     return s.waitFor(titleScreen) && atKeyWait(s) && s.send("k") && s.waitFor(wagerPrompt);

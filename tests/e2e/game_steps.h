@@ -43,10 +43,14 @@ bool placeWager(ptySession &s, int chipsToStake);
 // From the hold prompt: enters the hold word, waits for the key wait after settlement and
 // moves past the settlement's output.
 bool holdAndSettle(ptySession &s, std::string_view holdWord);
-// True when the program reads single keys: the terminal is in non-canonical no-echo mode.
+// True when the program waits for a key: the terminal is in non-canonical no-echo mode.
 bool inKeyMode(const termios &modes);
-// Waits until the program reads single keys.
+// True when the program reads a prompt's line key by key: as a key wait, and IEXTEN off.
+bool inPromptMode(const termios &modes);
+// Waits until the program waits for a key.
 bool atKeyWait(ptySession &s);
+// Waits until the program reads a prompt's line key by key.
+bool atPrompt(ptySession &s);
 
 // The kinds of wait a game has.
 enum class waitKind { wagerPrompt, holdPrompt, keyWait, revealPause };

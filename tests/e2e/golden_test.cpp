@@ -95,13 +95,9 @@ TEST_P(Golden, TerminalRunMatchesTheTranscript) {
             continue; // nothing new since the last answer
         }
         const termios modes = s.modes();
-        if (inKeyMode(modes)) {
-            checkReveals();
-            lastWasHold = false;
-            ASSERT_TRUE(s.send(golden::anyKey));
-            answeredAt = out.size();
-        } else if ((modes.c_lflag & ICANON) != 0 &&
-                   (out.ends_with(wagerPrompt) || out.ends_with(holdPrompt))) {
+        // A prompt reads its line key by key on a terminal, in canonical mode from a pipe.
+        const bool readsLine = inPromptMode(modes) || (modes.c_lflag & ICANON) != 0;
+        if (readsLine && (out.ends_with(wagerPrompt) || out.ends_with(holdPrompt))) {
             const bool hold = out.ends_with(holdPrompt);
             const bool askedAgain = hold && lastWasHold;
             if (askedAgain) {
@@ -124,6 +120,11 @@ TEST_P(Golden, TerminalRunMatchesTheTranscript) {
                 }
             }
             ASSERT_TRUE(s.send(line + "\n"));
+        } else if (inKeyMode(modes)) {
+            checkReveals();
+            lastWasHold = false;
+            ASSERT_TRUE(s.send(golden::anyKey));
+            answeredAt = out.size();
         }
     }
     checkReveals();

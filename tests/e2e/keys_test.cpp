@@ -51,7 +51,7 @@ TEST_P(KeyAtTitle, IsConsumedWhole) {
     ASSERT_TRUE(sendKey(s, GetParam()));
     ASSERT_TRUE(s.waitFor(wagerPrompt));
     EXPECT_TRUE(s.unmatched().empty()) << "nothing after the prompt: " << s.unmatched();
-    EXPECT_TRUE(s.modes().c_lflag & ICANON);
+    EXPECT_TRUE(atPrompt(s));
     ASSERT_TRUE(placeWager(s, 1));
     EXPECT_EQ(s.output().find(invalidWager), std::string::npos) << s.output();
     const std::vector<std::string> screens = splitScreens(s.output());

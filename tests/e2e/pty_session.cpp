@@ -326,9 +326,14 @@ termios ptySession::modes() const {
 }
 
 bool ptySession::waitForLocalModes(tcflag_t mask, bool set, std::chrono::milliseconds timeout) {
+    return waitForLocalModeValues(mask, set ? mask : tcflag_t{0}, timeout);
+}
+
+bool ptySession::waitForLocalModeValues(tcflag_t mask, tcflag_t value,
+                                        std::chrono::milliseconds timeout) {
     const auto deadline = clock_type::now() + timeout;
     for (;;) {
-        if ((modes().c_lflag & mask) == (set ? mask : 0)) {
+        if ((modes().c_lflag & mask) == value) {
             return true;
         }
         if (clock_type::now() >= deadline) {

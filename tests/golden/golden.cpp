@@ -21,7 +21,7 @@ constexpr run allRuns[] = {
     {"GameOver",     "game_over",     1'700'000'000, 132, 50, false, output::terminal},
     {"AsciiBoard",   "ascii_board",   1'700'000'011, 132, 50, true,  output::terminal},
     {"SizeNotice",   "size_notice",   1'700'000'000,  80, 24, false, output::terminal},
-    {"DumbTerminal", "plain_output",  1'700'000'000, 132, 50, false, output::dumbTerminal},
+    {"DumbTerminal", "dumb_terminal", 1'700'000'000, 132, 50, false, output::dumbTerminal},
     {"Pipe",         "plain_output",  1'700'000'000, 132, 50, false, output::pipe},
     {"Coach",        "coach",         1'700'000'005, 132, 50, false, output::terminal, true},
     {"Warn",         "warn",          1'700'000'005, 132, 50, false, output::terminal, false, true},

@@ -39,7 +39,9 @@ class lineInput : public std::streambuf {
             char *const line = all.data() + next;
             setg(line, line, all.data() + end);
             if (current.echoInput) {
-                current.screens.back().append(line, end - next);
+                const bool lineEnd = end > next && all[end - 1] == '\n';
+                current.screens.back().append(line, end - next -
+                                                        (lineEnd && !current.echoLineEnd ? 1 : 0));
             }
             next = end;
         }
@@ -142,7 +144,6 @@ void backendStartPrompt() {}
 void backendEndPrompt() {}
 int backendPromptByte() { return -1; }
 char backendEndOfInputKey() { return '\x04'; }
-
 
 void backendBlockRedraws() {}
 

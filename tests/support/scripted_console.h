@@ -49,8 +49,10 @@ struct scriptedConsole {
     bool ownWindow = false;
     std::vector<consoleSize> fittedTo; // each size the window was fitted to
     // Each line of standard input joins the current screen when the game reads it, as a
-    // terminal echoes a line typed at a prompt.
+    // terminal echoes a line typed at a prompt; with echoLineEnd its line end too (a terminal's
+    // own echo in canonical mode, not the game's, where Enter moves nothing).
     bool echoInput = false;
+    bool echoLineEnd = true;
     std::vector<std::string> screens; // text sent, split at each clear; [0] before any
     std::vector<consoleEvent> events;
     std::string keptScreen; // at an exit that keeps the screen: the screen layer's screen on show

@@ -32,6 +32,9 @@ std::string received(const golden::run &r) {
     for (std::size_t i = 0; i < c.screens.size(); ++i) {
         if (i > 0 && escapes) {
             out += screenText::clearScreen;
+        } else if (i > 0 && r.to == golden::output::dumbTerminal && !out.empty() &&
+                   out.back() != '\n') {
+            out += '\n'; // without a clear, a screen starts a line of its own
         }
         out += c.screens[i];
     }
@@ -55,6 +58,7 @@ TEST_P(Golden, ScriptedRunMatchesTheTranscript) {
     }
     resetConsole(typed);
     console().echoInput = true;
+    console().echoLineEnd = r.to == golden::output::pipe; // the terminal's echo, not the game's
     console().clock = r.clock;
     if (r.to != golden::output::pipe) {
         console().windowSizes = {{r.columns, r.rows}};

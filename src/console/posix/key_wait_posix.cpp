@@ -4,6 +4,7 @@
 // stop, the exit) puts the modes back as found, and a continue takes the terminal again. The
 // start of a key wait discards what was typed before it.
 #include <fcntl.h>
+#include <sys/types.h>
 #include <poll.h>
 #include <sys/select.h>
 #include <termios.h>
@@ -27,7 +28,7 @@ bool promptsReadKeys = false;
 termios runModes{};
 termios keyModes{};
 termios promptModes{};
-volatile std::sig_atomic_t modesTaken = 0; // the terminal is in one of the game's modes
+volatile std::sig_atomic_t modesTaken = 0;     // the terminal is in one of the game's modes
 volatile std::sig_atomic_t modesGivenBack = 0; // put back as found by a stop
 volatile std::sig_atomic_t inKeyWait = 0;
 volatile std::sig_atomic_t inPrompt = 0;
@@ -51,11 +52,15 @@ bool openTerminal() {
 void deriveModes() {
     runModes = foundModes;
     if (promptsReadKeys) {
+        // Keys typed ahead wait in the terminal's line, unseen, for the next prompt; the
+        // end-of-file key among them as a byte, for the prompt to read as its own.
         runModes.c_lflag &= static_cast<tcflag_t>(~ECHO);
+        runModes.c_lflag |= ICANON;
+        runModes.c_cc[VEOF] = _POSIX_VDISABLE;
     }
     runModes.c_lflag |= NOFLSH;
     keyModes = runModes;
-    keyModes.c_lflag &= static_cast<tcflag_t>(~ICANON); // ISIG stays: Ctrl-C works
+    keyModes.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO)); // ISIG stays: Ctrl-C works
     keyModes.c_cc[VMIN] = 1;
     keyModes.c_cc[VTIME] = 0;
     // The prompt edits its line itself: the terminal's own extensions (literal next,
@@ -71,19 +76,18 @@ const termios &currentGameModes() {
 } // namespace
 
 // Called by backendBegin with the handled signals blocked. A change of modes from the
-// background stops the game (SIGTTOU) until it is brought to the foreground, so the modes are
-// read after a first change that changes nothing: those the terminal has for the game, not
-// those of the shell's line editor meanwhile.
+// background would stop the game (SIGTTOU) until it is brought to the foreground, so it stops
+// first and the modes are read after it: those the terminal has for the game, not those of the
+// shell's line editor meanwhile.
 void terminalTake() {
     promptsReadKeys = false;
     if (!openTerminal()) {
         return;
     }
-    termios current{};
-    if (::tcgetattr(ttyFd, &current) != 0) {
-        return;
+    const pid_t foreground = ::tcgetpgrp(ttyFd);
+    if (foreground != -1 && foreground != ::getpgrp() && stopSignalTakesEffect(SIGTTOU)) {
+        (void)::kill(0, SIGTTOU); // as a change of modes would: until fg
     }
-    (void)::tcsetattr(ttyFd, TCSANOW, &current);
     if (::tcgetattr(ttyFd, &foundModes) != 0) {
         return;
     }
