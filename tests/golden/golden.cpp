@@ -25,6 +25,9 @@ constexpr run allRuns[] = {
     {"Pipe",         "plain_output",  1'700'000'000, 132, 50, false, output::pipe},
     {"Coach",        "coach",         1'700'000'005, 132, 50, false, output::terminal, true},
     {"Warn",         "warn",          1'700'000'005, 132, 50, false, output::terminal, false, true},
+    {"Compact",      "compact",       1'700'000'000,  80, 24, false, output::terminal},
+    {"CompactCoach", "compact_coach", 1'700'000'005,  80, 24, false, output::terminal, true},
+    {"CompactWarn",  "compact_warn",  1'700'000'005,  80, 24, false, output::terminal, false, true},
 };
 // clang-format on
 
