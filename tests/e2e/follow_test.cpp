@@ -14,8 +14,8 @@ namespace {
 
 const std::string clearScreen{screenText::clearScreen};
 const std::string tooSmallLine =
-    onTerminal(screenText::fill(screenText::tooSmallLine, {"113", "31"}));
-constexpr windowSize smallWindow{100, 24};
+    onTerminal(screenText::fill(screenText::tooSmallLine, {"79", "21"}));
+constexpr windowSize smallWindow{70, 20}; // too small for the compact board too
 
 bool stoppedBy(ptySession &s, int sig) {
     const std::optional<int> status = s.waitStatus();

@@ -100,7 +100,7 @@ TEST(ScreenLayer, FollowsTheWindowAtEachChangeAndContinue) {
         console().windowSizes = c.sizes;
         consoleBegin();
         if (c.follow) {
-            consoleFollowWindow(need, line);
+            consoleFollowWindow(need, need, line);
         }
         for (const step s : c.steps) {
             switch (s) {
@@ -132,7 +132,7 @@ TEST(ScreenLayer, TheScreenKeptAtTheExitIsTheLatestWhileTheWindowIsTooSmall) {
     resetConsole();
     console().windowSizes = {roomy, small};
     consoleBegin();
-    consoleFollowWindow(need, line);
+    consoleFollowWindow(need, need, line);
     sendScreen("A");
     screenShowAgain(true);
     consoleClear();
