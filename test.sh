@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 . tools/need-packages.sh
 
 if command -v dpkg >/dev/null; then
-    need_packages cmake g++ make libgtest-dev libgmock-dev faketime
+    need_packages cmake g++ make libgtest-dev libgmock-dev faketime libvterm-dev
 fi
 
 build=${KAVREL_BUILD_DIR:-build}

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 . tools/need-packages.sh
 need_packages cmake make g++ clang clang-tidy cppcheck valgrind python3 libgtest-dev libgmock-dev \
-    faketime
+    faketime libvterm-dev
 
 # libFuzzer and clang's sanitizer runtimes: when the installed clang cannot link a fuzz target
 # with them, they come from the libclang-rt package of clang's own major version

@@ -3,6 +3,7 @@
 // line. Bytes go out as they are, with no translation and no escape sequences.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // Writes the text to standard output and flushes it. False when it could not be written;
@@ -13,6 +14,15 @@ void consoleWriteError(std::string_view text);
 // True when standard error is a terminal, where a progress line rewritten in place shows.
 // Each platform's backend defines it (posix/output_posix.cpp, windows/output_windows.cpp).
 bool consoleErrorIsTerminal();
+// The progress line on standard error (a terminal): written over the one before it, never
+// wider than the terminal (shortened to consoleProgressColumns), wiped before a stop and
+// before a signal ends the process, and written again after a continue in the foreground.
+// Each platform's backend defines these three.
+void consoleProgress(std::string_view line);
+// Wipes the progress line for good.
+void consoleProgressEnd();
+// The columns a progress line may take now.
+std::size_t consoleProgressColumns();
 // True unless standard error is a terminal whose foreground is another process group: a job
 // in the background leaves the terminal to the shell, so its progress line is not written.
 bool consoleErrorInForeground();

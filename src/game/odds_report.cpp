@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int lineWidth = 60; // the progress line and its wipe
-
 // A count with thousands separated by commas: "311,875,200".
 std::string grouped(std::int64_t n) {
     const std::string digits = std::to_string(n);
@@ -88,17 +86,22 @@ std::string oddsReportText(const exactOdds &exact, const simulatedOdds &simulate
     return text;
 }
 
-std::string progressLine(const std::string &stage, double done) {
+std::string progressLine(const std::string &stage, double done, std::size_t columns) {
     // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" +
     // temporary string.
+    std::string figure = " ";
+    figure += formatted("%3.0f", done * 100);
+    figure += '%';
     std::string line = "kavrel-poker --odds: ";
     line += stage;
-    line += ' ';
-    line += formatted("%3.0f", done * 100);
-    line += '%';
-    std::string text = "\r";
-    text += padded(line, lineWidth);
-    return text;
+    if (line.size() + figure.size() > columns) {
+        line = stage; // a narrow terminal: the stage and the figure
+    }
+    if (line.size() + figure.size() > columns) {
+        line.resize(columns > figure.size() ? columns - figure.size() : 0);
+    }
+    line += figure;
+    return line;
 }
 
 int runOdds() {
@@ -111,22 +114,22 @@ int runOdds() {
         }
         // Written when the figure it shows changes, and only in the terminal's foreground.
         return [stage, shown = std::string()](double done) mutable {
-            std::string line = progressLine(stage, done);
+            std::string line = progressLine(stage, done, consoleProgressColumns());
             if (line != shown && consoleErrorInForeground()) {
-                consoleWriteError(line);
+                consoleProgress(line);
                 shown = std::move(line);
             }
         };
     };
     if (showProgress && consoleErrorInForeground()) {
-        consoleWriteError(progressLine("the holds' tables", 0));
+        consoleProgress(progressLine("the holds' tables", 0, consoleProgressColumns()));
     }
     const oddsTables tables = buildOddsTables(threads);
     const exactOdds exact = freshDealOdds(tables, threads, show("every fresh deal"));
     const simulatedOdds simulated = simulateRealGame(tables, simulatedSessions, gamesPerSession,
                                                      threads, show("the real game"));
-    if (showProgress && consoleErrorInForeground()) {
-        consoleWriteError("\r" + std::string(lineWidth, ' ') + "\r");
+    if (showProgress) {
+        consoleProgressEnd();
     }
     return consoleWriteOutput(oddsReportText(exact, simulated)) ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // for the real game by simulation, on every core, with a progress line on a terminal.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "coach/odds.h"
@@ -14,9 +15,9 @@ inline constexpr int gamesPerSession = 50000;
 // The text --odds prints for the figures.
 std::string oddsReportText(const exactOdds &exact, const simulatedOdds &simulated);
 
-// The progress line for a stage's share done (0 to 1), written over itself: a carriage
-// return, the text, and spaces to cover a longer line before it.
-std::string progressLine(const std::string &stage, double done);
+// The progress line for a stage's share done (0 to 1), within the columns given: the stage
+// named after the program's name, or without it, or cut short where the terminal is narrow.
+std::string progressLine(const std::string &stage, double done, std::size_t columns);
 
 // Works the figures out on every core and prints them. While it works, the progress line
 // shows on standard error when that is a terminal, and is wiped at the end. Status 0, or 1

@@ -42,7 +42,10 @@ TEST(Odds, PrintsTheGoldenFiguresAfterAProgressLine) {
     EXPECT_EQ(progress.find('\n'), std::string::npos) << "no line of its own";
     const std::size_t wipe = progress.rfind('\r', progress.size() - 2);
     ASSERT_NE(wipe, std::string::npos);
-    EXPECT_EQ(progress.substr(wipe), "\r" + std::string(60, ' ') + "\r");
+    const std::size_t last = progress.rfind('\r', wipe - 1);
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_EQ(progress.substr(wipe), "\r" + std::string(wipe - last - 1, ' ') + "\r")
+        << "the wipe covers the last line";
 }
 
 } // namespace

@@ -320,3 +320,38 @@ bool consoleErrorIsTerminal() { return _isatty(_fileno(stderr)) != 0; }
 
 // A console has no background jobs.
 bool consoleErrorInForeground() { return true; }
+
+namespace {
+std::size_t progressShown = 0; // the length of the progress line on show
+} // namespace
+
+// One short of the console's width, so that no console wraps the progress line.
+std::size_t consoleProgressColumns() {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &info) != 0) {
+        const int columns = info.srWindow.Right - info.srWindow.Left + 1;
+        if (columns > 1) {
+            return static_cast<std::size_t>(columns - 1);
+        }
+    }
+    return 199;
+}
+
+void consoleProgress(std::string_view line) {
+    const std::size_t width = consoleProgressColumns();
+    std::string text = "\r";
+    text += line.substr(0, width);
+    const std::size_t size = text.size() - 1;
+    if (progressShown > size) {
+        text.append(std::min(progressShown, width) - size, ' ');
+    }
+    progressShown = text.size() - 1;
+    consoleWriteError(text);
+}
+
+void consoleProgressEnd() {
+    if (progressShown > 0) {
+        consoleWriteError("\r" + std::string(progressShown, ' ') + "\r");
+        progressShown = 0;
+    }
+}

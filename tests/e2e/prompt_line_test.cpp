@@ -1,0 +1,214 @@
+// The prompt line as the player sees it, read through a terminal emulator: what was typed and
+// not entered stays after the prompt through every redraw, with the cursor after it, the line
+// edits as a terminal's own does, and Enter plays what the screen shows.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "game_steps.h"
+#include "terminal_screen.h"
+
+namespace {
+
+// The prompt's last line as a terminal shows it: tabs laid out every eight columns.
+std::string promptRow(std::string_view prompt) {
+    prompt = prompt.substr(prompt.rfind('\n') + 1);
+    std::string row;
+    for (const char c : prompt) {
+        if (c == '\t') {
+            row.append(8 - row.size() % 8, ' ');
+        } else {
+            row += c;
+        }
+    }
+    return row;
+}
+
+std::string trimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    return text;
+}
+
+const std::string wagerRow = promptRow(screenText::wagerPrompt);
+const std::string holdRow = promptRow(screenText::holdPrompt);
+
+// The screen of the wait with typed after the prompt, the cursor after it; every other row
+// as it was when the prompt first appeared.
+bool showsPromptWith(const terminalScreen &t, const std::vector<std::string> &before,
+                     const std::string &prompt, const std::string &typed) {
+    const int r = t.cursorRow();
+    if (r < 0 || static_cast<std::size_t>(r) >= before.size() ||
+        t.row(r) != trimmed(prompt + typed) ||
+        t.cursorColumn() != static_cast<int>(prompt.size() + typed.size())) {
+        return false;
+    }
+    const std::vector<std::string> now = t.rows();
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (static_cast<int>(i) != r && now[i] != before[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+enum class between { nothing, resize, stopAndContinue, shrinkAndGrow };
+
+struct typingCase {
+    const char *name;
+    waitKind at; // wagerPrompt or holdPrompt
+    std::string first;
+    between event;
+    std::string then;
+    std::string shown; // what the prompt shows after it all, and Enter plays
+};
+
+void PrintTo(const typingCase &c, std::ostream *os) { *os << c.name; }
+
+const typingCase typingCases[] = {
+    {"Resize", waitKind::wagerPrompt, "1", between::resize, "0", "10"},
+    {"StopAndContinue", waitKind::wagerPrompt, "1", between::stopAndContinue, "0", "10"},
+    {"ShrinkBelowTheBoardAndGrow", waitKind::wagerPrompt, "1", between::shrinkAndGrow, "0", "10"},
+    {"BackspaceAfterAResizeStopsAtThePrompt", waitKind::wagerPrompt, "12", between::resize,
+     "\x7f\x7f\x7f"
+     "5",
+     "5"},
+    {"CtrlHErases", waitKind::wagerPrompt, "12", between::nothing, "\b0", "10"},
+    {"HoldAfterAResize", waitKind::holdPrompt, "13", between::resize, "4", "134"},
+    {"HoldAfterAStop", waitKind::holdPrompt, "1", between::stopAndContinue, "3", "13"},
+    {"CtrlUErasesTheLine", waitKind::wagerPrompt, "123", between::nothing,
+     "\x15"
+     "4",
+     "4"},
+    {"CtrlWErasesTheLastWord", waitKind::holdPrompt, "1 23  ", between::nothing, "\x17", "1 "},
+    {"CtrlDOnAHalfTypedWordDoesNothing", waitKind::wagerPrompt, "5", between::nothing, "\x04\x04",
+     "5"},
+};
+
+class TypedAtPrompt : public testing::TestWithParam<typingCase> {};
+
+TEST_P(TypedAtPrompt, ShowsWhatWasTypedAndEnterPlaysIt) {
+    const typingCase &c = GetParam();
+    ptySession s(pokerCommand());
+    terminalScreen t(s, roomyWindow);
+    ASSERT_TRUE(reach(s, c.at));
+    ASSERT_TRUE(atPrompt(s));
+    const std::string &prompt = c.at == waitKind::wagerPrompt ? wagerRow : holdRow;
+    std::vector<std::string> before;
+    ASSERT_TRUE(t.waitUntil([&](const terminalScreen &now) {
+        before = now.rows();
+        return now.row(now.cursorRow()) == trimmed(prompt);
+    })) << t.dump();
+
+    ASSERT_TRUE(s.send(c.first));
+    ASSERT_TRUE(t.waitUntil([&](const terminalScreen &now) {
+        return showsPromptWith(now, before, prompt, promptRow(c.first));
+    })) << t.dump();
+    switch (c.event) {
+    case between::nothing:
+        break;
+    case between::resize:
+        ASSERT_TRUE(t.resize({140, 52}));
+        before.resize(52);
+        ASSERT_TRUE(s.waitFor(std::string(screenText::clearScreen)));
+        break;
+    case between::stopAndContinue: {
+        ASSERT_TRUE(s.send("\x1a"));
+        std::optional<int> status = s.waitStatus();
+        ASSERT_TRUE(status && WIFSTOPPED(*status)) << status.value_or(-1);
+        ASSERT_TRUE(t.waitUntil([](const terminalScreen &now) { return !now.onAltScreen(); }));
+        ASSERT_EQ(kill(s.pid(), SIGCONT), 0);
+        status = s.waitStatus();
+        ASSERT_TRUE(status && WIFCONTINUED(*status)) << status.value_or(-1);
+        break;
+    }
+    case between::shrinkAndGrow:
+        ASSERT_TRUE(t.resize({60, 20}));
+        ASSERT_TRUE(t.waitUntil([](const terminalScreen &now) {
+            return now.row(0).starts_with("The window is too small");
+        })) << t.dump();
+        ASSERT_TRUE(t.resize(roomyWindow));
+        break;
+    }
+    ASSERT_TRUE(t.waitUntil([&](const terminalScreen &now) {
+        return showsPromptWith(now, before, prompt, promptRow(c.first));
+    })) << "after the event:\n"
+        << t.dump();
+    ASSERT_TRUE(s.send(c.then));
+    ASSERT_TRUE(t.waitUntil([&](const terminalScreen &now) {
+        return showsPromptWith(now, before, prompt, c.shown);
+    })) << t.dump();
+
+    ASSERT_TRUE(s.send("\n"));
+    if (c.at == waitKind::wagerPrompt) {
+        const std::string wagerLine = "Wager: " + trimmed(c.shown);
+        ASSERT_TRUE(t.waitUntil([&](const terminalScreen &now) {
+            return now.row(now.cursorRow()) == trimmed(holdRow) &&
+                   now.dump().find(wagerLine) != std::string::npos;
+        })) << "the wager played is not "
+            << c.shown << ":\n"
+            << t.dump();
+    } else {
+        ASSERT_TRUE(atKeyWait(s)) << "no settlement";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TypedAtPrompt, testing::ValuesIn(typingCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Enter alone changes nothing: four of them leave the board whole, the cursor after the prompt.
+TEST(EmptyLine, EnterLeavesTheBoardAsItWas) {
+    for (const waitKind at : {waitKind::wagerPrompt, waitKind::holdPrompt}) {
+        SCOPED_TRACE(nameOf(at));
+        ptySession s(pokerCommand());
+        terminalScreen t(s, roomyWindow);
+        ASSERT_TRUE(reach(s, at));
+        ASSERT_TRUE(atPrompt(s));
+        const std::string &prompt = at == waitKind::wagerPrompt ? wagerRow : holdRow;
+        std::vector<std::string> before;
+        ASSERT_TRUE(t.waitUntil([&](const terminalScreen &now) {
+            before = now.rows();
+            return now.row(now.cursorRow()) == trimmed(prompt);
+        }));
+        ASSERT_TRUE(s.send("\n\n\n\n"));
+        s.readFor(200ms);
+        t.update();
+        EXPECT_TRUE(showsPromptWith(t, before, prompt, "")) << t.dump();
+        ASSERT_TRUE(s.send("1\n")); // the prompt still answers
+        ASSERT_TRUE(at == waitKind::wagerPrompt ? s.waitFor(holdPrompt) : atKeyWait(s));
+    }
+}
+
+// Keys typed while no prompt waits never show: during a reveal pause, nor at the next screens.
+TEST(TypedAhead, DuringARevealPauseNeverShows) {
+    ptySession s(pokerCommand());
+    terminalScreen t(s, roomyWindow);
+    ASSERT_TRUE(reach(s, waitKind::revealPause));
+    ASSERT_TRUE(s.send("hello"));
+    ASSERT_TRUE(atKeyWait(s));
+    ASSERT_TRUE(s.send("k"));
+    ASSERT_TRUE(s.waitFor(wagerPrompt));
+    ASSERT_TRUE(atPrompt(s));
+    s.readFor(100ms);
+    t.update();
+    EXPECT_EQ(t.dump().find("hello"), std::string::npos) << t.dump();
+    EXPECT_EQ(t.row(t.cursorRow()), trimmed(wagerRow)) << t.dump();
+}
+
+// Text typed after Enter, before the next prompt is up, answers it and shows after it.
+TEST(TypedAhead, BeforeTheNextPromptShowsAfterIt) {
+    ptySession s(pokerCommand());
+    terminalScreen t(s, roomyWindow);
+    ASSERT_TRUE(reach(s, waitKind::wagerPrompt));
+    ASSERT_TRUE(s.send("1\n13"));
+    ASSERT_TRUE(t.waitUntil([&](const terminalScreen &now) {
+        return now.row(now.cursorRow()) == trimmed(holdRow + "13");
+    })) << t.dump();
+}
+
+} // namespace
