@@ -5,11 +5,13 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "game_steps.h"
+#include "terminal_screen.h"
 
 namespace {
 
@@ -46,6 +48,51 @@ TEST(Odds, PrintsTheGoldenFiguresAfterAProgressLine) {
     ASSERT_NE(last, std::string::npos);
     EXPECT_EQ(progress.substr(wipe), "\r" + std::string(wipe - last - 1, ' ') + "\r")
         << "the wipe covers the last line";
+}
+
+} // namespace
+
+namespace {
+
+// The rows of the window a progress line shows on.
+int progressRows(const terminalScreen &t) {
+    int rows = 0;
+    for (const std::string &row : t.rows()) {
+        rows += row.find('%') != std::string::npos || row.find("kavrel-poker") != std::string::npos
+                    ? 1
+                    : 0;
+    }
+    return rows;
+}
+
+// In a terminal narrower than the line: one row of progress at a time, shortened, none left
+// behind at the end, nor after Ctrl-C.
+TEST(Odds, ProgressFitsANarrowTerminal) {
+    for (const bool interrupted : {false, true}) {
+        SCOPED_TRACE(interrupted ? "Ctrl-C" : "to the end");
+        constexpr windowSize narrow{40, 24};
+        ptySession s(pokerShellCommand("--odds >/dev/null"), narrow);
+        terminalScreen t(s, narrow);
+        int most = 0;
+        ASSERT_TRUE(t.waitUntil([&](const terminalScreen &now) {
+            most = std::max(most, progressRows(now));
+            return now.dump().find("the real game") != std::string::npos;
+        })) << t.dump();
+        if (interrupted) {
+            ASSERT_TRUE(s.send("\x03"));
+        }
+        std::optional<int> status;
+        while (!status) {
+            status = s.waitExit(10ms);
+            t.update();
+            most = std::max(most, progressRows(t));
+        }
+        s.drain();
+        t.update();
+        EXPECT_EQ(most, 1) << "more than one row of progress at a time";
+        EXPECT_EQ(progressRows(t), 0) << "left behind:\n" << t.dump();
+        EXPECT_EQ(interrupted, WIFSIGNALED(*status)) << *status;
+    }
 }
 
 } // namespace

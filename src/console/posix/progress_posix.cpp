@@ -1,9 +1,12 @@
 // POSIX backend, the progress line of the options that answer without a screen (--odds): one
-// line on standard error, rewritten in place, never wider than the terminal. A stop wipes it
-// and the continue in the foreground writes it again; a signal that ends the process wipes it
-// first. The handlers may run on any thread, so the line they read is one of two buffers,
-// switched whole.
+// line on standard error, rewritten in place, never wider than the terminal. While it shows,
+// the terminal echoes no keys (a key or a "^C" would push it onto a second row) and discards no
+// output at Ctrl-C, Ctrl-\ or Ctrl-Z (NOFLSH), so its wipe arrives. A stop wipes it and gives
+// the modes back, the continue in the foreground takes them and writes it again; a signal that
+// ends the process wipes it first. The handlers may run on any thread, so the line they read
+// is one of two buffers, switched whole.
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +25,26 @@ std::size_t lengths[2] = {0, 0};
 std::atomic<int> current{0};
 std::atomic<bool> onTerminal{false}; // a line is on show
 bool handlersSet = false;
+termios foundModes{};
+termios progressModes{};
+std::atomic<bool> modesTaken{false};
+
+void takeModes() {
+    if (modesTaken || ::tcgetattr(STDERR_FILENO, &foundModes) != 0) {
+        return;
+    }
+    progressModes = foundModes;
+    progressModes.c_lflag &= static_cast<tcflag_t>(~ECHO);
+    progressModes.c_lflag |= NOFLSH;
+    modesTaken = ::tcsetattr(STDERR_FILENO, TCSANOW, &progressModes) == 0;
+}
+
+// Async-signal-safe.
+void giveModesBack() {
+    if (modesTaken) {
+        (void)::tcsetattr(STDERR_FILENO, TCSANOW, &foundModes);
+    }
+}
 
 void writeError(const char *text, std::size_t size) { (void)writeAll(STDERR_FILENO, text, size); }
 
@@ -67,6 +90,7 @@ void mask(int how, int sig) {
 // As the game's stop: the stop signals that come while it is handled make one stop.
 void onStop(int) {
     wipe();
+    giveModesBack();
     setAction(SIGTSTP, SIG_DFL);
     (void)raise(SIGTSTP);
     mask(SIG_UNBLOCK, SIGTSTP);
@@ -76,12 +100,16 @@ void onStop(int) {
 
 void onContinue(int) {
     if (lengths[current.load()] > 0 && consoleErrorInForeground()) {
+        if (modesTaken) {
+            (void)::tcsetattr(STDERR_FILENO, TCSANOW, &progressModes);
+        }
         show();
     }
 }
 
 void onEnd(int sig) {
     wipe();
+    giveModesBack();
     setAction(sig, SIG_DFL);
     mask(SIG_UNBLOCK, sig);
     (void)raise(sig);
@@ -138,6 +166,7 @@ void consoleProgress(std::string_view line) {
     lengths[next] = size;
     current = next;
     if (consoleErrorInForeground()) {
+        takeModes();
         show();
     }
 }
@@ -146,6 +175,8 @@ void consoleProgressEnd() {
     if (consoleErrorInForeground()) {
         wipe();
     }
+    giveModesBack();
+    modesTaken = false;
     lengths[0] = lengths[1] = 0;
     onTerminal = false;
 }
