@@ -370,6 +370,19 @@ std::optional<int> ptySession::waitExit(std::chrono::milliseconds timeout) {
     }
 }
 
+bool ptySession::holdOutput(bool hold) {
+    if (master < 0) {
+        return false;
+    }
+    const int slave = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (slave < 0) {
+        return false;
+    }
+    const bool done = tcflow(slave, hold ? TCOOFF : TCOON) == 0;
+    close(slave);
+    return done;
+}
+
 void ptySession::hangUp() {
     if (master >= 0) {
         close(master);

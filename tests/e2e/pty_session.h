@@ -71,6 +71,9 @@ class ptySession {
     std::optional<int> waitStatus(std::chrono::milliseconds timeout = 10s);
     // Like waitStatus, skipping stops and continues: the status the program ended with.
     std::optional<int> waitExit(std::chrono::milliseconds timeout = 10s);
+    // Holds the program's output as Ctrl-S does (the terminal's output stopped), or lets it go
+    // on, without typing a key: a key that makes a signal would also restart the output.
+    bool holdOutput(bool hold);
     // Closes the master side, which hangs the terminal up.
     void hangUp();
     // Resizes the window, as dragging its corner does: the program gets SIGWINCH.
