@@ -45,10 +45,34 @@ TEST(ScreenSize, BoardWidthAndTheTallestScreenBelowIt) {
     EXPECT_EQ(withCoach.rows, 33);
 }
 
+// The compact board: 79 columns, so the last column of an 80-column window stays free, and 17
+// rows; the tallest screens below it are those of the full board. Coach mode's widest lines,
+// the worst cases of every kind of hold and payout (screen_size.cpp), stay within the 79
+// columns, and its session's figures take two rows: 24, the 80 x 24 window's height.
+TEST(ScreenSize, TheCompactBoardFitsAnEightyByTwentyFourWindow) {
+    resetConsole();
+    const consoleSize need = screenSizeNeeded(false, screenLayout::compact);
+    EXPECT_EQ(need.columns, 79);
+    EXPECT_EQ(need.rows, 21);
+    const consoleSize withCoach = screenSizeNeeded(true, screenLayout::compact);
+    EXPECT_EQ(withCoach.columns, 79);
+    EXPECT_EQ(withCoach.rows, 24);
+}
+
 // The figure against the screens of a real run: a rejected wager, then game over; with and
-// without the coach's lines. With the coach, standing pat on a hand worth drawing to is warned
-// about under --warn, and Enter keeps it.
-class ScreenSizeOfARun : public ::testing::TestWithParam<bool> {
+// without the coach's lines, in both layouts (the compact one in an 80 x 24 window). With the
+// coach, standing pat on a hand worth drawing to is warned about under --warn, and Enter keeps
+// it. Every screen fits its layout's figure, the tallest fills it, and every compact screen fits
+// 80 x 24 with the last column free.
+struct runCase {
+    bool coach;
+    screenLayout layout;
+};
+void PrintTo(const runCase &c, std::ostream *os) {
+    *os << (c.layout == screenLayout::compact ? "compact" : "full") << (c.coach ? ", coach" : "");
+}
+
+class ScreenSizeOfARun : public ::testing::TestWithParam<runCase> {
   protected:
     void TearDown() override {
         coachMode = false;
@@ -58,11 +82,16 @@ class ScreenSizeOfARun : public ::testing::TestWithParam<bool> {
 };
 
 TEST_P(ScreenSizeOfARun, EveryScreenFitsAndTheLastFillsIt) {
+    const runCase c = GetParam();
+    const bool compact = c.layout == screenLayout::compact;
     resetConsole("11\n3\n12345\n\n", randomsFor("Ah 2d 3c 4s 6h"));
+    if (compact) {
+        console().windowSizes = {{80, 24}};
+    }
     chips = 3;
-    coachMode = GetParam();
-    warnMode = GetParam();
-    const consoleSize need = screenSizeNeeded(coachMode);
+    coachMode = c.coach;
+    warnMode = c.coach;
+    const consoleSize need = screenSizeNeeded(coachMode, c.layout);
     ASSERT_EQ(exitStatusOf(mainLoop), 0);
     int tallest = 0;
     for (const std::string &screen : console().screens) {
@@ -71,14 +100,30 @@ TEST_P(ScreenSizeOfARun, EveryScreenFitsAndTheLastFillsIt) {
         tallest = std::max(tallest, rows);
         for (const std::string &line : splitLines(screen)) {
             EXPECT_LE(static_cast<int>(expandTabs(line).size()), need.columns) << line;
+            if (compact) {
+                EXPECT_LE(static_cast<int>(expandTabs(line).size()), 79) << line;
+            }
         }
     }
     EXPECT_EQ(tallest, need.rows);
-    EXPECT_EQ(std::count(console().screens.back().begin(), console().screens.back().end(), '\n'),
-              GetParam() ? 32 : 30);
+    if (compact) {
+        EXPECT_LE(tallest, 24);
+    }
+    // The game-over screen's line ends: the board's 27 or 17 rows, the outcome line, GAME OVER
+    // and the farewell, and the coach's verdict and session line (two rows in the compact one).
+    const std::string &last = console().screens.back();
+    EXPECT_EQ(std::count(last.begin(), last.end(), '\n'),
+              compact ? (c.coach ? 23 : 20) : (c.coach ? 32 : 30));
 }
 
-INSTANTIATE_TEST_SUITE_P(Coach, ScreenSizeOfARun, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ScreenSizeOfARun,
+    ::testing::Values(runCase{false, screenLayout::full}, runCase{true, screenLayout::full},
+                      runCase{false, screenLayout::compact}, runCase{true, screenLayout::compact}),
+    [](const auto &info) {
+        return std::string(info.param.layout == screenLayout::compact ? "Compact" : "Full") +
+               (info.param.coach ? "Coach" : "Plain");
+    });
 
 TEST(WindowFits, UnknownSizesFitAndKnownOnesNeedBothDirections) {
     const consoleSize need{113, 31};
