@@ -103,8 +103,9 @@ std::string helpText(consoleKind on) {
         "the wager and the hold entry; " +
         std::string(windows ? "Ctrl-Z then Enter at a prompt ends the game;\n"
                               "Ctrl-C quits.\n"
-                            : "end of input at a prompt (Ctrl-D) ends the\n"
-                              "game; Ctrl-C or Ctrl-\\ quits; Ctrl-Z suspends.\n") +
+                            : "Backspace, Ctrl-U and Ctrl-W edit it. Ctrl-D at\n"
+                              "an empty prompt ends the game (on a line with text it does nothing);\n"
+                              "Ctrl-C or Ctrl-\\ quits; Ctrl-Z suspends.\n") +
         "\n"
         "The board needs a window of " +
         std::to_string(need.columns) + " columns and " + std::to_string(need.rows) + " rows (" +

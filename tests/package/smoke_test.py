@@ -48,7 +48,7 @@ def check(condition, message):
 def play_one_game_then_end_input(binary):
     with game(binary) as g:
         g.wait_for(TITLE)
-        g.wait_for_canonical(False)
+        g.wait_for_key_wait()
         g.send(b"k")
 
         screen = g.wait_for(WAGER_PROMPT)
@@ -62,8 +62,10 @@ def play_one_game_then_end_input(binary):
         check(GLYPH["shade"].utf8 not in screen, "the cards are not face up after the wager")
         g.send(b"12345\n")
 
-        # Holding every card settles at once; the game then waits for a key.
-        g.wait_for_canonical(False)
+        # Holding every card settles at once; the game then waits for a key, and sends the
+        # settled screen as the wait begins.
+        g.wait_for_key_wait()
+        g.drain()
         settled = bytes(g.output[g.matched:])
         # The longest that occurs: "STRAIGHT" also occurs in "STRAIGHT FLUSH".
         outcome = sorted((o for o in OUTCOME_LINES if o in settled), key=len)
@@ -71,7 +73,7 @@ def play_one_game_then_end_input(binary):
         g.send(b" ")
 
         g.wait_for(WAGER_PROMPT)
-        g.wait_for_canonical(True)
+        g.wait_for_prompt()
         g.send(b"\x04")  # Ctrl-D: end of input
         status = g.wait_exit()
         check(os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0,
@@ -86,7 +88,7 @@ def play_one_game_then_end_input(binary):
 def interrupt_at_title(binary):
     with game(binary) as g:
         g.wait_for(TITLE)
-        g.wait_for_canonical(False)
+        g.wait_for_key_wait()
         g.send(b"\x03")  # Ctrl-C
         status = g.wait_exit()
         check(os.WIFSIGNALED(status) and os.WTERMSIG(status) == signal.SIGINT,

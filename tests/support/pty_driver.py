@@ -113,24 +113,29 @@ class PtySession:
     def send(self, data):
         os.write(self.fd, data)
 
-    def canonical(self):
-        """True while the terminal is in canonical (line) mode, False at a key wait."""
-        return bool(termios.tcgetattr(self.fd)[3] & termios.ICANON)
-
-    def local_modes(self):
-        return termios.tcgetattr(self.fd)[3]
-
-    def wait_for_canonical(self, wanted):
-        """Waits until canonical mode is on (True) or off (False), reading output meanwhile so
-        the program never blocks on it; then takes in what it wrote before the switch."""
+    def wait_for_modes(self, mask, value):
+        """Waits until the local mode flags in mask are those of value, reading output
+        meanwhile so the program never blocks on it; then takes in what it wrote before."""
         deadline = time.perf_counter() + self.timeout
         while time.perf_counter() < deadline:
-            if self.canonical() == wanted:
+            if self.local_modes() & mask == value:
                 while self._read_some(0):
                     pass
                 return
-            self._read_some(0.01)
-        raise TimeoutError("the terminal never went " + ("canonical" if wanted else "to key mode"))
+            self._read_some(0.005)
+        raise TimeoutError(f"local modes {mask:#o} never became {value:#o}")
+
+    def wait_for_key_wait(self):
+        """A key wait: no canonical mode, no echo; the terminal's extensions (IEXTEN) on."""
+        mask = termios.ICANON | termios.ECHO | termios.IEXTEN
+        self.wait_for_modes(mask, termios.IEXTEN)
+
+    def wait_for_prompt(self):
+        """A prompt read key by key: as a key wait, with IEXTEN off too."""
+        self.wait_for_modes(termios.ICANON | termios.ECHO | termios.IEXTEN, 0)
+
+    def local_modes(self):
+        return termios.tcgetattr(self.fd)[3]
 
     def wait_exit(self):
         """Waits for the program to end, reading its output meanwhile; returns the wait
