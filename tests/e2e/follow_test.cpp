@@ -82,6 +82,19 @@ TEST(Resize, ShrinkThenGrowBringsTheBoardBackAndTheDigitsTypedCount) {
     ASSERT_TRUE(placeWager(s, 1));
 }
 
+// A terminal without a clear: the too-small line, and the screen when the window fits again,
+// start on lines of their own, not after the prompt and what was typed at it.
+TEST(Resize, OnADumbTerminalEachRedrawStartsALine) {
+    ptySession s(withVariables({"TERM=dumb"}, pokerCommand()));
+    ASSERT_TRUE(passTitle(s));
+    ASSERT_TRUE(atPrompt(s));
+    ASSERT_TRUE(s.send("7") && s.waitFor("7"));
+    ASSERT_TRUE(s.resize(smallWindow));
+    ASSERT_TRUE(s.waitFor("\r\n" + tooSmallLine)) << s.unmatched();
+    ASSERT_TRUE(s.resize(roomyWindow));
+    ASSERT_TRUE(s.waitFor(wagerPrompt + "7")) << "the board did not come back";
+}
+
 // The game does not wait for the window: shrunk at the hold prompt, it draws, reveals and
 // settles behind the line, writing nothing more, and grown back it shows the settled board.
 TEST(Resize, TheGameGoesOnWhileTheWindowIsTooSmall) {

@@ -7,7 +7,12 @@
 #   the terminal's own lines again, here the end of input (Ctrl-Z, Enter) and Ctrl-C;
 # - the ending: a console of the game's own (Wine reports one for any program started from a
 #   Unix shell) keeps the last screen with "Press any key to close this window." until a key;
-#   one shared with cmd ends at once.
+#   one shared with cmd ends at once;
+# - the left edge: Wine's console expands the tabs itself, counting the escape sequences in
+#   front of them as columns, so each screen puts the cursor in column 0 after its clear; the
+#   top border starts at column 16 (counted from 0) on the first screen and on a screen printed
+#   once more on the player's screen (the end of input after the coach's session figures, in
+#   cmd's session, which plays with --coach).
 # The three runs go side by side. Usage: tests/windows/console_screens.sh path/to/kavrel-poker.exe
 # (WINE names the launcher)
 set -euo pipefail
@@ -25,6 +30,8 @@ fail() {
     exit 1
 }
 shows() { screen "$1" | grep -Fq -e "$2"; }
+# The column (from 0) where the first row showing $2 has its first underscore.
+top_column() { screen "$1" | grep -F -e "$2" | head -n 1 | awk '{ print index($0, "_") - 1 }'; }
 # Waits up to 60 seconds for session $1 to show the line $2 (a fixed string).
 wait_for() {
     for _ in $(seq 300); do
@@ -37,6 +44,7 @@ wait_for() {
 texts="$here/../texts/screen_texts.py"
 text_line() { python3 "$texts" line "$@"; }
 title=$(text_line title 7)
+title_top=$(text_line title 1)
 wager_prompt=$(text_line wagerPrompt 2)
 hold_prompt=$(text_line holdPrompt 2)
 board_top=$(text_line boardTop 1)
@@ -54,10 +62,12 @@ start() {
 run_exe="$(printf '%q ' "$wine" "$exe")"
 start own "$run_exe"
 start interrupted "$run_exe"
-start shared "cd $(printf '%q' "$(dirname "$exe")") && $(printf '%q ' "$wine" cmd /c "$(basename "$exe")")"
+start shared "cd $(printf '%q' "$(dirname "$exe")") && $(printf '%q ' "$wine" cmd /c "$(basename "$exe")" --coach)"
 for session in own interrupted shared; do
     wait_for "$session" "$title"
     shows "$session" "$marker" && fail "$session" "the title screen is not on a screen of its own"
+    [ "$(top_column "$session" "$title_top")" = 16 ] ||
+        fail "$session" "the title's top border does not start at column 16"
     tmux send-keys -t "$session" x
     wait_for "$session" "$wager_prompt"
 done
@@ -85,8 +95,21 @@ shows interrupted "$board_top" && fail interrupted "Ctrl-C left the game's scree
 shows interrupted "status 0" && fail interrupted "Ctrl-C ended the game with status 0"
 echo "console screens: Ctrl-C gave the player's screen back"
 
+# A hand settled, so the end of input brings the coach's figures and the last screen once more.
+tmux send-keys -t shared 5 Enter
+wait_for shared "$hold_prompt"
+tmux send-keys -t shared 12345 Enter
+for _ in $(seq 300); do
+    shows shared "$hold_prompt" || break
+    sleep 0.2
+done
+sleep 1
+tmux send-keys -t shared x
+wait_for shared "$wager_prompt"
 tmux send-keys -t shared C-z Enter
 wait_for shared "status 0"
+[ "$(top_column shared "$board_top")" = 16 ] ||
+    fail shared "the top border of the screen printed once more does not start at column 16"
 shows shared "$close_line" && fail shared "a console shared with cmd waited to be closed"
 shows shared "$marker" || fail shared "the player's screen did not come back"
 echo "console screens: started from cmd, the game ended at once"
