@@ -84,8 +84,10 @@ void backendStartPrompt();
 void backendEndPrompt();
 // One byte typed at the prompt; -1 at the end of input (a hang-up, an error).
 int backendPromptByte();
-// The key that ends input on an empty line (the terminal's end-of-file character, Ctrl-D).
+// The key that ends input on an empty line (the terminal's end-of-file character, Ctrl-D; on
+// Windows Ctrl-Z), and whether Enter must follow it (Windows, as its console's line input has it).
 char backendEndOfInputKey();
+bool backendEndOfInputNeedsEnter();
 
 // The window's size in character cells, {0, 0} when it is not known (output that is no
 // terminal, a terminal that does not tell). A query starts a new watch: from it on,

@@ -40,11 +40,16 @@ std::size_t columnsOf(const std::string &text) {
 promptKeyEffect promptKey(promptLine &line, unsigned char byte, char endOfInput,
                           std::string &echo) {
     echo.clear();
+    const bool endKey = byte == static_cast<unsigned char>(endOfInput);
     if (byte == '\n' || byte == '\r') {
-        return promptKeyEffect::entered;
+        const bool end = line.endWithEnter && line.typed.size() == 1 && line.typed[0] == endOfInput;
+        return end ? promptKeyEffect::ended : promptKeyEffect::entered;
     }
-    if (byte == static_cast<unsigned char>(endOfInput)) {
-        return line.typed.empty() ? promptKeyEffect::ended : promptKeyEffect::none;
+    if (endKey && !line.typed.empty()) {
+        return promptKeyEffect::none;
+    }
+    if (endKey && !line.endWithEnter) {
+        return promptKeyEffect::ended;
     }
     if (byte == backspace || byte == deleteKey) {
         takeBack(line, echo);

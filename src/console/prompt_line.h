@@ -8,9 +8,10 @@
 #include <string>
 
 struct promptLine {
-    std::string typed;     // the bytes typed and not yet entered, as the terminal sent them
-    std::size_t room = 0;  // the most columns typed may take (0: none)
-    bool dropping = false; // the character being typed found no room
+    std::string typed;         // the bytes typed and not yet entered, as the terminal sent them
+    std::size_t room = 0;      // the most columns typed may take (0: none)
+    bool dropping = false;     // the character being typed found no room
+    bool endWithEnter = false; // the end of input is its key, then Enter (Windows)
 };
 
 enum class promptKeyEffect {
@@ -22,8 +23,9 @@ enum class promptKeyEffect {
 
 // Takes one byte of a key. Backspace takes back the last character, Ctrl-U the whole line,
 // Ctrl-W the blanks before the cursor and the word before them; endOfInput (Ctrl-D) ends the
-// input on an empty line and does nothing on a line with text; Enter ends the line, with text
-// or without. Every other byte joins the line while it has room (a tab as a blank), so the
+// input on an empty line and does nothing on a line with text (with endWithEnter it shows as
+// "^Z" on the empty line, and Enter then ends the input); Enter ends the line, with text or
+// without. Every other byte joins the line while it has room (a tab as a blank), so the
 // reads get what a terminal's own line would give them; a control byte shows as "^X". echo is
 // set to the bytes that show the change after what is on screen (the new characters, or
 // backspaces over what is taken back).

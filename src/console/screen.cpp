@@ -280,6 +280,7 @@ bool screenReadPromptLine(std::string &line) {
     const std::size_t used =
         std::max(lineColumns(shown[fullLayout]), lineColumns(shown[compactLayout]));
     edit.room = used < promptLineLimit ? promptLineLimit - used : 0;
+    edit.endWithEnter = backendEndOfInputNeedsEnter();
     const char endOfInput = backendEndOfInputKey();
     std::string echo;
     for (;;) {

@@ -144,6 +144,7 @@ void backendStartPrompt() {}
 void backendEndPrompt() {}
 int backendPromptByte() { return -1; }
 char backendEndOfInputKey() { return '\x04'; }
+bool backendEndOfInputNeedsEnter() { return false; }
 
 void backendBlockRedraws() {}
 

@@ -4,9 +4,9 @@
 // stop, the exit) puts the modes back as found, and a continue takes the terminal again. The
 // start of a key wait discards what was typed before it.
 #include <fcntl.h>
-#include <sys/types.h>
 #include <poll.h>
 #include <sys/select.h>
+#include <sys/types.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -154,6 +154,8 @@ int backendPromptByte() {
         return -1; // a hang-up or an error: the end of input
     }
 }
+
+bool backendEndOfInputNeedsEnter() { return false; }
 
 char backendEndOfInputKey() {
     const cc_t key = foundModes.c_cc[VEOF];

@@ -1,7 +1,9 @@
 // Windows backend, key waits: one key press from the console's keyboard, read as console input
-// events, apart from the buffered standard input; and the size of the console window, which
-// the wait of the size notice watches. The keyboard's mode stays as found, processed input
-// included, so Ctrl-C and Ctrl-Break reach the console-event handler during a wait too.
+// events, apart from the buffered standard input; the prompts, read from the same events key by
+// key where standard input is the console; and the size of the console window, which the wait
+// of the size notice, the key waits and the prompts watch. The keyboard's mode stays as found,
+// processed input included, so Ctrl-C and Ctrl-Break reach the console-event handler during a wait
+// too.
 #include "console/backend.h"
 #include "console/windows/console_windows.h"
 
@@ -119,6 +121,68 @@ void backendEndKeyWait() {
         SetConsoleMode(consoleKeyboard(), modeAtStart);
     }
 }
+
+// Standard input is the console's keyboard and the screens go to a console: the prompts are
+// read key by key and echoed by the game.
+bool backendPromptReadsKeys() {
+    static const bool keys = [] {
+        DWORD mode = 0;
+        return consoleKeyboard() != INVALID_HANDLE_VALUE &&
+               GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0 &&
+               GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+    }();
+    return keys;
+}
+
+// Keys typed ahead of the prompt stay in the console's input for it.
+void backendStartPrompt() {
+    if ((modeAtStart & ENABLE_VIRTUAL_TERMINAL_INPUT) != 0) {
+        SetConsoleMode(consoleKeyboard(),
+                       modeAtStart & ~static_cast<DWORD>(ENABLE_VIRTUAL_TERMINAL_INPUT));
+    }
+}
+
+void backendEndPrompt() { backendEndKeyWait(); }
+
+// The character of a key press: ASCII as it is, any other as '?' (the reads look at digits and
+// blanks only, and the screens show code page 437); -2 for a key without one (an arrow).
+int promptCharOf(const INPUT_RECORD &record) {
+    const wchar_t c = record.Event.KeyEvent.uChar.UnicodeChar;
+    if (c == 0) {
+        return -2;
+    }
+    return c < 0x80 ? static_cast<int>(c) : '?';
+}
+
+// The window is watched as in a key wait: a change of its size redraws the screen on show,
+// with what was typed.
+int backendPromptByte() {
+    const HANDLE keyboard = consoleKeyboard();
+    for (;;) {
+        if (keyPending(keyboard)) {
+            INPUT_RECORD record;
+            DWORD count = 0;
+            if (ReadConsoleInputW(keyboard, &record, 1, &count) == 0) {
+                return -1;
+            }
+            const int c = count == 1 ? promptCharOf(record) : -2;
+            if (c >= 0) {
+                return c;
+            }
+            continue;
+        }
+        if (backendWindowChanged()) {
+            screenShowAgain(true);
+        }
+        if (WaitForSingleObject(keyboard, 100) == WAIT_FAILED) {
+            return -1;
+        }
+    }
+}
+
+// Ctrl-Z, ended by Enter, as the console's own line input has it.
+char backendEndOfInputKey() { return '\x1a'; }
+bool backendEndOfInputNeedsEnter() { return true; }
 
 consoleSize backendWindowSize() {
     lastSize = currentSize();

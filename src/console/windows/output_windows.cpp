@@ -258,13 +258,6 @@ void backendRedraw(std::string_view fromScratch, std::string_view typed) {
     unlockConsole();
 }
 
-// The prompts read standard input as a stream on Windows, as the console's line input gives it.
-bool backendPromptReadsKeys() { return false; }
-void backendStartPrompt() {}
-void backendEndPrompt() {}
-int backendPromptByte() { return -1; }
-char backendEndOfInputKey() { return '\x1a'; }
-
 // The lock keeps the console-event handler waiting while a screen goes out.
 void backendBlockRedraws() { lockConsole(); }
 

@@ -141,3 +141,24 @@ TEST(LineColumns, CountsTabStopsAndUtf8) {
 }
 
 } // namespace
+
+namespace {
+
+// Windows: Ctrl-Z shows on an empty line and Enter then ends the input; on a line with text
+// Ctrl-Z does nothing, and Backspace takes a Ctrl-Z back like any character.
+TEST(PromptLine, EndOfInputWithEnter) {
+    promptLine line;
+    line.room = 40;
+    line.endWithEnter = true;
+    std::string echo;
+    EXPECT_EQ(promptKey(line, '\x1a', '\x1a', echo), promptKeyEffect::changed);
+    EXPECT_EQ(echo, "^Z");
+    EXPECT_EQ(promptKey(line, '\x7f', '\x1a', echo), promptKeyEffect::changed);
+    EXPECT_EQ(promptKey(line, '4', '\x1a', echo), promptKeyEffect::changed);
+    EXPECT_EQ(promptKey(line, '\x1a', '\x1a', echo), promptKeyEffect::none);
+    EXPECT_EQ(promptKey(line, '\b', '\x1a', echo), promptKeyEffect::changed);
+    EXPECT_EQ(promptKey(line, '\x1a', '\x1a', echo), promptKeyEffect::changed);
+    EXPECT_EQ(promptKey(line, '\r', '\x1a', echo), promptKeyEffect::ended);
+}
+
+} // namespace
