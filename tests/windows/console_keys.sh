@@ -84,4 +84,4 @@ for round in 1 2; do
     wait_for "$wager_prompt"
     shows "${outcomes[@]}" && fail "round $round: the next game's screen was not cleared"
 done
-echo "console keys: the size notice, then each key wait took exactly one key, arrows included"
+echo "console keys: the size notice, the compact board at 80 x 24, then each key wait took exactly one key, arrows included"
