@@ -101,11 +101,12 @@ std::string helpText(consoleKind on) {
         "\n"
         "Keys: any key leaves the title screen and starts the next game; Enter ends\n"
         "the wager and the hold entry; " +
-        std::string(windows ? "Ctrl-Z then Enter at a prompt ends the game;\n"
-                              "Ctrl-C quits.\n"
-                            : "Backspace, Ctrl-U and Ctrl-W edit it. Ctrl-D at\n"
-                              "an empty prompt ends the game (on a line with text it does nothing);\n"
-                              "Ctrl-C or Ctrl-\\ quits; Ctrl-Z suspends.\n") +
+        std::string(windows
+                        ? "Backspace, Ctrl-U and Ctrl-W edit it. Ctrl-Z\n"
+                          "then Enter at an empty prompt ends the game; Ctrl-C quits.\n"
+                        : "Backspace, Ctrl-U and Ctrl-W edit it. Ctrl-D at\n"
+                          "an empty prompt ends the game (on a line with text it does nothing);\n"
+                          "Ctrl-C or Ctrl-\\ quits; Ctrl-Z suspends.\n") +
         "\n"
         "The board needs a window of " +
         std::to_string(need.columns) + " columns and " + std::to_string(need.rows) + " rows (" +
