@@ -119,6 +119,28 @@ bool escapesShowAsText() {
     return wine && IsWindowVisible(GetConsoleWindow()) != 0;
 }
 
+// Wine's console in a Unix terminal (no window of its own) expands tabs itself and counts the
+// escape sequences in front of them as printed columns; a carriage return in the same write
+// makes it drop the sequences, so there they go out in a write of their own.
+bool wineInTerminal() {
+    static const bool inTerminal = [] {
+        const HMODULE system = GetModuleHandleW(L"ntdll.dll");
+        return system != nullptr && GetProcAddress(system, "wine_get_version") != nullptr &&
+               IsWindowVisible(GetConsoleWindow()) == 0;
+    }();
+    return inTerminal;
+}
+
+// After the escape sequences in text, the cursor goes to column 0 (where it is already on a
+// console that interprets them), so that the tabs that follow are laid out from there.
+void startInColumnZero(std::u16string &text) {
+    if (wineInTerminal()) {
+        (void)writeConsoleText(output, text);
+        text.clear();
+    }
+    text += u'\r';
+}
+
 // A write to standard output failed: give the console back, say why on standard error, keep a
 // window of the game's own open until a key, end with status 1.
 [[noreturn]] void outputFailed(DWORD error) {
@@ -165,7 +187,7 @@ void giveConsoleBack(bool keepScreen) {
         std::u16string text;
         appendUtf16(text, leaveAltScreen);
         if (keepScreen) {
-            text += u'\r'; // column 0 for a console that counts the sequence as columns
+            startInColumnZero(text);
             appendUtf16(text, screenShownText());
             text += u'\n';
         }
@@ -224,11 +246,8 @@ void backendSend(std::string_view bytes, bool newScreen) {
     }
     if (newScreen) {
         if (useEscapes) {
-            // The carriage return puts the cursor in column 0 for a console that expands tabs
-            // itself and counts the sequence in front of them as printed columns (Wine's in a
-            // terminal); elsewhere the cursor is there already.
             appendUtf16(text, clearSequence);
-            text += u'\r';
+            startInColumnZero(text);
         } else {
             clearConsoleBuffer();
         }
