@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The screens of the Windows build on a console: runs kavrel-poker.exe under Wine in detached
 # tmux terminals (130 x 40, UTF-8) and checks
+# - the wager typed (57, Backspace) shows after the prompt as 5, and Enter stakes it;
 # - the hold screen: the five cards' frames and suits, which the game writes through the
 #   console's wide-character calls (Wine's console turns them into UTF-8 for the terminal);
 # - the player's screen kept: the screens are on the alternate screen, and every way out shows
@@ -72,7 +73,14 @@ for session in own interrupted shared; do
     wait_for "$session" "$wager_prompt"
 done
 
-tmux send-keys -t own 5 Enter
+# The game echoes what is typed at a prompt and Backspace takes it back.
+tmux send-keys -t own 5 7 BSpace
+for _ in $(seq 300); do
+    screen own | grep -Fxq -e "${wager_prompt}5" && break
+    sleep 0.2
+done
+screen own | grep -Fxq -e "${wager_prompt}5" || fail own "the prompt does not show the 5 typed"
+tmux send-keys -t own Enter
 wait_for own "$hold_prompt"
 screen own | python3 "$here/check_hand_rows.py" || fail own "the hold screen does not show the hand"
 
