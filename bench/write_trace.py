@@ -3,7 +3,9 @@
 Every screen begins with the clear sequence (the first one with the switch to the alternate
 screen before it), so a screen sent in one piece is exactly one write that starts with it and
 holds no other. Any other output call (a second write for the
-same screen, writev, a write of a stray byte) shows up as a write that is not a screen.
+same screen, writev, a write of a stray byte) shows up as a write that is not a screen. The
+one exception is the prompt's echo: on a terminal the game shows each key typed at a prompt
+itself, a character (or its erasure) in a write of its own, with no line end or escape.
 """
 
 import os
@@ -49,6 +51,13 @@ def trace_session(game, holds, options=(), size=(50, 132)):
     return calls, result
 
 
+def is_echo(call):
+    """A write of what the prompt shows for a key: printable characters and backspaces only."""
+    data = call["data"]
+    return call["call"] == "write" and call["fd"] == 1 and 0 < len(data) <= 8 and \
+        all(32 <= b < 127 or b == 8 for b in data)
+
+
 def screens_of(calls):
     """Splits output calls into screens. Result: dict with the figures and the offenders."""
     clear = timed_game.CLEAR
@@ -62,6 +71,8 @@ def screens_of(calls):
         if c["call"] == "write" and c["fd"] == 1 and data.startswith(clear) \
                 and data.count(clear) == 1:
             screens.append(c["bytes"])
+        elif is_echo(c):
+            pass  # a key typed at a prompt, echoed by the game
         elif c["call"] == "write" and c["fd"] == 1 and data.endswith(timed_game.INPUT_ENDED) \
                 and clear not in data and i == len(calls) - 2:
             pass  # the line end written when standard input ends (after the coach's session
