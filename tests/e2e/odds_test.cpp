@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -93,6 +94,26 @@ TEST(Odds, ProgressFitsANarrowTerminal) {
         EXPECT_EQ(progressRows(t), 0) << "left behind:\n" << t.dump();
         EXPECT_EQ(interrupted, WIFSIGNALED(*status)) << *status;
     }
+}
+
+// Ctrl-Z wipes the line before the stop; the continue in the foreground writes it again.
+TEST(Odds, ProgressIsWipedForAStopAndBackAfterIt) {
+    constexpr windowSize narrow{40, 24};
+    ptySession s(pokerShellCommand("--odds >/dev/null"), narrow);
+    terminalScreen t(s, narrow);
+    ASSERT_TRUE(t.waitUntil([](const terminalScreen &now) { return progressRows(now) == 1; }))
+        << t.dump();
+    ASSERT_TRUE(s.send("\x1a"));
+    std::optional<int> status = s.waitStatus();
+    ASSERT_TRUE(status && WIFSTOPPED(*status)) << status.value_or(-1);
+    s.drain();
+    t.update();
+    EXPECT_EQ(progressRows(t), 0) << "not wiped for the stop:\n" << t.dump();
+    ASSERT_EQ(kill(s.pid(), SIGCONT), 0);
+    EXPECT_TRUE(t.waitUntil([](const terminalScreen &now) { return progressRows(now) == 1; }))
+        << "not back after the continue:\n"
+        << t.dump();
+    ASSERT_TRUE(s.waitExit(600s));
 }
 
 } // namespace
