@@ -5,7 +5,7 @@
 #
 # On Linux and the like: the binary, the man page (section 6) and the copyright file. The binary
 # goes to <prefix>/games, where Debian keeps games (/usr/games in the package, /usr/local/games
-# for a plain `cmake --install`; both are on Debian's default PATH). Distributions that keep
+# for a plain `cmake --install`; both are on the PATH Debian gives ordinary users). Distributions that keep
 # games in bin/ set -DKAVREL_INSTALL_GAMESDIR=${CMAKE_INSTALL_BINDIR}. `cpack -G DEB` in the
 # build directory builds kavrel-poker_<version>_<arch>.deb.
 #

@@ -118,7 +118,8 @@ std::string helpText(consoleKind on) {
     optionsEnd.resize(20, ' ');
     text += "  " + optionsEnd + "end the options (the game takes no operands)\n";
     text += windows ? "\nThe rules and the pay table: README.txt, beside kavrel-poker.exe\n"
-                    : "\nThe rules and the pay table: man 6 kavrel-poker\n";
+                    : "\nThe rules and the pay table: man 6 kavrel-poker; before it is installed,\n"
+                      "man -l doc/kavrel-poker.6 in the build directory (build-play/).\n";
     return text;
 }
 

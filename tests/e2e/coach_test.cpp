@@ -87,7 +87,7 @@ TEST_P(CoachAdvice, TypedAsPrintedPlaysTheBestHold) {
     const pinnedDeal &d = GetParam();
     const std::optional<std::string> fakeTime = fakeTimeLibrary();
     if (!fakeTime) {
-        GTEST_SKIP() << "libfaketime not found (Debian package faketime; ./test.sh installs it): "
+        GTEST_FAIL() << "libfaketime is gone since configuring (Debian package faketime): "
                         "the deal needs the clock pinned";
     }
     std::vector<std::string> command = pokerCommand();
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
     const std::optional<std::string> fakeTime = fakeTimeLibrary();
     if (!fakeTime) {
-        GTEST_SKIP() << "libfaketime not found (Debian package faketime; ./test.sh installs it): "
+        GTEST_FAIL() << "libfaketime is gone since configuring (Debian package faketime): "
                         "the deal needs the clock pinned";
     }
     std::vector<std::string> command = pokerCommand();

@@ -58,7 +58,7 @@ TEST_P(Golden, TerminalRunMatchesTheTranscript) {
     const golden::run &r = GetParam();
     const std::optional<std::string> fakeTime = fakeTimeLibrary();
     if (!fakeTime) {
-        GTEST_SKIP() << "libfaketime not found (Debian package faketime; ./test.sh installs it): "
+        GTEST_FAIL() << "libfaketime is gone since configuring (Debian package faketime): "
                         "the runs need the clock pinned";
     }
     const std::vector<std::string> lines =

@@ -16,7 +16,10 @@ namespace {
 std::string handFrom(const playerCards (&hand)[handSize]) {
     std::string text;
     for (const playerCards &c : hand) {
-        text += (text.empty() ? "" : " ") + cardText(c);
+        if (!text.empty()) {
+            text += ' '; // apart: GCC 12 at -O3 warns falsely (-Wrestrict) on " " + string
+        }
+        text += cardText(c);
     }
     return text;
 }
