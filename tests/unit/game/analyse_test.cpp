@@ -34,7 +34,10 @@ TEST(AnalyseHand, ReadsRanksSuitsAndSymbols) {
         {"  ah\t2d 3c\n4s   5H ", "Ah 2d 3c 4s 5h"}, // any white space, either case
         {"K♣ 9♣ Q♠ 6♠ 7♣", "Kc 9c Qs 6s 7c"},        // the suit symbols
         {"10♥ 10♦ 10♣ 10♠ A♥", "Xh Xd Xc Xs Ah"},
-        {"KH KH KH KH KH", "Kh Kh Kh Kh Kh"}, // identical cards, as the game deals them
+        {"KH KH KH KH KH", "Kh Kh Kh Kh Kh"},  // identical cards, as the game deals them
+        {"TH tS 10d T♣ 9h", "Xh Xs Xd Xc 9h"}, // T for ten
+        // A symbol followed by the emoji variation selector U+FE0F, as phones paste them.
+        {"K\u2663\uFE0F 9\u2665\uFE0F Q\u2660 6\u2666\uFE0F T\u2660\uFE0F", "Kc 9h Qs 6d Xs"},
     };
     for (const auto &c : cases) {
         playerCards hand[handSize];
@@ -52,7 +55,11 @@ TEST(AnalyseHand, NamesWhatIsWrong) {
     } cases[] = {
         {"KC 9C QS 6S 7X", screenText::fill(notACard, {"7X"})},
         {"KC 1C QS 6S 7C", screenText::fill(notACard, {"1C"})},
-        {"KC 9C XS 6S 7C", screenText::fill(notACard, {"XS"})}, // ten is written 10
+        {"KC 9C XS 6S 7C", screenText::fill(notACard, {"XS"})}, // ten is 10 or T
+        {"KC 9C T0S 6S 7C", screenText::fill(notACard, {"T0S"})},
+        {"KC 9C QH\uFE0F 6S 7C", screenText::fill(notACard, {"QH\uFE0F"})}, // after a symbol only
+        {"KC 9C Q\u2660\uFE0F\uFE0F 6S 7C", screenText::fill(notACard, {"Q\u2660\uFE0F\uFE0F"})},
+        {"KC 9C \x1b[2J 6S 7C", screenText::fill(notACard, {"\\033[2J"})}, // escaped
         {"KC 9C QS 6S 7CC", screenText::fill(notACard, {"7CC"})},
         {"KC 9C QS 6S C", screenText::fill(notACard, {"C"})},
         {"KC,9C QS 6S 7C", screenText::fill(notACard, {"KC,9C"})},
