@@ -135,7 +135,9 @@ std::string coachTallyText(const practiceTally &tally) {
     std::string line = "\n\tcoach: " + std::to_string(tally.advised) + " of " +
                        handsText(tally.hands) + " as advised";
     const int others = tally.hands - tally.advised;
-    if (others == 1) {
+    if (others == 1 && tally.hands == 1) {
+        line += "; it gave away " + givenAwayText(tally.givenAway) + " chips on average";
+    } else if (others == 1) {
         line += "; the other one gave away " + givenAwayText(tally.givenAway) + " chips on average";
     } else if (others > 1) {
         line += "; the other " + std::to_string(others) + " gave away " +

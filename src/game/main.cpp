@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/text_out.h"
@@ -17,7 +18,12 @@ int printAndEnd(const std::string &text) { return consoleWriteOutput(text) ? 0 :
 
 // The command line is read before anything touches the terminal.
 int main(int argc, char *argv[]) {
-    const gameOptions options = parseOptions(argc, argv);
+    const std::vector<std::string> arguments = consoleArguments(argc, argv);
+    std::vector<const char *> words;
+    for (const std::string &a : arguments) {
+        words.push_back(a.c_str());
+    }
+    const gameOptions options = parseOptions(static_cast<int>(words.size()), words.data());
     if (const std::optional<std::string> error = usageErrorText(options)) {
         consoleWriteError(*error);
         return 2;

@@ -151,7 +151,7 @@ TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
     EXPECT_EQ(verdictOn(splitScreens(s.output()).back()),
               t::fill(t::coachVerdict,
                       {"12", t::fill(t::coachPaysOnAverage, {"0.69", "5"}), "235", "1.62"}) +
-                  t::fill(t::coachTally, {"0", "1 hand"}) + t::fill(t::coachTallyOther, {"0.93"}));
+                  t::fill(t::coachTally, {"0", "1 hand"}) + t::fill(t::coachTallyOnly, {"0.93"}));
 
     // Ctrl-D at the next wager prompt: the session's figures, and the screen stays after the
     // alternate screen is left.
