@@ -39,7 +39,14 @@ if(WIN32)
     RUNTIME DESTINATION .
     COMPONENT game)
   # Both texts get CRLF line ends, which every Windows editor shows as lines, old Notepad too.
-  configure_file(${PROJECT_SOURCE_DIR}/doc/README-windows.txt ${PROJECT_BINARY_DIR}/README.txt
+  # The lines that start with "#text" mark the texts the docs check holds to the game's
+  # (tests/docs/check_docs.py); the players' README.txt leaves them out.
+  file(READ ${PROJECT_SOURCE_DIR}/doc/README-windows.txt kavrel_readme)
+  string(REGEX REPLACE "\n#text[^\n]*" "" kavrel_readme "${kavrel_readme}")
+  file(WRITE ${PROJECT_BINARY_DIR}/README-windows.txt.in "${kavrel_readme}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                                         ${PROJECT_SOURCE_DIR}/doc/README-windows.txt)
+  configure_file(${PROJECT_BINARY_DIR}/README-windows.txt.in ${PROJECT_BINARY_DIR}/README.txt
                  @ONLY NEWLINE_STYLE CRLF)
   configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt @ONLY
                  NEWLINE_STYLE CRLF)

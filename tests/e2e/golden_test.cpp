@@ -56,6 +56,10 @@ class Golden : public testing::TestWithParam<golden::run> {};
 
 TEST_P(Golden, TerminalRunMatchesTheTranscript) {
     const golden::run &r = GetParam();
+    if (golden::updating()) {
+        GTEST_SKIP() << "KAVREL_UPDATE_GOLDEN is set: the scripted runs are rewriting the "
+                        "transcripts; run again without it to compare";
+    }
     const std::optional<std::string> fakeTime = fakeTimeLibrary();
     if (!fakeTime) {
         GTEST_FAIL() << "libfaketime is gone since configuring (Debian package faketime): "

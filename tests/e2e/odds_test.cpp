@@ -1,6 +1,7 @@
 // kavrel-poker --odds on a terminal, run once: the progress line on standard error while it
 // works, wiped at the end, then the figures exactly as golden/odds.out has them. Not timed:
-// the benchmarks time it (bench/run).
+// the benchmarks time it (bench/run). With KAVREL_UPDATE_GOLDEN=1 it writes golden/odds.out
+// from the figures instead.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "game_steps.h"
+#include "golden.h"
 
 namespace {
 
@@ -29,6 +31,20 @@ TEST(Odds, PrintsTheGoldenFiguresAfterAProgressLine) {
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
     s.drain();
     const std::string &output = s.output();
+    if (golden::updating()) {
+        // The figures follow the wipe of the progress line; the terminal ends lines in CR LF.
+        const std::string wipe = "\r" + std::string(60, ' ') + "\r";
+        const std::size_t at = output.rfind(wipe);
+        ASSERT_NE(at, std::string::npos) << output;
+        std::string figures;
+        for (const char c : output.substr(at + wipe.size())) {
+            if (c != '\r') {
+                figures += c;
+            }
+        }
+        std::ofstream(KAVREL_ODDS_GOLDEN, std::ios::binary) << figures;
+        return;
+    }
     const std::string figures = onTerminal(golden);
     ASSERT_GE(output.size(), figures.size());
     EXPECT_EQ(output.substr(output.size() - figures.size()), figures);

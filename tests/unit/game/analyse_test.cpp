@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "card_notation.h"
 #include "coach/coach_holds.h"
 #include "game/analyse.h"
+#include "golden.h"
 #include "screen_texts.h"
 
 namespace {
@@ -142,10 +145,55 @@ TEST(AnalyseHolds, RanksHandWorkedValues) {
     }
 }
 
-TEST(AnalyseText, TheExampleHand) {
-    playerCards hand[handSize];
-    ASSERT_EQ(readHand("KC 9C QS 6S 7C", hand), std::nullopt);
-    EXPECT_EQ(analysisText(hand), screenText::analysisExample);
+// The entry's literal in screen_texts.def rewritten to the text, one quoted line per line.
+void rewriteEntry(const std::string &name, const std::string &text) {
+    std::ifstream in(KAVREL_TEXTS_DEF, std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    std::string def = read.str();
+    const std::size_t entry = def.find("SCREEN_TEXT(" + name + ",");
+    ASSERT_NE(entry, std::string::npos) << name;
+    const std::size_t body = def.find('\n', entry) + 1;
+    const std::size_t end = def.find("\")\n", body);
+    ASSERT_NE(end, std::string::npos) << name;
+    std::string lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t lineEnd = text.find('\n', at);
+        std::string line = text.substr(at, lineEnd - at);
+        for (std::size_t q = line.find_first_of("\\\""); q != std::string::npos;
+             q = line.find_first_of("\\\"", q + 2)) {
+            line.insert(q, 1, '\\');
+        }
+        lines += lines.empty() ? "    \"" : "\n    \""; // piece by piece: GCC 12 -Wrestrict
+        lines += line;
+        lines += "\\n\"";
+        at = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
+    }
+    def.replace(body, end + 3 - body, lines + ")\n");
+    std::ofstream(KAVREL_TEXTS_DEF, std::ios::binary) << def;
+}
+
+// The analyses the docs and the end-to-end tests quote, as the copy has them. With
+// KAVREL_UPDATE_GOLDEN=1 the copy's entries are rewritten from the game's analysis instead.
+TEST(Golden, AnalysisExamples) {
+    const struct {
+        const char *name;
+        const char *hand;
+        std::string_view copy;
+    } cases[] = {
+        {"analysisExample", "KC 9C QS 6S 7C", screenText::analysisExample},
+        {"analysisFlush", "10H JH QH KH 2H", screenText::analysisFlush},
+    };
+    for (const auto &c : cases) {
+        playerCards hand[handSize];
+        ASSERT_EQ(readHand(c.hand, hand), std::nullopt);
+        if (golden::updating()) {
+            rewriteEntry(c.name, analysisText(hand));
+        } else {
+            EXPECT_EQ(analysisText(hand), c.copy)
+                << c.name << "; after a deliberate change, KAVREL_UPDATE_GOLDEN=1 rewrites it";
+        }
+    }
 }
 
 } // namespace
