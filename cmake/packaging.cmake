@@ -76,23 +76,34 @@ else()
     RUNTIME DESTINATION "${KAVREL_INSTALL_GAMESDIR}"
     COMPONENT game)
 
-  # The man page carries the project's version; Debian ships man pages gzipped, and so do we
-  # wherever gzip is found. -n keeps the name and time out of the archive, so it is
-  # reproducible.
+  # The man page carries the project's version and names the copyright file where it is
+  # installed. The page in the build tree (man -l build-play/doc/kavrel-poker.6) names it under
+  # the configured prefix; the installed page is made again when installing, under the prefix
+  # of the install (cmake --install --prefix DIR, /usr in the Debian package). Debian ships man
+  # pages gzipped, and so do we wherever gzip is found; -n keeps the name and time out of the
+  # archive, so it is reproducible.
+  # (The page's hyphens are written \- , as troff wants them in a path.)
+  string(REPLACE "-" "\\-" KAVREL_COPYRIGHT_FILE "${CMAKE_INSTALL_PREFIX}/${kavrel_docdir}/copyright")
   configure_file(${PROJECT_SOURCE_DIR}/doc/kavrel-poker.6.in
                  ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6 @ONLY)
   find_program(KAVREL_GZIP gzip)
+  set(kavrel_installed_page ${PROJECT_BINARY_DIR}/doc/installed/kavrel-poker.6)
   if(KAVREL_GZIP)
-    add_custom_command(
-      OUTPUT ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6.gz
-      COMMAND ${KAVREL_GZIP} -9nfk ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6
-      DEPENDS ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6
-      COMMENT "Compressing the man page")
-    add_custom_target(kavrel_man_page ALL DEPENDS ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6.gz)
-    set(kavrel_man_file ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6.gz)
+    set(kavrel_compress_page "execute_process(COMMAND \"${KAVREL_GZIP}\" -9nf
+                              \"${kavrel_installed_page}\" COMMAND_ERROR_IS_FATAL ANY)")
+    set(kavrel_man_file ${kavrel_installed_page}.gz)
   else()
-    set(kavrel_man_file ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6)
+    set(kavrel_compress_page "")
+    set(kavrel_man_file ${kavrel_installed_page})
   endif()
+  install(
+    CODE "set(PROJECT_VERSION \"${PROJECT_VERSION}\")
+          string(REPLACE \"-\" \"\\\\-\" KAVREL_COPYRIGHT_FILE
+                 \"\${CMAKE_INSTALL_PREFIX}/${kavrel_docdir}/copyright\")
+          configure_file(\"${PROJECT_SOURCE_DIR}/doc/kavrel-poker.6.in\"
+                         \"${kavrel_installed_page}\" @ONLY)
+          ${kavrel_compress_page}"
+    COMPONENT game)
   install(
     FILES ${kavrel_man_file}
     DESTINATION "${CMAKE_INSTALL_MANDIR}/man6"
