@@ -25,16 +25,17 @@ def ensure_strace():
         raise SystemExit("strace is needed for counting write calls: apt-get install strace")
 
 
-def trace_session(game, holds):
-    """Plays the games under strace; returns the list of (fd, syscall, bytes) output calls."""
+def trace_session(game, holds, options=(), size=(50, 132)):
+    """Plays the games under strace, the game started with options in a window of size (rows,
+    columns); returns the list of (fd, syscall, bytes) output calls."""
     ensure_strace()
     with tempfile.TemporaryDirectory() as tmp:
         log = os.path.join(tmp, "trace")
         strace = subprocess.run(["which", "strace"], capture_output=True, text=True).stdout.strip()
         argv = [strace, "-f", "-qq", "-o", log, "-xx", "-s", "1000000",
                 "-e", "trace=write,pwrite64,writev,pwritev,pwritev2,sendto,sendmsg",
-                "-e", "signal=none", os.path.abspath(game)]
-        result = timed_game.play(argv, holds)
+                "-e", "signal=none", os.path.abspath(game), *options]
+        result = timed_game.play(argv, holds, size)
         calls = []
         with open(log) as f:
             for line in f:
@@ -61,12 +62,13 @@ def screens_of(calls):
         if c["call"] == "write" and c["fd"] == 1 and data.startswith(clear) \
                 and data.count(clear) == 1:
             screens.append(c["bytes"])
-        elif c["call"] == "write" and c["fd"] == 1 and data == timed_game.INPUT_ENDED \
-                and i == len(calls) - 2:
-            pass  # the line end written when standard input ends; the run is over, no screen
-        elif c["call"] == "write" and c["fd"] == 1 and data == timed_game.ALT_SCREEN_LEAVE \
-                and last:
-            pass  # back to the normal screen at the exit
+        elif c["call"] == "write" and c["fd"] == 1 and data.endswith(timed_game.INPUT_ENDED) \
+                and clear not in data and i == len(calls) - 2:
+            pass  # the line end written when standard input ends (after the coach's session
+            # line, with --coach); the run is over, no screen
+        elif c["call"] == "write" and c["fd"] == 1 \
+                and data.startswith(timed_game.ALT_SCREEN_LEAVE) and clear not in data and last:
+            pass  # back to the normal screen at the exit (with --coach, the screen kept on it)
         else:
             strays.append(c)
     return {"screens": screens, "strays": strays}

@@ -12,6 +12,7 @@ struct gameOptions {
     bool version = false;               // --version
     bool coach = false;                 // --coach
     bool warn = false;                  // --warn, which turns the coach on as well
+    bool compact = false;               // --compact
     bool odds = false;                  // --odds
     std::optional<std::string> analyse; // --analyse HAND (or --analyse=HAND): the hand
     // The option that was given without the value it needs (--analyse last on the line).

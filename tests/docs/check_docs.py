@@ -93,7 +93,7 @@ def expected(name):
                                               if o.category == r.category))
                          for r in PAY_ROWS)
     if name == "tooSmallLine":
-        return shown(TEXT["tooSmallLine"] % (113, 31))
+        return shown(TEXT["tooSmallLine"] % (79, 21))  # the compact board's size
     if name == "analysisFlush":
         return '$ kavrel-poker --analyse "10H JH QH KH 2H"\n' + shown(TEXT["analysisFlush"])
     if name == "odds":
