@@ -1,7 +1,7 @@
-// kavrel-poker --odds on a terminal, run once: the progress line on standard error while it
-// works, wiped at the end, then the figures exactly as golden/odds.out has them. Not timed:
-// the benchmarks time it (bench/run). With KAVREL_UPDATE_GOLDEN=1 it writes golden/odds.out
-// from the figures instead.
+// kavrel-poker --analyse HAND --odds on a terminal, run once: the analysis and a blank line,
+// the progress line on standard error while the odds are worked out, wiped at the end, then the
+// figures exactly as golden/odds.out has them. Not timed: the benchmarks time it (bench/run).
+// With KAVREL_UPDATE_GOLDEN=1 it writes golden/odds.out from the figures instead.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -12,6 +12,7 @@
 
 #include "game_steps.h"
 #include "golden.h"
+#include "screen_texts.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ std::string goldenOdds() {
 TEST(Odds, PrintsTheGoldenFiguresAfterAProgressLine) {
     const std::string golden = goldenOdds();
     ASSERT_FALSE(golden.empty()) << KAVREL_ODDS_GOLDEN;
-    ptySession s(pokerShellCommand("--odds"));
+    // With --analyse, which goes together with --odds: the analysis first, then a blank line.
+    ptySession s(pokerShellCommand("--analyse 'KC 9C QS 6S 7C' --odds"));
     const std::optional<int> status = s.waitExit(600s);
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
@@ -49,8 +51,12 @@ TEST(Odds, PrintsTheGoldenFiguresAfterAProgressLine) {
     ASSERT_GE(output.size(), figures.size());
     EXPECT_EQ(output.substr(output.size() - figures.size()), figures);
 
-    // Before the figures: progress lines, each rewritten over the one before, and the wipe.
-    const std::string progress = output.substr(0, output.size() - figures.size());
+    const std::string analysis = onTerminal(std::string(screenText::analysisExample) + "\n");
+    ASSERT_EQ(output.substr(0, analysis.size()), analysis);
+
+    // Between them: progress lines, each rewritten over the one before, and the wipe.
+    const std::string progress =
+        output.substr(analysis.size(), output.size() - figures.size() - analysis.size());
     EXPECT_NE(progress.find("\rkavrel-poker --odds: every fresh deal "), std::string::npos)
         << progress;
     EXPECT_NE(progress.find("\rkavrel-poker --odds: the real game "), std::string::npos)
