@@ -21,6 +21,7 @@ int printAndEnd(const std::string &text) { return consoleWriteOutput(text) ? 0 :
 int main(int argc, char *argv[]) {
     const std::vector<std::string> arguments = consoleArguments(argc, argv);
     std::vector<const char *> words;
+    words.reserve(arguments.size());
     for (const std::string &a : arguments) {
         words.push_back(a.c_str());
     }

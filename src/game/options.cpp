@@ -186,7 +186,10 @@ std::string helpText(consoleKind on) {
                  space = with.find(' ', space + 2)) {
                 with.replace(space, 1, ", ");
             }
-            text += optionName + "with " + with + "\n";
+            text += optionName;
+            text += "with ";
+            text += with;
+            text += '\n';
         }
     }
     text += windows ? "\nThe rules and the pay table: README.txt, beside kavrel-poker.exe\n"
