@@ -82,6 +82,10 @@ def expected(name):
         return "$ kavrel-poker --help\n" + shown(TEXT["helpText"])
     if name == "board":
         return shown(board_model.board(45, 5, PICTURE_HAND) + TEXT["holdPrompt"])
+    if name == "compactPayRows":
+        # The compact board's four pay-table rows, which show the same whatever the chips and
+        # the hand.
+        return "\n".join(shown(TEXT["compactBoardWidest"]).split("\n")[3:7])
     if name == "paid":
         return paid
     if name == "shown":
