@@ -37,18 +37,18 @@ texts=$(cd "$(dirname "$0")/../texts" && pwd)/screen_texts.py
 text_line() { python3 "$texts" line "$@"; }
 notice_needs=$(text_line sizeNoticeWindows 1 79 21)
 notice_full=$(text_line sizeNoticeWindows 2 113 31)
-notice_has=$(text_line sizeNoticeWindows 3 60 20)
+notice_has=$(text_line sizeNoticeWindows 3 78 20)
 notice_how=$(text_line sizeNoticeWindows 5) # how a console window grows
 title=$(text_line title 7) # the row with "Press any key to"
 compact_title=$(text_line compactTitle 7)
 compact_pay_row=$(text_line compactBoardWidest 4) # the same on every compact board
-title_start=${title:0:60}  # as much of it as a 60-column window shows on the row, without
+title_start=${title:0:60}  # as much of it as a 78-column window shows on the row, without
 title_start=${title_start%"${title_start##*[! ]}"} # the spaces at its end, which it trims
 wager_prompt=$(text_line wagerPrompt 2)
 hold_prompt=$(text_line holdPrompt 2)
 mapfile -t outcomes < <(python3 "$texts" outcomes)
 
-tmux new-session -d -s small -x 60 -y 20 "$(printf '%q ' "$wine" "$exe"); sleep 60"
+tmux new-session -d -s small -x 78 -y 20 "$(printf '%q ' "$wine" "$exe"); sleep 60"
 session=small
 wait_for "$notice_needs"
 shows "$notice_full" || fail "the notice does not give the full board's size"
@@ -84,4 +84,4 @@ for round in 1 2; do
     wait_for "$wager_prompt"
     shows "${outcomes[@]}" && fail "round $round: the next game's screen was not cleared"
 done
-echo "console keys: the size notice, then each key wait took exactly one key, arrows included"
+echo "console keys: the size notice, the compact board at 80 x 24, then each key wait took exactly one key, arrows included"
