@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Kavrel Poker into build-play/ (CMake preset play) and starts it. On Debian it first
+# Builds Kavrel Poker into build-play/ (CMake preset play) and starts it, with the arguments
+# given to play.sh (./play.sh --coach, ./play.sh --help). On Debian it first
 # checks for cmake, g++ and make: as root it installs those that are missing, otherwise it
 # prints the apt-get command to run. Each slow step prints one line; a step's output shows
 # only if it fails.
@@ -20,4 +21,4 @@ if [ -x build-play/kavrel-poker ]; then
 else
     run_step "building Kavrel Poker (the first build takes about 20 s) ..." build_game
 fi
-exec ./build-play/kavrel-poker
+exec ./build-play/kavrel-poker "$@"

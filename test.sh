@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds Kavrel Poker with its tests into build/ (or $KAVREL_BUILD_DIR), configured by the
 # CMake preset test, and runs every test, unit and end-to-end. On Debian it first checks for
-# cmake, g++, make, GoogleTest and faketime (libfaketime pins the clock for the golden runs
-# under a pseudo-terminal): as root it installs those that are missing, otherwise it prints the
-# apt-get command to run. Each slow step prints one line; a step's output shows only if it
+# cmake, g++, make, GoogleTest, faketime (libfaketime pins the clock for the golden runs under
+# a pseudo-terminal) and python3 (the Python checks): as root it installs those that are
+# missing, otherwise it prints the apt-get command to run. A test dependency that is missing
+# fails the configure step; no test is left out. Each slow step prints one line; a step's output shows only if it
 # fails, and then test.sh stops with the step's status. KAVREL_WERROR=ON makes warnings errors,
 # as in CI.
 set -euo pipefail
@@ -11,7 +12,7 @@ cd "$(dirname "$0")"
 . tools/need-packages.sh
 
 if command -v dpkg >/dev/null; then
-    need_packages cmake g++ make libgtest-dev libgmock-dev faketime libvterm-dev
+    need_packages cmake g++ make libgtest-dev libgmock-dev faketime python3 libvterm-dev
 fi
 
 build=${KAVREL_BUILD_DIR:-build}

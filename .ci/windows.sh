@@ -2,7 +2,8 @@
 # CI stage: cross-builds the game and its unit tests for 64-bit Windows with MinGW-w64, runs
 # the unit tests under Wine, builds the release archive kavrel-poker-<version>-win64.zip and
 # checks what it holds, then unpacks it and runs the unpacked kavrel-poker.exe: the
-# byte-checked smoke run with piped input, and on a Wine console in detached tmux terminals its
+# byte-checked smoke run with piped input (its resources read back, and the plain texts and
+# --analyse with suit symbols), and on a Wine console in detached tmux terminals its
 # key waits, its screens (the hand's suits and frames, the player's screen given back, the end
 # of a console of its own). The archive is left in $build/release.
 # Runs as root with no terminal; installs what it needs on Debian.
@@ -95,6 +96,8 @@ tr -d '\r' <"$unpacked/LICENSE.txt" | cmp -s - LICENSE || fail "LICENSE.txt is n
 head -n1 "$unpacked/README.txt" | grep -q "^Kavrel Poker $version for Windows"$'\r$' ||
     fail "README.txt does not begin with the name and version $version"
 [ "$(head -c2 "$unpacked/kavrel-poker.exe")" = MZ ] || fail "kavrel-poker.exe is not a Windows program"
+# Its manifest, version information and icon, read back from the stripped .exe.
+python3 tests/windows/check_resources.py "$unpacked/kavrel-poker.exe" "$version"
 echo "$archive: kavrel-poker.exe, README.txt and LICENSE.txt, texts in CR LF"
 
 exe="$unpacked/kavrel-poker.exe"

@@ -10,6 +10,7 @@ small machine cannot fail on noise.
 import argparse
 import json
 import os
+import resource
 import time
 import statistics
 import subprocess
@@ -56,10 +57,16 @@ def time_sessions(game, sessions, games):
 
 def time_odds(game):
     """One run of kavrel-poker --odds, its output to a pipe (so no progress line): the wall
-    time in seconds and the output."""
+    time in seconds, the CPU time in core-seconds (user and system, summed over its threads:
+    the figure that holds from one machine to another, where the wall time depends on the
+    cores free) and the output."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
     start = time.monotonic()
     r = subprocess.run([game, "--odds"], check=True, capture_output=True)
-    return time.monotonic() - start, r.stdout
+    wall = time.monotonic() - start
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+    return wall, cpu, r.stdout
 
 
 def fmt_time(ns):
@@ -202,9 +209,10 @@ def main():
         # The test run works the odds out once already (tests/e2e/odds_test.cpp).
         t.info("--odds: whole run, wall time", "not run with --quick")
     else:
-        seconds, out = time_odds(a.game)
+        seconds, core_seconds, out = time_odds(a.game)
         t.timed("--odds: whole run, wall time on %d cores" % cores, seconds, 10.0,
                 "%.2f s" % seconds, "<= 10 s on 8 cores")
+        t.info("--odds: whole run, CPU time (core-seconds)", "%.1f core-s" % core_seconds)
         golden = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
                               "golden", "odds.out")
         with open(golden, "rb") as f:

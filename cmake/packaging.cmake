@@ -5,7 +5,7 @@
 #
 # On Linux and the like: the binary, the man page (section 6) and the copyright file. The binary
 # goes to <prefix>/games, where Debian keeps games (/usr/games in the package, /usr/local/games
-# for a plain `cmake --install`; both are on Debian's default PATH). Distributions that keep
+# for a plain `cmake --install`; both are on the PATH Debian gives ordinary users). Distributions that keep
 # games in bin/ set -DKAVREL_INSTALL_GAMESDIR=${CMAKE_INSTALL_BINDIR}. `cpack -G DEB` in the
 # build directory builds kavrel-poker_<version>_<arch>.deb.
 #
@@ -39,7 +39,14 @@ if(WIN32)
     RUNTIME DESTINATION .
     COMPONENT game)
   # Both texts get CRLF line ends, which every Windows editor shows as lines, old Notepad too.
-  configure_file(${PROJECT_SOURCE_DIR}/doc/README-windows.txt ${PROJECT_BINARY_DIR}/README.txt
+  # The lines that start with "#text" mark the texts the docs check holds to the game's
+  # (tests/docs/check_docs.py); the players' README.txt leaves them out.
+  file(READ ${PROJECT_SOURCE_DIR}/doc/README-windows.txt kavrel_readme)
+  string(REGEX REPLACE "\n#text[^\n]*" "" kavrel_readme "${kavrel_readme}")
+  file(WRITE ${PROJECT_BINARY_DIR}/README-windows.txt.in "${kavrel_readme}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                                         ${PROJECT_SOURCE_DIR}/doc/README-windows.txt)
+  configure_file(${PROJECT_BINARY_DIR}/README-windows.txt.in ${PROJECT_BINARY_DIR}/README.txt
                  @ONLY NEWLINE_STYLE CRLF)
   configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt @ONLY
                  NEWLINE_STYLE CRLF)
@@ -69,23 +76,34 @@ else()
     RUNTIME DESTINATION "${KAVREL_INSTALL_GAMESDIR}"
     COMPONENT game)
 
-  # The man page carries the project's version; Debian ships man pages gzipped, and so do we
-  # wherever gzip is found. -n keeps the name and time out of the archive, so it is
-  # reproducible.
+  # The man page carries the project's version and names the copyright file where it is
+  # installed. The page in the build tree (man -l build-play/doc/kavrel-poker.6) names it under
+  # the configured prefix; the installed page is made again when installing, under the prefix
+  # of the install (cmake --install --prefix DIR, /usr in the Debian package). Debian ships man
+  # pages gzipped, and so do we wherever gzip is found; -n keeps the name and time out of the
+  # archive, so it is reproducible.
+  # (The page's hyphens are written \- , as troff wants them in a path.)
+  string(REPLACE "-" "\\-" KAVREL_COPYRIGHT_FILE "${CMAKE_INSTALL_PREFIX}/${kavrel_docdir}/copyright")
   configure_file(${PROJECT_SOURCE_DIR}/doc/kavrel-poker.6.in
                  ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6 @ONLY)
   find_program(KAVREL_GZIP gzip)
+  set(kavrel_installed_page ${PROJECT_BINARY_DIR}/doc/installed/kavrel-poker.6)
   if(KAVREL_GZIP)
-    add_custom_command(
-      OUTPUT ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6.gz
-      COMMAND ${KAVREL_GZIP} -9nfk ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6
-      DEPENDS ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6
-      COMMENT "Compressing the man page")
-    add_custom_target(kavrel_man_page ALL DEPENDS ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6.gz)
-    set(kavrel_man_file ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6.gz)
+    set(kavrel_compress_page "execute_process(COMMAND \"${KAVREL_GZIP}\" -9nf
+                              \"${kavrel_installed_page}\" COMMAND_ERROR_IS_FATAL ANY)")
+    set(kavrel_man_file ${kavrel_installed_page}.gz)
   else()
-    set(kavrel_man_file ${PROJECT_BINARY_DIR}/doc/kavrel-poker.6)
+    set(kavrel_compress_page "")
+    set(kavrel_man_file ${kavrel_installed_page})
   endif()
+  install(
+    CODE "set(PROJECT_VERSION \"${PROJECT_VERSION}\")
+          string(REPLACE \"-\" \"\\\\-\" KAVREL_COPYRIGHT_FILE
+                 \"\${CMAKE_INSTALL_PREFIX}/${kavrel_docdir}/copyright\")
+          configure_file(\"${PROJECT_SOURCE_DIR}/doc/kavrel-poker.6.in\"
+                         \"${kavrel_installed_page}\" @ONLY)
+          ${kavrel_compress_page}"
+    COMPONENT game)
   install(
     FILES ${kavrel_man_file}
     DESTINATION "${CMAKE_INSTALL_MANDIR}/man6"

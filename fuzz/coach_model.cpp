@@ -203,7 +203,7 @@ void countHand(tallyModel &t, const coachFigures &f, int held, int wager, long l
         t.givenAway += bestChips - valueOf(f, held) * wager;
     }
     t.won += paid;
-    t.bestExpected += bestChips;
+    t.bestExpected += std::round(bestChips * 100) / 100; // each hand at two decimals, as shown
 }
 
 namespace {
@@ -227,7 +227,9 @@ std::string expectedTally(const tallyModel &t) {
     std::string line =
         text::fill(text::coachTally, {std::to_string(t.advised), handsText(t.hands)});
     const int others = t.hands - t.advised;
-    if (others == 1) {
+    if (others == 1 && t.hands == 1) {
+        line += text::fill(text::coachTallyOnly, {givenAwayText(t.givenAway)});
+    } else if (others == 1) {
         line += text::fill(text::coachTallyOther, {givenAwayText(t.givenAway)});
     } else if (others > 1) {
         line += text::fill(text::coachTallyOthers,

@@ -17,7 +17,7 @@ need_packages() {
         run_step "installing ${missing[*]} ..." apt_install "${missing[@]}"
     else
         echo "${0##*/} needs these Debian packages: ${missing[*]}. Install them with:" >&2
-        echo "    sudo apt-get install ${missing[*]}" >&2
+        echo "    sudo apt-get update && sudo apt-get install ${missing[*]}" >&2
         return 1
     fi
 }

@@ -1,5 +1,6 @@
 #include "coach/practice_tally.h"
 
+#include <cmath>
 #include <cstddef>
 
 void countHand(practiceTally &tally, const holdValues &values, int held, int wager,
@@ -12,5 +13,5 @@ void countHand(practiceTally &tally, const holdValues &values, int held, int wag
         tally.givenAway += best - values[static_cast<std::size_t>(held)] * wager;
     }
     tally.won += paid;
-    tally.bestExpected += best;
+    tally.bestExpected += std::round(best * 100) / 100;
 }

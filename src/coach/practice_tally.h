@@ -6,11 +6,13 @@
 #include "coach/coach_holds.h"
 
 struct practiceTally {
-    int hands = 0;           // hands settled
-    int advised = 0;         // of them, played with the best hold or one that ties with it
-    double givenAway = 0;    // chips: the best hold's payout less the kept one's, summed
-    long long won = 0;       // chips paid at settlement
-    double bestExpected = 0; // chips: the best hold's payout of every hand, summed
+    int hands = 0;        // hands settled
+    int advised = 0;      // of them, played with the best hold or one that ties with it
+    double givenAway = 0; // chips: the best hold's payout less the kept one's, summed
+    long long won = 0;    // chips paid at settlement
+    // chips: the best hold's payout of every hand at two decimals, as the verdicts show it,
+    // summed, so the session's figure is the sum of the figures shown
+    double bestExpected = 0;
 };
 
 // Counts one settled hand: the values of its holds as dealt (coachHolds), the hold kept (bit

@@ -5,13 +5,21 @@
 
 #include <cstdint>
 #include <istream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // A window's size in character cells; 0 where it is not known.
 struct consoleSize {
     int columns = 0;
     int rows = 0;
 };
+
+// The program's arguments, its name first, in UTF-8: on Windows read from the wide command
+// line, so the suit symbols come through whatever the code page, elsewhere argv as it is. On
+// Windows it also puts standard output and error in binary mode, so the plain texts end their
+// lines in LF as the screens do. Called once, first.
+std::vector<std::string> consoleArguments(int argc, char *argv[]);
 
 // The kind of console the game runs in, which decides the keys the help names and how the size
 // notice says to make the window larger.

@@ -6,6 +6,7 @@
 
 #include "console/text_out.h"
 #include "game/coach_lines.h"
+#include "game/shown_argument.h"
 
 namespace {
 
@@ -22,15 +23,29 @@ constexpr std::string_view suitSymbols[] = {"\u2665", "\u2666", "\u2663", "\u266
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// T, the usual poker letter for ten, beside 10.
+constexpr int tenRank = 9;
+// The emoji variation selector U+FE0F, which phones and web pages put after a suit symbol.
+constexpr std::string_view emojiSelector = "\uFE0F";
+
 // The card a word names, or nothing.
 std::optional<playerCards> cardOfWord(std::string_view word) {
     for (int r = 0; r < static_cast<int>(std::size(rankNames)); ++r) {
-        const std::string_view name = rankNames[r];
+        std::string_view name = rankNames[r];
+        if (r == tenRank && !word.empty() && upper(word[0]) == 'T') {
+            name = "T";
+        }
         if (word.size() <= name.size() || upper(word[0]) != name[0] ||
             word.substr(1, name.size() - 1) != name.substr(1)) {
             continue;
         }
-        const std::string_view suit = word.substr(name.size());
+        std::string_view suit = word.substr(name.size());
+        if (suit.size() > emojiSelector.size() && suit.ends_with(emojiSelector)) {
+            suit.remove_suffix(emojiSelector.size()); // only after a symbol: "H\uFE0F" stays wrong
+            if (suit.size() == 1) {
+                continue;
+            }
+        }
         for (int s = 0; s < static_cast<int>(suitLetters.size()); ++s) {
             if ((suit.size() == 1 && upper(suit[0]) == suitLetters[s]) || suit == suitSymbols[s]) {
                 return playerCards{cardSuit[s], cardNumber[r], 0};
@@ -91,7 +106,7 @@ std::optional<std::string> readHand(std::string_view text, playerCards (&hand)[h
     for (const std::string_view word : words) {
         if (!cardOfWord(word)) {
             std::string reason = "'";
-            reason += word;
+            reason += shownArgument(word);
             reason += "' is not a card";
             return reason;
         }
@@ -164,8 +179,8 @@ std::string analysisText(const playerCards (&hand)[handSize]) {
 
 std::string badHandText(const std::string &reason) {
     return "kavrel-poker: --analyse: " + reason +
-           "\nA hand is five cards such as \"KC 9C QS 6S 7C\": ranks A 2 3 4 5 6 7 8 9 10 J Q K,\n"
-           "suits H D C S (or the suit symbols).\n"
+           "\nA hand is five cards such as \"KC 9C QS 6S 7C\": ranks A 2 3 4 5 6 7 8 9 10 (or T)\n"
+           "J Q K, suits H D C S (or the suit symbols).\n"
            "Try 'kavrel-poker --help' for more information.\n";
 }
 

@@ -11,7 +11,8 @@
 #include "core/state.h"
 
 // Reads five cards separated by white space, in position order: a rank (A 2 3 4 5 6 7 8 9
-// 10 J Q K) and a suit (H D C S, or the symbols ♥ ♦ ♣ ♠ in UTF-8); letters in either case.
+// 10 J Q K, or T for 10) and a suit (H D C S, or the symbols ♥ ♦ ♣ ♠ in UTF-8, each of them
+// optionally followed by the emoji variation selector U+FE0F); letters in either case.
 // Identical cards are allowed. On success fills `hand` (face up) and returns nothing; else
 // returns what is wrong, naming the card that is not one.
 std::optional<std::string> readHand(std::string_view text, playerCards (&hand)[handSize]);

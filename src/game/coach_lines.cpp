@@ -86,6 +86,11 @@ namespace {
 bool isCompact(screenLayout layout) { return layout == screenLayout::compact; }
 
 std::string coachLead(screenLayout layout) { return isCompact(layout) ? "coach: " : "\tcoach: "; }
+// The same after a line end, as one literal: GCC 12 at -O3 warns falsely (-Wrestrict) on
+// lineEndAndLead(layout).
+std::string lineEndAndLead(screenLayout layout) {
+    return isCompact(layout) ? "\ncoach: " : "\n\tcoach: ";
+}
 
 // A hold named after "hold", "best" or "a tie with".
 std::string holdText(int hold, screenLayout layout) {
@@ -130,7 +135,7 @@ std::string coachVerdictText(const holdValues &values, std::uint32_t certain, in
                              screenLayout layout) {
     const int best = bestHold(values);
     const payout heldPays = payoutOf(values, certain, held, wager);
-    const std::string lead = "\n" + coachLead(layout) + "your hold " + holdText(held, layout) + " ";
+    const std::string lead = lineEndAndLead(layout) + "your hold " + holdText(held, layout) + " ";
     if (held == best) {
         return lead + "was the best: it " + firstPaysText(heldPays, 2, wager, layout);
     }
@@ -166,10 +171,13 @@ std::string givenAwayText(double chips) {
 }
 
 std::string coachTallyText(const practiceTally &tally, screenLayout layout) {
-    std::string line = "\n" + coachLead(layout) + std::to_string(tally.advised) + " of " +
+    std::string line = lineEndAndLead(layout) + std::to_string(tally.advised) + " of " +
                        handsText(tally.hands) + " as advised";
     const int others = tally.hands - tally.advised;
-    if (isCompact(layout) && others == 1) {
+    if (others == 1 && tally.hands == 1) {
+        line += "; it gave away " + givenAwayText(tally.givenAway) +
+                (isCompact(layout) ? " chips" : " chips on average");
+    } else if (isCompact(layout) && others == 1) {
         line += "; the other one gave away " + givenAwayText(tally.givenAway) + " chips";
     } else if (isCompact(layout) && others > 1) {
         line += "; others gave away " + givenAwayText(tally.givenAway / others) + " chips a hand";
@@ -184,7 +192,7 @@ std::string coachTallyText(const practiceTally &tally, screenLayout layout) {
 
 // The compact board's session line takes two rows, the second one indented to the first's text.
 std::string coachSessionText(const practiceTally &tally, screenLayout layout) {
-    return "\n" + coachLead(layout) + std::to_string(tally.advised) + " of " +
+    return lineEndAndLead(layout) + std::to_string(tally.advised) + " of " +
            handsText(tally.hands) + " as advised, " + givenAwayText(tally.givenAway) +
            " chips given away;" + (isCompact(layout) ? "\n       won " : " won ") +
            std::to_string(tally.won) + " to perfect play's " + chipsText(tally.bestExpected);

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/text_out.h"
@@ -18,14 +19,15 @@ int printAndEnd(const std::string &text) { return consoleWriteOutput(text) ? 0 :
 
 // The command line is read before anything touches the terminal.
 int main(int argc, char *argv[]) {
-    const gameOptions options = parseOptions(argc, argv);
-    if (options.unknown) {
-        consoleWriteError(options.unknownIsOperand ? extraOperandText(*options.unknown)
-                                                   : unknownOptionText(*options.unknown));
-        return 2;
+    const std::vector<std::string> arguments = consoleArguments(argc, argv);
+    std::vector<const char *> words;
+    words.reserve(arguments.size());
+    for (const std::string &a : arguments) {
+        words.push_back(a.c_str());
     }
-    if (options.missingValue) {
-        consoleWriteError(missingValueText(*options.missingValue));
+    const gameOptions options = parseOptions(static_cast<int>(words.size()), words.data());
+    if (const std::optional<std::string> error = usageErrorText(options)) {
+        consoleWriteError(*error);
         return 2;
     }
     if (options.help) {
@@ -34,9 +36,12 @@ int main(int argc, char *argv[]) {
     if (options.version) {
         return printAndEnd(versionText());
     }
-    // The trainer's answers; with both, the analysis comes first.
+    // The trainer's answers; with both, the analysis comes first and a blank line parts them.
     if (options.analyse || options.odds) {
         int status = options.analyse ? runAnalyse(*options.analyse) : 0;
+        if (status == 0 && options.analyse && options.odds && !consoleWriteOutput("\n")) {
+            status = 1;
+        }
         if (status == 0 && options.odds) {
             status = runOdds();
         }

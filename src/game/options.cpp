@@ -1,8 +1,10 @@
 #include "game/options.h"
 
 #include <string_view>
+#include <vector>
 
 #include "game/screen_size.h"
+#include "game/shown_argument.h"
 
 #ifndef KAVREL_VERSION // set by the build from project()
 #define KAVREL_VERSION "unknown"
@@ -12,6 +14,8 @@ namespace {
 
 // One row per option: adding an option is a field in gameOptions and a row here. An option
 // that takes a value (valueName set) fills `value` from the next argument or from after '='.
+// `combinesWith` names the options it may be given with; two options go together when the
+// row of either names the other, and any other two given together are a usage error.
 struct optionSpec {
     std::string_view longName;
     std::string_view shortName; // empty when there is none
@@ -19,21 +23,22 @@ struct optionSpec {
     std::optional<std::string> gameOptions::*value;
     std::string_view valueName;
     std::string_view description;
+    std::string_view combinesWith; // long names, separated by spaces
 };
 
 constexpr optionSpec optionSpecs[] = {
-    {"--help", "-h", &gameOptions::help, nullptr, "", "show this help and exit"},
-    {"--version", "", &gameOptions::version, nullptr, "", "show the version and exit"},
+    {"--help", "-h", &gameOptions::help, nullptr, "", "show this help and exit", ""},
+    {"--version", "", &gameOptions::version, nullptr, "", "show the version and exit", ""},
     {"--coach", "", &gameOptions::coach, nullptr, "",
-     "show the best hold and the next best, with their payouts"},
+     "show the best hold and the next best, with their payouts", ""},
     {"--warn", "", &gameOptions::warn, nullptr, "",
-     "as --coach, warning before a hold worth less than the best"},
+     "as --coach, warning before a hold worth less than the best", "--coach"},
     {"--compact", "", &gameOptions::compact, nullptr, "",
-     "show the compact board (for 80x24) in any window"},
+     "show the compact board (for 80x24) in any window", "--coach --warn"},
     {"--odds", "", &gameOptions::odds, nullptr, "",
-     "work out what the machine pays back per chip and exit"},
+     "work out what the machine pays back per chip and exit", ""},
     {"--analyse", "", nullptr, &gameOptions::analyse, "HAND",
-     "rank the 32 holds of HAND (\"KC 9C QS 6S 7C\") and exit"},
+     "rank the 32 holds of HAND (\"KC 9C QS 6S 7C\") and exit", "--odds"},
 };
 
 std::string optionNames(const optionSpec &spec) {
@@ -46,10 +51,44 @@ std::string optionNames(const optionSpec &spec) {
     return names;
 }
 
+// True when the space-separated list names the option.
+bool names(std::string_view list, std::string_view option) {
+    while (!list.empty()) {
+        const std::size_t end = list.find(' ');
+        if (list.substr(0, end) == option) {
+            return true;
+        }
+        list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
+    }
+    return false;
+}
+
+bool goTogether(const optionSpec &a, const optionSpec &b) {
+    return names(a.combinesWith, b.longName) || names(b.combinesWith, a.longName);
+}
+
+// An option given on the command line: its row, and how it was typed.
+struct givenOption {
+    const optionSpec *spec;
+    std::string typed;
+};
+
+// Fills the option's value; a value given before must be the same.
+void setValue(gameOptions &options, const optionSpec &spec, std::string value) {
+    std::optional<std::string> &slot = options.*spec.value;
+    if (slot && *slot != value && !options.repeated) {
+        options.repeated = std::string(spec.longName);
+    }
+    if (!slot) {
+        slot = std::move(value);
+    }
+}
+
 } // namespace
 
 gameOptions parseOptions(int argc, const char *const argv[]) {
     gameOptions options;
+    std::vector<givenOption> given;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -58,30 +97,42 @@ gameOptions parseOptions(int argc, const char *const argv[]) {
             continue;
         }
         const bool operand = optionsEnded || argument == "-" || !argument.starts_with('-');
-        bool known = false;
+        const optionSpec *found = nullptr;
         for (const optionSpec &spec : optionSpecs) {
             const bool named =
                 !operand && (argument == spec.longName ||
                              (!spec.shortName.empty() && argument == spec.shortName));
             if (spec.flag != nullptr && named) {
                 options.*spec.flag = true;
-                known = true;
+                found = &spec;
             } else if (spec.value != nullptr && named) {
-                known = true;
-                if (i + 1 < argc) {
-                    options.*spec.value = argv[++i];
+                found = &spec;
+                // A value never starts with '-', so "--analyse --odds" lacks the hand rather
+                // than analysing "--odds"; "--analyse=-x" still gives one.
+                if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with('-')) {
+                    setValue(options, spec, argv[++i]);
                 } else if (!options.missingValue) {
                     options.missingValue = std::string(spec.longName);
                 }
             } else if (spec.value != nullptr && !operand && argument.starts_with(spec.longName) &&
                        argument.substr(spec.longName.size()).starts_with('=')) {
-                known = true;
-                options.*spec.value = std::string(argument.substr(spec.longName.size() + 1));
+                found = &spec;
+                setValue(options, spec, std::string(argument.substr(spec.longName.size() + 1)));
             }
         }
-        if (!known && !options.unknown) {
+        if (found != nullptr) {
+            given.push_back({found, std::string(argument.substr(0, argument.find('=')))});
+        } else if (!options.unknown) {
             options.unknown = std::string(argument);
             options.unknownIsOperand = operand;
+        }
+    }
+    for (std::size_t a = 0; a < given.size() && !options.conflict; ++a) {
+        for (std::size_t b = a + 1; b < given.size(); ++b) {
+            if (given[a].spec != given[b].spec && !goTogether(*given[a].spec, *given[b].spec)) {
+                options.conflict = {given[a].typed, given[b].typed};
+                break;
+            }
         }
     }
     return options;
@@ -118,16 +169,34 @@ std::string helpText(consoleKind on) {
         "\n"
         "Options:\n";
     for (const optionSpec &spec : optionSpecs) {
-        std::string names = optionNames(spec);
-        names.resize(20, ' ');
-        text += "  " + names + std::string(spec.description) + "\n";
+        std::string optionName = optionNames(spec);
+        optionName.resize(20, ' ');
+        text += "  " + optionName + std::string(spec.description) + "\n";
     }
     // "--" is not a row of optionSpecs: parseOptions reads it before them.
     std::string optionsEnd = "    --";
     optionsEnd.resize(20, ' ');
     text += "  " + optionsEnd + "end the options (the game takes no operands)\n";
+    text += "\nOptions go together only as listed here; any other two are a usage error.\n"
+            "An option given again counts once, and must give the same value.\n";
+    for (const optionSpec &spec : optionSpecs) {
+        if (!spec.combinesWith.empty()) {
+            std::string optionName = "    " + std::string(spec.longName);
+            optionName.resize(22, ' ');
+            std::string with(spec.combinesWith);
+            for (std::size_t space = with.find(' '); space != std::string::npos;
+                 space = with.find(' ', space + 2)) {
+                with.replace(space, 1, ", ");
+            }
+            text += optionName;
+            text += "with ";
+            text += with;
+            text += '\n';
+        }
+    }
     text += windows ? "\nThe rules and the pay table: README.txt, beside kavrel-poker.exe\n"
-                    : "\nThe rules and the pay table: man 6 kavrel-poker\n";
+                    : "\nThe rules and the pay table: man 6 kavrel-poker; before it is installed,\n"
+                      "man -l doc/kavrel-poker.6 in the build directory (build-play/).\n";
     return text;
 }
 
@@ -140,14 +209,41 @@ constexpr std::string_view tryHelp = "Try 'kavrel-poker --help' for more informa
 } // namespace
 
 std::string unknownOptionText(const std::string &argument) {
-    return "kavrel-poker: unknown option '" + argument + "'\n" + std::string(tryHelp);
+    return "kavrel-poker: unknown option '" + shownArgument(argument) + "'\n" +
+           std::string(tryHelp);
 }
 
 std::string extraOperandText(const std::string &argument) {
-    return "kavrel-poker: extra operand '" + argument + "'\n" + std::string(tryHelp);
+    return "kavrel-poker: extra operand '" + shownArgument(argument) + "'\n" + std::string(tryHelp);
 }
 
 std::string missingValueText(const std::string &option) {
-    return "kavrel-poker: option '" + option +
-           "' needs a value\nTry 'kavrel-poker --help' for more information.\n";
+    return "kavrel-poker: option '" + option + "' needs a value\n" + std::string(tryHelp);
+}
+
+std::string repeatedOptionText(const std::string &option) {
+    return "kavrel-poker: option '" + option + "' given twice with different values\n" +
+           std::string(tryHelp);
+}
+
+std::string conflictText(const std::string &first, const std::string &second) {
+    return "kavrel-poker: options '" + first + "' and '" + second + "' do not go together\n" +
+           std::string(tryHelp);
+}
+
+std::optional<std::string> usageErrorText(const gameOptions &options) {
+    if (options.unknown) {
+        return options.unknownIsOperand ? extraOperandText(*options.unknown)
+                                        : unknownOptionText(*options.unknown);
+    }
+    if (options.missingValue) {
+        return missingValueText(*options.missingValue);
+    }
+    if (options.repeated) {
+        return repeatedOptionText(*options.repeated);
+    }
+    if (options.conflict) {
+        return conflictText(options.conflict->first, options.conflict->second);
+    }
+    return std::nullopt;
 }

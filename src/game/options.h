@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "console/console.h"
 
@@ -22,6 +23,11 @@ struct gameOptions {
     // True when that argument is an operand, not an unknown option: it comes after "--", or
     // it is "-" or does not start with '-'. The game takes no operands.
     bool unknownIsOperand = false;
+    // The first option given again with another value (--analyse A --analyse B). An option
+    // given again with the same value, or a flag given again, counts once.
+    std::optional<std::string> repeated;
+    // The first two options, as typed and in their order, that do not go together.
+    std::optional<std::pair<std::string, std::string>> conflict;
 };
 
 // Reads the arguments after the program's name (argv[1] to argv[argc - 1]); "--" ends the
@@ -33,9 +39,17 @@ gameOptions parseOptions(int argc, const char *const argv[]);
 std::string helpText(consoleKind on);
 // "kavrel-poker <version>" and a line end, for --version.
 std::string versionText();
+// The usage error for standard error when the command line cannot be run, the first of: an
+// argument not understood, an option without its value, an option repeated with another
+// value, two options that do not go together. Nothing when it can be run.
+std::optional<std::string> usageErrorText(const gameOptions &options);
 // The two lines for standard error when an argument is not understood: an unknown option,
 // or an operand.
 std::string unknownOptionText(const std::string &argument);
 std::string extraOperandText(const std::string &argument);
 // The two lines for standard error when an option comes without its value.
 std::string missingValueText(const std::string &option);
+// The two lines for standard error when an option is given twice with different values.
+std::string repeatedOptionText(const std::string &option);
+// The two lines for standard error when two options that do not go together are given.
+std::string conflictText(const std::string &first, const std::string &second);

@@ -87,7 +87,7 @@ TEST_P(CoachAdvice, TypedAsPrintedPlaysTheBestHold) {
     const pinnedDeal &d = GetParam();
     const std::optional<std::string> fakeTime = fakeTimeLibrary();
     if (!fakeTime) {
-        GTEST_SKIP() << "libfaketime not found (Debian package faketime; ./test.sh installs it): "
+        GTEST_FAIL() << "libfaketime is gone since configuring (Debian package faketime): "
                         "the deal needs the clock pinned";
     }
     std::vector<std::string> command = pokerCommand();
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
     const std::optional<std::string> fakeTime = fakeTimeLibrary();
     if (!fakeTime) {
-        GTEST_SKIP() << "libfaketime not found (Debian package faketime; ./test.sh installs it): "
+        GTEST_FAIL() << "libfaketime is gone since configuring (Debian package faketime): "
                         "the deal needs the clock pinned";
     }
     std::vector<std::string> command = pokerCommand();
@@ -151,7 +151,7 @@ TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
     EXPECT_EQ(verdictOn(splitScreens(s.output()).back()),
               t::fill(t::coachVerdict,
                       {"12", t::fill(t::coachPaysOnAverage, {"0.69", "5"}), "235", "1.62"}) +
-                  t::fill(t::coachTally, {"0", "1 hand"}) + t::fill(t::coachTallyOther, {"0.93"}));
+                  t::fill(t::coachTally, {"0", "1 hand"}) + t::fill(t::coachTallyOnly, {"0.93"}));
 
     // Ctrl-D at the next wager prompt: the session's figures, and the screen stays after the
     // alternate screen is left.

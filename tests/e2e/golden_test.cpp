@@ -56,9 +56,13 @@ class Golden : public testing::TestWithParam<golden::run> {};
 
 TEST_P(Golden, TerminalRunMatchesTheTranscript) {
     const golden::run &r = GetParam();
+    if (golden::updating()) {
+        GTEST_SKIP() << "KAVREL_UPDATE_GOLDEN is set: the scripted runs are rewriting the "
+                        "transcripts; run again without it to compare";
+    }
     const std::optional<std::string> fakeTime = fakeTimeLibrary();
     if (!fakeTime) {
-        GTEST_SKIP() << "libfaketime not found (Debian package faketime; ./test.sh installs it): "
+        GTEST_FAIL() << "libfaketime is gone since configuring (Debian package faketime): "
                         "the runs need the clock pinned";
     }
     const std::vector<std::string> lines =

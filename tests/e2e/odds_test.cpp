@@ -1,6 +1,7 @@
-// kavrel-poker --odds on a terminal, run once: the progress line on standard error while it
-// works, wiped at the end, then the figures exactly as golden/odds.out has them. Not timed:
-// the benchmarks time it (bench/run).
+// kavrel-poker --analyse HAND --odds on a terminal, run once: the analysis and a blank line,
+// the progress line on standard error while the odds are worked out, wiped at the end, then the
+// figures exactly as golden/odds.out has them. Not timed: the benchmarks time it (bench/run).
+// With KAVREL_UPDATE_GOLDEN=1 it writes golden/odds.out from the figures instead.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -12,6 +13,8 @@
 #include <string>
 
 #include "game_steps.h"
+#include "golden.h"
+#include "screen_texts.h"
 #include "terminal_screen.h"
 
 namespace {
@@ -26,18 +29,41 @@ std::string goldenOdds() {
 TEST(Odds, PrintsTheGoldenFiguresAfterAProgressLine) {
     const std::string golden = goldenOdds();
     ASSERT_FALSE(golden.empty()) << KAVREL_ODDS_GOLDEN;
-    ptySession s(pokerShellCommand("--odds"));
+    // With --analyse, which goes together with --odds: the analysis first, then a blank line.
+    ptySession s(pokerShellCommand("--analyse 'KC 9C QS 6S 7C' --odds"));
     const std::optional<int> status = s.waitExit(600s);
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
     s.drain();
     const std::string &output = s.output();
+    if (golden::updating()) {
+        // The figures follow the last progress line and its wipe: a carriage return, blanks as
+        // wide as the line and a carriage return. The terminal ends lines in CR LF.
+        const std::size_t last = output.rfind("\rkavrel-poker --odds: ");
+        ASSERT_NE(last, std::string::npos) << output;
+        const std::size_t wipe = output.find('\r', last + 1);
+        ASSERT_NE(wipe, std::string::npos) << output;
+        const std::size_t end = output.find('\r', wipe + 1);
+        ASSERT_NE(end, std::string::npos) << output;
+        std::string figures;
+        for (const char c : output.substr(end + 1)) {
+            if (c != '\r') {
+                figures += c;
+            }
+        }
+        std::ofstream(KAVREL_ODDS_GOLDEN, std::ios::binary) << figures;
+        return;
+    }
     const std::string figures = onTerminal(golden);
     ASSERT_GE(output.size(), figures.size());
     EXPECT_EQ(output.substr(output.size() - figures.size()), figures);
 
-    // Before the figures: progress lines, each rewritten over the one before, and the wipe.
-    const std::string progress = output.substr(0, output.size() - figures.size());
+    const std::string analysis = onTerminal(std::string(screenText::analysisExample) + "\n");
+    ASSERT_EQ(output.substr(0, analysis.size()), analysis);
+
+    // Between them: progress lines, each rewritten over the one before, and the wipe.
+    const std::string progress =
+        output.substr(analysis.size(), output.size() - figures.size() - analysis.size());
     EXPECT_NE(progress.find("\rkavrel-poker --odds: every fresh deal "), std::string::npos)
         << progress;
     EXPECT_NE(progress.find("\rkavrel-poker --odds: the real game "), std::string::npos)

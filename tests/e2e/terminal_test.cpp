@@ -193,6 +193,21 @@ INSTANTIATE_TEST_SUITE_P(
                                         {screenText::fill(screenText::notACard, {"7X"})}))},
         commandLineCase{"AnalyseWithoutAHand", "--analyse >/dev/null", 2,
                         onTerminal(screenText::fill(screenText::missingValue, {"--analyse"}))},
+        // Options that do not go together end before either runs: --odds works nothing out.
+        commandLineCase{
+            "OddsWithTheCoach", "--odds --coach >/dev/null", 2,
+            onTerminal(screenText::fill(screenText::optionConflict, {"--odds", "--coach"}))},
+        commandLineCase{
+            "VersionAndHelp", "--version --help >/dev/null", 2,
+            onTerminal(screenText::fill(screenText::optionConflict, {"--version", "--help"}))},
+        commandLineCase{"AnalyseTwice",
+                        "--analyse 'KC 9C QS 6S 7C' --analyse 'KC 9C QS 6S 8C' >/dev/null", 2,
+                        onTerminal(screenText::fill(screenText::repeatedOption, {"--analyse"}))},
+        // The escape sequence typed reaches the terminal as text, not as a control.
+        commandLineCase{
+            "AnalyseAnEscape", "--analyse \"$(printf '\\033[31mKC 9C QS 6S 7C')\" >/dev/null", 2,
+            onTerminal(screenText::fill(screenText::badHand, {screenText::fill(screenText::notACard,
+                                                                               {"\\033[31mKC"})}))},
         commandLineCase{
             "AnalyseToAFullDisk", "--analyse 'KC 9C QS 6S 7C' >/dev/full", 1,
             onTerminal(screenText::fill(screenText::outputError, {"No space left on device"}))}),

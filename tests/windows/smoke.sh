@@ -19,6 +19,15 @@ if [ "$status" -ne 0 ]; then
     exit 1
 fi
 python3 "$here/check_smoke_output.py" "$work/out"
+# Every text the game writes to a file or pipe ends its lines in LF alone, the screens as the
+# plain texts of the options below.
+no_cr() {
+    if grep -q $'\r' "$1"; then
+        echo "smoke run: $2 to a file holds a CR: the lines must end in LF alone" >&2
+        exit 1
+    fi
+}
+no_cr "$work/out" "the game's screens"
 
 # The command line: --version and --help on standard output, an unknown option on standard
 # error with status 2, before anything else happens. The texts expected come from the tests'
@@ -28,23 +37,36 @@ version_line=$(python3 "$texts" regex versionLine 1 '[0-9]+\.[0-9]+\.[0-9]+')
 unknown_line=$(python3 "$texts" line unknownOption 1 --bogus)
 status=0
 timeout 60 "$wine" "$exe" --version </dev/null >"$work/out" 2>"$work/err" || status=$?
-if [ "$status" -ne 0 ] || ! tr -d '\r' <"$work/out" | grep -Eqx "$version_line"; then
+no_cr "$work/out" "--version"
+if [ "$status" -ne 0 ] || ! grep -Eqx "$version_line" "$work/out"; then
     echo "smoke run: --version gave status $status and: $(cat "$work/out")" >&2
     exit 1
 fi
 status=0
 timeout 60 "$wine" "$exe" --bogus </dev/null >"$work/out" 2>"$work/err" || status=$?
+no_cr "$work/err" "an unknown option's message"
 if [ "$status" -ne 2 ] || [ -s "$work/out" ] ||
-    ! tr -d '\r' <"$work/err" | grep -Fqx -e "$unknown_line"; then
+    ! grep -Fqx -e "$unknown_line" "$work/err"; then
     echo "smoke run: --bogus gave status $status, expected 2 and a message on stderr" >&2
     exit 1
 fi
 # --help names the Windows console's keys: the copy's Windows help, line for line.
 status=0
 timeout 60 "$wine" "$exe" --help </dev/null >"$work/out" 2>"$work/err" || status=$?
-if [ "$status" -ne 0 ] || ! tr -d '\r' <"$work/out" | cmp -s - <(python3 "$texts" text helpTextWindows); then
+if [ "$status" -ne 0 ] || ! cmp -s "$work/out" <(python3 "$texts" text helpTextWindows); then
     echo "smoke run: --help gave status $status and not the Windows help:" >&2
-    tr -d '\r' <"$work/out" | diff - <(python3 "$texts" text helpTextWindows) >&2 || true
+    diff "$work/out" <(python3 "$texts" text helpTextWindows) >&2 || true
     exit 1
 fi
-echo "smoke run: --version, --help and an unknown option answered"
+# --analyse with the suit symbols: the program reads its wide command line, so the symbols
+# arrive whatever Windows' ANSI code page, and the answer is the example's, in LF.
+status=0
+LC_ALL=C.UTF-8 timeout 60 "$wine" "$exe" --analyse 'K♣ 9♣ Q♠ 6♠ 7♣' </dev/null >"$work/out" \
+    2>"$work/err" || status=$?
+if [ "$status" -ne 0 ] || ! cmp -s "$work/out" <(python3 "$texts" text analysisExample); then
+    echo "smoke run: --analyse with suit symbols gave status $status:" >&2
+    cat "$work/err" >&2
+    diff "$work/out" <(python3 "$texts" text analysisExample) >&2 || true
+    exit 1
+fi
+echo "smoke run: --version, --help, --analyse with suit symbols and an unknown option answered, in LF"

@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "card_notation.h"
 #include "coach/coach_holds.h"
 #include "game/analyse.h"
+#include "golden.h"
 #include "screen_texts.h"
 
 namespace {
@@ -16,7 +19,10 @@ namespace {
 std::string handFrom(const playerCards (&hand)[handSize]) {
     std::string text;
     for (const playerCards &c : hand) {
-        text += (text.empty() ? "" : " ") + cardText(c);
+        if (!text.empty()) {
+            text += ' '; // apart: GCC 12 at -O3 warns falsely (-Wrestrict) on " " + string
+        }
+        text += cardText(c);
     }
     return text;
 }
@@ -31,7 +37,10 @@ TEST(AnalyseHand, ReadsRanksSuitsAndSymbols) {
         {"  ah\t2d 3c\n4s   5H ", "Ah 2d 3c 4s 5h"}, // any white space, either case
         {"K♣ 9♣ Q♠ 6♠ 7♣", "Kc 9c Qs 6s 7c"},        // the suit symbols
         {"10♥ 10♦ 10♣ 10♠ A♥", "Xh Xd Xc Xs Ah"},
-        {"KH KH KH KH KH", "Kh Kh Kh Kh Kh"}, // identical cards, as the game deals them
+        {"KH KH KH KH KH", "Kh Kh Kh Kh Kh"},  // identical cards, as the game deals them
+        {"TH tS 10d T♣ 9h", "Xh Xs Xd Xc 9h"}, // T for ten
+        // A symbol followed by the emoji variation selector U+FE0F, as phones paste them.
+        {"K\u2663\uFE0F 9\u2665\uFE0F Q\u2660 6\u2666\uFE0F T\u2660\uFE0F", "Kc 9h Qs 6d Xs"},
     };
     for (const auto &c : cases) {
         playerCards hand[handSize];
@@ -49,7 +58,11 @@ TEST(AnalyseHand, NamesWhatIsWrong) {
     } cases[] = {
         {"KC 9C QS 6S 7X", screenText::fill(notACard, {"7X"})},
         {"KC 1C QS 6S 7C", screenText::fill(notACard, {"1C"})},
-        {"KC 9C XS 6S 7C", screenText::fill(notACard, {"XS"})}, // ten is written 10
+        {"KC 9C XS 6S 7C", screenText::fill(notACard, {"XS"})}, // ten is 10 or T
+        {"KC 9C T0S 6S 7C", screenText::fill(notACard, {"T0S"})},
+        {"KC 9C QH\uFE0F 6S 7C", screenText::fill(notACard, {"QH\uFE0F"})}, // after a symbol only
+        {"KC 9C Q\u2660\uFE0F\uFE0F 6S 7C", screenText::fill(notACard, {"Q\u2660\uFE0F\uFE0F"})},
+        {"KC 9C \x1b[2J 6S 7C", screenText::fill(notACard, {"\\033[2J"})}, // escaped
         {"KC 9C QS 6S 7CC", screenText::fill(notACard, {"7CC"})},
         {"KC 9C QS 6S C", screenText::fill(notACard, {"C"})},
         {"KC,9C QS 6S 7C", screenText::fill(notACard, {"KC,9C"})},
@@ -132,10 +145,55 @@ TEST(AnalyseHolds, RanksHandWorkedValues) {
     }
 }
 
-TEST(AnalyseText, TheExampleHand) {
-    playerCards hand[handSize];
-    ASSERT_EQ(readHand("KC 9C QS 6S 7C", hand), std::nullopt);
-    EXPECT_EQ(analysisText(hand), screenText::analysisExample);
+// The entry's literal in screen_texts.def rewritten to the text, one quoted line per line.
+void rewriteEntry(const std::string &name, const std::string &text) {
+    std::ifstream in(KAVREL_TEXTS_DEF, std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    std::string def = read.str();
+    const std::size_t entry = def.find("SCREEN_TEXT(" + name + ",");
+    ASSERT_NE(entry, std::string::npos) << name;
+    const std::size_t body = def.find('\n', entry) + 1;
+    const std::size_t end = def.find("\")\n", body);
+    ASSERT_NE(end, std::string::npos) << name;
+    std::string lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t lineEnd = text.find('\n', at);
+        std::string line = text.substr(at, lineEnd - at);
+        for (std::size_t q = line.find_first_of("\\\""); q != std::string::npos;
+             q = line.find_first_of("\\\"", q + 2)) {
+            line.insert(q, 1, '\\');
+        }
+        lines += lines.empty() ? "    \"" : "\n    \""; // piece by piece: GCC 12 -Wrestrict
+        lines += line;
+        lines += "\\n\"";
+        at = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
+    }
+    def.replace(body, end + 3 - body, lines + ")\n");
+    std::ofstream(KAVREL_TEXTS_DEF, std::ios::binary) << def;
+}
+
+// The analyses the docs and the end-to-end tests quote, as the copy has them. With
+// KAVREL_UPDATE_GOLDEN=1 the copy's entries are rewritten from the game's analysis instead.
+TEST(Golden, AnalysisExamples) {
+    const struct {
+        const char *name;
+        const char *hand;
+        std::string_view copy;
+    } cases[] = {
+        {"analysisExample", "KC 9C QS 6S 7C", screenText::analysisExample},
+        {"analysisFlush", "10H JH QH KH 2H", screenText::analysisFlush},
+    };
+    for (const auto &c : cases) {
+        playerCards hand[handSize];
+        ASSERT_EQ(readHand(c.hand, hand), std::nullopt);
+        if (golden::updating()) {
+            rewriteEntry(c.name, analysisText(hand));
+        } else {
+            EXPECT_EQ(analysisText(hand), c.copy)
+                << c.name << "; after a deliberate change, KAVREL_UPDATE_GOLDEN=1 rewrites it";
+        }
+    }
 }
 
 } // namespace

@@ -75,7 +75,9 @@ std::string handsOf(int hands) { return std::to_string(hands) + (hands == 1 ? " 
 std::string tally(int advised, int hands, const std::string &givenAway = "") {
     std::string line = fill(t::coachTally, {std::to_string(advised), handsOf(hands)});
     const int others = hands - advised;
-    if (others == 1) {
+    if (others == 1 && hands == 1) {
+        line += fill(t::coachTallyOnly, {givenAway});
+    } else if (others == 1) {
         line += fill(t::coachTallyOther, {givenAway});
     } else if (others > 1) {
         line += fill(t::coachTallyOthers, {std::to_string(others), givenAway});
@@ -375,6 +377,37 @@ TEST(CoachLines, EveryKindOfBestNextAndKeptHold) {
         EXPECT_EQ(coachAdviceText(c.values, c.certain, c.wager), c.advice);
         EXPECT_EQ(coachVerdictText(c.values, c.certain, c.held, c.wager), c.verdict);
     }
+}
+
+// Perfect play's figure in the session line is the sum of the best holds' figures as the
+// verdicts showed them: 1.61 and 9.64 make 11.25, though their exact values sum to 11.242.
+TEST(CoachLines, TheSessionAddsTheFiguresAsShown) {
+    const holdValues first = valuesWith(0.1, {{0b00110, 1.606 / 5}});
+    const holdValues second = valuesWith(0.1, {{0b00110, 9.636 / 5}});
+    EXPECT_EQ(coachVerdictText(first, 0, 0b00110, 5),
+              fill(t::coachVerdictBest, {"23", onAverage("1.61", "5")}));
+    EXPECT_EQ(coachVerdictText(second, 0, 0b00110, 5),
+              fill(t::coachVerdictBest, {"23", onAverage("9.64", "5")}));
+    practiceTally counted;
+    countHand(counted, first, 0b00110, 5, 0);
+    countHand(counted, second, 0b00110, 5, 0);
+    EXPECT_EQ(coachSessionText(counted), session(2, 2, "0.00", "0", "11.25"));
+}
+
+// One hand played against the advice is "it", not "the other one".
+TEST(CoachLines, TheTallyOfOneHand) {
+    const holdValues values = valuesWith(0.1, {{0b00110, 0.3}});
+    practiceTally counted;
+    countHand(counted, values, 0, 5, 0);
+    EXPECT_EQ(coachTallyText(counted), tally(0, 1, "1.00"));
+    EXPECT_EQ(coachTallyText(counted),
+              fill(t::coachTally, {"0", "1 hand"}) + fill(t::coachTallyOnly, {"1.00"}));
+    EXPECT_EQ(coachTallyText(counted, screenLayout::compact),
+              fill(t::compactCoachTally, {"0", "1 hand"}) +
+                  fill(t::compactCoachTallyOnly, {"1.00"}));
+    countHand(counted, values, 0, 5, 0);
+    EXPECT_EQ(coachTallyText(counted),
+              fill(t::coachTally, {"0", "2 hands"}) + fill(t::coachTallyOthers, {"2", "1.00"}));
 }
 
 TEST(CoachLines, ChipsRoundedToTheDecimalsAsked) {

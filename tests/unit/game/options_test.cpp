@@ -97,8 +97,11 @@ TEST(Options, ReadsTheTrainersOptions) {
         {{"--analyse", "KC 9C QS 6S 7C"}, false, "KC 9C QS 6S 7C", std::nullopt, std::nullopt},
         {{"--analyse=KC 9C"}, false, "KC 9C", std::nullopt, std::nullopt},
         {{"--analyse="}, false, "", std::nullopt, std::nullopt},
-        {{"--analyse", "--help"}, false, "--help", std::nullopt, std::nullopt}, // the value
-        {{"--analyse", "a", "--analyse", "b"}, false, "b", std::nullopt, std::nullopt},
+        {{"--analyse=--help"}, false, "--help", std::nullopt, std::nullopt},
+        // A value never starts with '-': the next option is not taken for the hand.
+        {{"--analyse", "--odds"}, true, std::nullopt, "--analyse", std::nullopt},
+        {{"--analyse", "-"}, false, std::nullopt, "--analyse", "-"},
+        {{"--analyse", "a", "--analyse", "b"}, false, "a", std::nullopt, std::nullopt},
         {{"--odds", "--analyse"}, true, std::nullopt, "--analyse", std::nullopt},
         {{"--odds=yes"}, false, std::nullopt, std::nullopt, "--odds=yes"},
         {{"--analyse", "KC", "9C"}, false, "KC", std::nullopt, "9C"},
@@ -113,6 +116,57 @@ TEST(Options, ReadsTheTrainersOptions) {
         EXPECT_EQ(o.missingValue, c.missingValue);
         EXPECT_EQ(o.unknown, c.unknown);
         EXPECT_FALSE(o.help);
+    }
+}
+
+// Which command lines run and which are usage errors, with the message each error prints: the
+// pairs of options that go together (--warn with --coach, --analyse with --odds), every other
+// pair refused naming both as typed, repeats, and arguments quoted with their controls escaped.
+TEST(Options, UsageErrors) {
+    const auto conflict = [](std::string_view a, std::string_view b) {
+        return screenText::fill(screenText::optionConflict, {a, b});
+    };
+    const std::string repeatedHand = screenText::fill(screenText::repeatedOption, {"--analyse"});
+    const struct {
+        std::vector<const char *> arguments;
+        std::optional<std::string> error;
+    } cases[] = {
+        {{}, std::nullopt},
+        {{"--warn", "--coach"}, std::nullopt},
+        {{"--coach", "--warn"}, std::nullopt},
+        {{"--analyse", "KC 9C QS 6S 7C", "--odds"}, std::nullopt},
+        {{"--odds", "--analyse=KC 9C QS 6S 7C"}, std::nullopt},
+        // Given again: a flag counts once, a value must be the same.
+        {{"--coach", "--coach"}, std::nullopt},
+        {{"-h", "--help"}, std::nullopt},
+        {{"--analyse", "KC", "--analyse=KC"}, std::nullopt},
+        {{"--analyse", "KC", "--analyse", "QC"}, repeatedHand},
+        {{"--odds", "--coach"}, conflict("--odds", "--coach")},
+        {{"--coach", "--odds"}, conflict("--coach", "--odds")},
+        {{"--warn", "--odds"}, conflict("--warn", "--odds")},
+        {{"--coach", "--analyse", "KC"}, conflict("--coach", "--analyse")},
+        {{"--analyse=KC", "--warn"}, conflict("--analyse", "--warn")},
+        {{"--version", "--help"}, conflict("--version", "--help")},
+        {{"-h", "--coach"}, conflict("-h", "--coach")},
+        {{"--odds", "--version"}, conflict("--odds", "--version")},
+        {{"--coach", "--warn", "--odds", "--help"}, conflict("--coach", "--odds")}, // the first
+        // An unknown argument or a missing value comes before any conflict or repeat.
+        {{"--odds", "--coach", "-x"}, screenText::fill(screenText::unknownOption, {"-x"})},
+        {{"--coach", "--analyse"}, screenText::fill(screenText::missingValue, {"--analyse"})},
+        {{"--analyse", "a", "--analyse", "b", "--coach"}, repeatedHand},
+        // Quoted with the controls escaped, as `ls -b` shows them; printable UTF-8 as it is.
+        {{"--\x1b[31mx"}, screenText::fill(screenText::unknownOption, {"--\\033[31mx"})},
+        {{"a\tb\nc\rd\\"}, screenText::fill(screenText::extraOperand, {"a\\tb\\nc\\rd\\\\"})},
+        {{"-\x7f\x01"}, screenText::fill(screenText::unknownOption, {"-\\177\\001"})},
+        // A C1 control (CSI, U+009B) and a byte that is no UTF-8 escaped; a suit symbol kept.
+        {{"\u2660\xc2\x9b"
+          "2J\xff"},
+         screenText::fill(screenText::extraOperand, {"\u2660\\302\\233"
+                                                     "2J\\377"})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(quoted(c.arguments));
+        EXPECT_EQ(usageErrorText(parse(c.arguments)), c.error);
     }
 }
 

@@ -1,0 +1,12 @@
+// An argument as a message quotes it: what the player typed, with nothing in it that a
+// terminal would take for a control.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The argument with control characters escaped as in C, as `ls -b` shows them: \t \n \r \a
+// \b \f \v, any other control byte (escape included) and any byte that is not part of valid
+// UTF-8 as three octal digits (\033), a C1 control (U+0080 to U+009F) as the octal of its two
+// bytes, and a backslash as \\. Printable UTF-8 (the suit symbols) stays as it is.
+std::string shownArgument(std::string_view argument);
