@@ -7,22 +7,8 @@
 #include <vector>
 
 #include "coach/work_progress.h"
+#include "core/dealer.h"
 #include "core/outcomes.h"
-
-void dealCard(int (&cards)[handSize], int p, std::mt19937 &random) {
-    for (;;) {
-        const auto suit = static_cast<int>(random() % suitCount);
-        const auto rank = static_cast<int>(random() % rankCount);
-        cards[p] = suit * rankCount + rank;
-        bool repeats = false;
-        for (int i = 0; i < p; ++i) {
-            repeats = repeats || cards[i] == cards[p];
-        }
-        if (!repeats) {
-            return;
-        }
-    }
-}
 
 std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games) {
     std::mt19937 random(seed);
@@ -31,15 +17,15 @@ std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games
     std::int64_t paid = 0;
     for (int g = 0; g < games; ++g) {
         for (int n = 0; n < handSize; ++n) {
-            dealCard(cards, (marker + n) % handSize, random);
+            dealerDrawAt(cards, (marker + n) % handSize, random);
         }
         double values[holdCount];
         tableHoldValues(tables, cards, values);
         const int hold = bestOf(values);
         for (int p = 0; p < handSize; ++p) {
             if (((hold >> p) & 1) == 0) {
-                dealCard(cards, p, random);
-                marker = (p + 1) % handSize;
+                dealerDrawAt(cards, p, random);
+                marker = markerAfter(p);
             }
         }
         paid += outcomeOf(handCategoryOf(tables, cards)).multiplier;

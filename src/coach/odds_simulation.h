@@ -17,10 +17,6 @@ struct simulatedOdds {
     double standardError = 0; // of that average, from the spread of the sessions' averages
 };
 
-// The dealer's rule for one card at position p: a suit, then a rank, drawn from `random`,
-// both again while the card equals one below p. -1 stands for a card never dealt.
-void dealCard(int (&cards)[handSize], int p, std::mt19937 &random);
-
 // The total pay per chip of `games` games from a fresh start (nothing dealt, the dealer at
 // position 0), the random source seeded with `seed`.
 std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games);
