@@ -10,7 +10,8 @@
 #include "core/dealer.h"
 #include "core/outcomes.h"
 
-std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games) {
+std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games,
+                         const sessionWorth *session) {
     std::mt19937 random(seed);
     int cards[handSize] = {-1, -1, -1, -1, -1};
     int marker = 0; // the position the dealer fills next
@@ -21,6 +22,11 @@ std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games
         }
         double values[holdCount];
         tableHoldValues(tables, cards, values);
+        if (session != nullptr) {
+            double pay[holdCount];
+            std::copy(std::begin(values), std::end(values), std::begin(pay));
+            sessionHoldValues(*session, cards, marker, pay, values);
+        }
         const int hold = bestOf(values);
         for (int p = 0; p < handSize; ++p) {
             if (((hold >> p) & 1) == 0) {
@@ -34,14 +40,15 @@ std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games
 }
 
 simulatedOdds simulateRealGame(const oddsTables &tables, int sessions, int games, int threads,
-                               const std::function<void(double)> &progress) {
+                               const std::function<void(double)> &progress,
+                               const sessionWorth *session) {
     std::vector<std::int64_t> paid(static_cast<std::size_t>(sessions));
     std::atomic<int> next{0};
     workProgress done;
     const auto work = [&] {
         for (int i = next++; i < sessions; i = next++) {
             paid[static_cast<std::size_t>(i)] =
-                playSession(tables, static_cast<std::uint32_t>(i + 1), games);
+                playSession(tables, static_cast<std::uint32_t>(i + 1), games, session);
             workPieceDone(done);
         }
     };

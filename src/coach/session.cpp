@@ -112,10 +112,7 @@ double falling(int from, int count) {
     return n;
 }
 
-// N(m, d): the ordered deals from marker m with d distinct cards below it.
-double dealsFrom(int marker, int d) {
-    return falling(deckSize - d, handSize - marker) * falling(deckSize, marker);
-}
+double dealsFrom(int marker, int d) { return sessionDealsFrom(marker, d); }
 
 // Sums of one piece of the work (one marker and two first cards).
 struct pieceSums {
@@ -275,6 +272,10 @@ double leftWorth(const sessionWorth &w, const int (&cards)[handSize], int hold, 
 }
 
 } // namespace
+
+double sessionDealsFrom(int marker, int distinctBelow) {
+    return falling(deckSize - distinctBelow, handSize - marker) * falling(deckSize, marker);
+}
 
 void fillDeckSums(sessionWorth &w) {
     for (int m = 1; m < handSize; ++m) {
@@ -474,7 +475,7 @@ sessionSolution solveSession(const oddsTables &tables, int threads, int passes, 
                 next.base[m][d] = sums.all[m] / deals - at0;
                 for (int r = 0; r < rankCount; ++r) {
                     next.perCard[m][d][r] = -sums.byCard[m][r] / deals;
-                    for (int q = r; q < rankCount; ++q) {
+                    for (int q = r; q < rankCount && d >= 2; ++q) {
                         next.perPair[m][d][0][r][q] = sums.byPair[m][0][r][q] / deals;
                         next.perPair[m][d][1][r][q] = sums.byPair[m][1][r][q] / deals;
                     }

@@ -82,11 +82,23 @@ double nextStartWorth(const sessionWorth &worth, const int (&cards)[handSize], i
 void sessionHoldValues(const sessionWorth &worth, const int (&cards)[handSize], int marker,
                        const double (&pay)[holdCount], double (&values)[holdCount]);
 
+// How far the solver goes: passes at most, and the bracket's width it stops at.
+inline constexpr int sessionPasses = 8;
+inline constexpr double sessionWidth = 1e-7;
+
+// The solution the game ships (session_worth.inc, written by the solver from scratch), its
+// deck sums filled.
+const sessionSolution &shippedSession();
+
 // Solves for `passes` passes at most, ending early once the bracket is narrower than
 // `width`, on `threads` threads; `progress` (when set) hears each finished pass (its number
 // and the bracket).
 sessionSolution solveSession(const oddsTables &tables, int threads, int passes, double width,
                              const std::function<void(const sessionSolution &)> &progress);
+
+// N(m, d): how many ordered deals from marker m there are with d distinct cards below it,
+// each as likely as the others.
+double sessionDealsFrom(int marker, int distinctBelow);
 
 // One pass of the optimality equation: for each marker the sums over every deal from it of
 // the best hold's session value under `worth`, whole and by the cards its U holds.
