@@ -27,6 +27,10 @@ int main(int argc, char *argv[]) {
         consoleWriteError(missingValueText(*options.missingValue));
         return 2;
     }
+    if (options.start && !options.analyse && !options.help && !options.version) {
+        consoleWriteError(startAloneText());
+        return 2;
+    }
     if (options.help) {
         return printAndEnd(helpText(consoleKindOf()));
     }
@@ -35,7 +39,7 @@ int main(int argc, char *argv[]) {
     }
     // The trainer's answers; with both, the analysis comes first.
     if (options.analyse || options.odds) {
-        int status = options.analyse ? runAnalyse(*options.analyse) : 0;
+        int status = options.analyse ? runAnalyse(*options.analyse, options.start) : 0;
         if (status == 0 && options.odds) {
             status = runOdds();
         }

@@ -32,6 +32,8 @@ constexpr optionSpec optionSpecs[] = {
      "work out what the machine pays back per chip and exit"},
     {"--analyse", "", nullptr, &gameOptions::analyse, "HAND",
      "rank the 32 holds of HAND (\"KC 9C QS 6S 7C\") and exit"},
+    {"--start", "", nullptr, &gameOptions::start, "N",
+     "with --analyse: the deal started at position N (1 to 5)"},
 };
 
 std::string optionNames(const optionSpec &spec) {
@@ -136,6 +138,10 @@ std::string unknownOptionText(const std::string &argument) {
 
 std::string extraOperandText(const std::string &argument) {
     return "kavrel-poker: extra operand '" + argument + "'\n" + std::string(tryHelp);
+}
+
+std::string startAloneText() {
+    return "kavrel-poker: option '--start' goes with --analyse\n" + std::string(tryHelp);
 }
 
 std::string missingValueText(const std::string &option) {
