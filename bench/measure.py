@@ -115,8 +115,14 @@ def main():
     startups = timed_game.startup_times([a.game], 20 if a.quick else 60)
     # One game that draws nothing and one that replaces two cards, so the replacement and
     # reveal boards are counted too.
-    calls, _ = write_trace.trace_session(a.game, [b"12345", b"135"])
-    traced = write_trace.screens_of(calls)
+    # Each board in each mode: the full board (132 x 50) and the compact one (80 x 24), plain
+    # and with the coach's lines.
+    traces = {}
+    for mode, options in (("plain", ()), ("coach", ("--coach",))):
+        for layout, size in (("full", (50, 132)), ("compact", (24, 80))):
+            calls, _ = write_trace.trace_session(a.game, [b"12345", b"135"], options, size)
+            traces[layout, mode] = write_trace.screens_of(calls)
+    traced = traces["full", "plain"]
 
     t = Table(a.quick)
     board = bench["BM_RenderBoard"]
@@ -142,12 +148,26 @@ def main():
         t.info("scripted game, hold %s (%d redraws), no pauses" % (hold, g["counters"]["redraws"]),
                fmt_time(g["real_ns"]))
 
-    screens, strays = traced["screens"], traced["strays"]
+    screens, strays = traced["screens"], list(traced["strays"])
     t.exact("write calls per screen (%d screens traced)" % len(screens),
             "%d writes / %d screens" % (len(screens) + len(strays), len(screens)),
             not strays and len(screens) > 0, "1")
     t.exact("largest screen", "%d bytes" % max(screens), max(screens) <= 4096, "<= 4096 bytes")
     t.info("title screen / smallest board", "%d / %d bytes" % (screens[0], min(screens[1:])))
+    for mode in ("plain", "coach"):
+        full, compact = traces["full", mode], traces["compact", mode]
+        for layout, tr in (("full", full), ("compact", compact)):
+            if layout == "full" and mode == "plain":
+                continue  # the rows above
+            n = len(tr["screens"])
+            t.exact("%s board, %s: write calls per screen (%d screens)" % (layout, mode, n),
+                    "%d writes / %d screens" % (n + len(tr["strays"]), n),
+                    not tr["strays"] and n > 0, "1")
+            strays += tr["strays"]
+        largest_full, largest_compact = max(full["screens"]), max(compact["screens"])
+        t.exact("largest screen, %s: compact / full board" % mode,
+                "%d / %d bytes" % (largest_compact, largest_full),
+                largest_compact <= largest_full, "compact <= full")
 
     start_ms = statistics.median(startups) * 1e3
     t.timed("start-up to the complete title screen (median of %d)" % len(startups),

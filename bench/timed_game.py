@@ -6,6 +6,7 @@ what the game wrote. The screens' texts come from the tests' copy (tests/texts).
 """
 
 import os
+import re
 import sys
 import time
 
@@ -18,7 +19,9 @@ from screen_texts import OUTCOMES, TEXT, utf8_of  # noqa: E402
 CLEAR = TEXT["clearScreen"]
 ALT_SCREEN_ENTER = TEXT["altScreenEnter"]
 ALT_SCREEN_LEAVE = TEXT["altScreenLeave"]
-TITLE_END = utf8_of(TEXT["title"].splitlines(keepends=True)[-1])
+# The title's last row, of the full title or of the compact one (a window below the full board).
+TITLE_ENDS = tuple(utf8_of(TEXT[t].splitlines(keepends=True)[-1])
+                   for t in ("title", "compactTitle"))
 WAGER_PROMPT = utf8_of(TEXT["wagerPrompt"])
 REJECTED = utf8_of(TEXT["invalidWager"] + TEXT["wagerPrompt"])
 HOLD_PROMPT = utf8_of(TEXT["holdPrompt"])
@@ -31,15 +34,23 @@ class GameOver(Exception):
     """The chips ran out, so the session cannot go on as scripted."""
 
 
+# With --coach a game ends with the practice tally after its outcome line and verdict.
+COACH_TALLY = re.compile(rb"coach: \d+ of \d+ hands? as advised[^\n]*$")
+
+
 def settled(out):
-    """True when out ends with an outcome line, the last thing a game prints."""
-    return any(out.endswith(line) for line in OUTCOME_LINES)
+    """True when out ends with an outcome line, the last thing a game prints, or with the
+    coach's tally after one."""
+    if any(out.endswith(line) for line in OUTCOME_LINES):
+        return True
+    return any(line in out for line in OUTCOME_LINES) and COACH_TALLY.search(out) is not None
 
 
-def start(argv, timeout=10.0):
-    """The game under a pseudo-terminal that passes its output through untouched; the figures
-    are for the UTF-8 screens."""
-    return pty_driver.PtySession(argv, env={"LC_ALL": "C.UTF-8"}, raw=True, timeout=timeout)
+def start(argv, timeout=10.0, size=(50, 132)):
+    """The game under a pseudo-terminal (rows, columns) that passes its output through
+    untouched; the figures are for the UTF-8 screens."""
+    return pty_driver.PtySession(argv, env={"LC_ALL": "C.UTF-8"}, raw=True, timeout=timeout,
+                                 size=size)
 
 
 def read_until(game, done, since):
@@ -56,7 +67,7 @@ def read_until(game, done, since):
 
 def title(game):
     """Seconds from the exec to the complete title screen."""
-    return read_until(game, lambda out: out.endswith(TITLE_END), 0) - game.started
+    return read_until(game, lambda out: out.endswith(TITLE_ENDS), 0) - game.started
 
 
 def send(game, keys, done):
@@ -75,15 +86,16 @@ def finish(game):
     return os.waitstatus_to_exitcode(status)
 
 
-def play(argv, holds):
-    """Plays one game of wager 5 per hold word (the first after a rejected wager of 11).
+def play(argv, holds, size=(50, 132)):
+    """Plays one game of wager 5 per hold word (the first after a rejected wager of 11), in a
+    window of size (rows, columns): 80 x 24 shows the compact board.
 
     At most nine games: with 50 chips, nine stakes of 5 can never end the run.
 
     Result: {"startup": s, "keys": {step: [seconds, ...]}, "rss_kib": n, "output": bytes,
     "status": exit status}.
     """
-    g = start(argv)
+    g = start(argv, size=size)
     keys = {"title key": [], "rejected wager": [], "wager": [], "hold": [], "next game key": []}
     result = {"startup": title(g), "keys": keys}
     keys["title key"].append(send(g, b" ", lambda out: out.endswith(WAGER_PROMPT)))

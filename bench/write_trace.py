@@ -25,16 +25,17 @@ def ensure_strace():
         raise SystemExit("strace is needed for counting write calls: apt-get install strace")
 
 
-def trace_session(game, holds):
-    """Plays the games under strace; returns the list of (fd, syscall, bytes) output calls."""
+def trace_session(game, holds, options=(), size=(50, 132)):
+    """Plays the games under strace, the game started with options in a window of size (rows,
+    columns); returns the list of (fd, syscall, bytes) output calls."""
     ensure_strace()
     with tempfile.TemporaryDirectory() as tmp:
         log = os.path.join(tmp, "trace")
         strace = subprocess.run(["which", "strace"], capture_output=True, text=True).stdout.strip()
         argv = [strace, "-f", "-qq", "-o", log, "-xx", "-s", "1000000",
                 "-e", "trace=write,pwrite64,writev,pwritev,pwritev2,sendto,sendmsg",
-                "-e", "signal=none", os.path.abspath(game)]
-        result = timed_game.play(argv, holds)
+                "-e", "signal=none", os.path.abspath(game), *options]
+        result = timed_game.play(argv, holds, size)
         calls = []
         with open(log) as f:
             for line in f:

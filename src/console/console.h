@@ -26,7 +26,14 @@ consoleKind consoleKindOf();
 // terminal back as it was found. Called once.
 void consoleBegin();
 // Appends code page 437 text to the current screen; nothing is written until a flush.
+// Every screen is built in two layouts, the full one and the compact one for smaller windows,
+// and the window's size decides which of them is shown (consoleFollowWindow): consoleWrite
+// appends the same text to both, consoleWriteLayouts a text to each.
 void consoleWrite(std::string_view text);
+void consoleWriteLayouts(std::string_view full, std::string_view compact);
+// From now on the compact layout is shown whatever the window's size. Called before the first
+// screen.
+void consoleCompactOnly();
 // Sends what is pending in one write.
 void consoleFlush();
 // Sends the previous screen, then starts a new one with a clear of the whole console.
@@ -43,10 +50,13 @@ consoleSize consoleWindowSize();
 bool windowFits(consoleSize have, consoleSize need);
 // From now on the screens follow the window: a change of its size at any wait (a prompt, a
 // key wait, a pause) shows the screen on show again in full, at the new size, and what was
-// typed at a prompt still counts. A window that becomes smaller than need, once it has fit,
+// typed at a prompt still counts. The full layout is shown in a window of at least need (unless
+// consoleCompactOnly), else the compact one in a window of at least compactNeed; a change of
+// layout is such a redraw too. A window that becomes smaller than compactNeed, once it has fit,
 // shows tooSmall (code page 437 text) in place of the screens until it fits again; the game
-// goes on meanwhile and its screens are kept, so the latest one comes back in full.
-void consoleFollowWindow(consoleSize need, std::string_view tooSmall);
+// goes on meanwhile and its screens are kept, so the latest one comes back in full. A window
+// that has never fit (the player went on from the size notice) keeps the layout it had.
+void consoleFollowWindow(consoleSize need, consoleSize compactNeed, std::string_view tooSmall);
 // Where the window is the game's own (a Windows console opened for it alone, as after a
 // double-click), makes it large enough for screens of size need and one line more, for the
 // line that keeps the last screen on show at the end, as far as the screen allows, and returns

@@ -1,8 +1,8 @@
 // The screen layer: the screens of console.h over the platform's backend (backend.h). A
-// screen is built in memory and goes out in one write at the next flush; a clear is held back
-// until then, so the old screen stays on show until the new one is ready. The screen on show
-// is kept for a redraw (after a continue, at a change of the window's size) and for the end of
-// the run.
+// screen is built in memory, in both layouts, and goes out in one write at the next flush; a
+// clear is held back until then, so the old screen stays on show until the new one is ready.
+// The screen on show is kept in both layouts for a redraw (after a continue, at a change of the
+// window's size, in the layout the window takes then) and for the end of the run.
 #include <csignal>
 #include <string>
 #include <string_view>
@@ -13,22 +13,30 @@
 
 namespace {
 
-std::string pending;       // the screen being built, translated, not sent yet
-bool clearPending = false; // pending begins a new screen
-bool keepScreen = false;
+// The screens are built in two layouts at once, the full one and the compact one: [0] and [1]
+// below. The one on show is chosen from the window's size at each redraw.
+constexpr int fullLayout = 0;
+constexpr int compactLayout = 1;
+constexpr int layouts = 2;
 
-// The screen on show: backendBegin's prefix, then the text sent since the last clear. Read by
-// the backend's asynchronous code; changed only between backendBlockRedraws and
-// backendUnblockRedraws.
-std::string shown;
+std::string pending[layouts]; // the screen being built, translated, not sent yet
+bool clearPending = false;    // pending begins a new screen
+bool keepScreen = false;
+bool compactOnly = false; // the compact layout whatever the window's size
+
+// The screens on show: backendBegin's prefix, then the text sent since the last clear, in each
+// layout; onShow is the layout the terminal shows. Read by the backend's asynchronous code;
+// changed only between backendBlockRedraws and backendUnblockRedraws.
+std::string shown[layouts];
 std::size_t shownPrefix = 0;
+volatile std::sig_atomic_t onShow = fullLayout;
 
 // The window watch, from consoleFollowWindow on; read by the backend's asynchronous code and
 // changed by the main flow only between backendBlockRedraws and backendUnblockRedraws.
 volatile std::sig_atomic_t following = 0;
 volatile std::sig_atomic_t fitted = 0;   // the window has fit since the watch began
 volatile std::sig_atomic_t tooSmall = 0; // the too-small line is on show, the screens held
-consoleSize needed;
+consoleSize needed[layouts];
 std::string tooSmallBytes; // backendBegin's prefix, then the too-small line
 
 void appendTranslated(std::string &to, std::string_view text) {
@@ -45,6 +53,15 @@ void appendTranslated(std::string &to, std::string_view text) {
     }
 }
 
+// The layout for a window of size have: the full one where it fits (and is not ruled out), else
+// the compact one where that fits; -1 where neither fits. A size not known fits either.
+int layoutFor(consoleSize have) {
+    if (!compactOnly && windowFits(have, needed[fullLayout])) {
+        return fullLayout;
+    }
+    return windowFits(have, needed[compactLayout]) ? compactLayout : -1;
+}
+
 } // namespace
 
 const std::string_view closeWindowLine = "Press any key to close this window.";
@@ -53,35 +70,58 @@ consoleKind consoleKindOf() { return backendKind(); }
 
 void consoleBegin() {
     backendBlockRedraws();
-    shown = backendBegin();
-    shownPrefix = shown.size();
+    shown[fullLayout] = backendBegin();
+    shown[compactLayout] = shown[fullLayout];
+    shownPrefix = shown[fullLayout].size();
     backendUnblockRedraws();
 }
 
-void consoleWrite(std::string_view text) { appendTranslated(pending, text); }
+void consoleWrite(std::string_view text) {
+    for (std::string &p : pending) {
+        appendTranslated(p, text);
+    }
+}
+
+void consoleWriteLayouts(std::string_view full, std::string_view compact) {
+    appendTranslated(pending[fullLayout], full);
+    appendTranslated(pending[compactLayout], compact);
+}
+
+void consoleCompactOnly() {
+    backendBlockRedraws();
+    compactOnly = true;
+    onShow = compactLayout;
+    backendUnblockRedraws();
+}
 
 // While the too-small line is on show, the screen is kept but not sent: it comes back in full
 // once the window fits, from the backend's word or, where the backend looks at the window only
 // now and then (Windows: in key waits), at the first flush that finds it fitting.
 void consoleFlush() {
-    if (pending.empty() && !clearPending) {
+    if (pending[fullLayout].empty() && pending[compactLayout].empty() && !clearPending) {
         return;
     }
     backendWaitForeground();
     backendBlockRedraws();
-    if (clearPending) {
-        shown.resize(shownPrefix);
+    for (int l = 0; l < layouts; ++l) {
+        if (clearPending) {
+            shown[l].resize(shownPrefix);
+        }
+        shown[l] += pending[l];
     }
-    shown += pending;
     const bool newScreen = clearPending;
     clearPending = false;
-    if (tooSmall != 0 && windowFits(backendWindowSize(), needed)) {
+    const int layout = tooSmall != 0 ? layoutFor(backendWindowSize()) : -1;
+    if (layout >= 0) {
         tooSmall = 0;
+        onShow = layout;
         backendSend(screenShownText(), true);
     } else if (tooSmall == 0) {
-        backendSend(pending, newScreen);
+        backendSend(pending[onShow], newScreen);
     }
-    pending.clear();
+    for (std::string &p : pending) {
+        p.clear();
+    }
     backendUnblockRedraws();
 }
 
@@ -121,13 +161,18 @@ bool windowFits(consoleSize have, consoleSize need) {
     return have.columns >= need.columns && have.rows >= need.rows;
 }
 
-void consoleFollowWindow(consoleSize need, std::string_view tooSmallLine) {
-    std::string bytes(shown, 0, shownPrefix);
+void consoleFollowWindow(consoleSize need, consoleSize compactNeed, std::string_view tooSmallLine) {
+    std::string bytes(shown[fullLayout], 0, shownPrefix);
     appendTranslated(bytes, tooSmallLine);
     backendBlockRedraws();
-    needed = need;
+    needed[fullLayout] = need;
+    needed[compactLayout] = compactNeed;
     tooSmallBytes = std::move(bytes);
-    fitted = windowFits(backendWindowSize(), need) ? 1 : 0;
+    const int layout = layoutFor(backendWindowSize());
+    fitted = layout >= 0 ? 1 : 0;
+    if (layout >= 0) {
+        onShow = layout;
+    }
     following = 1;
     backendUnblockRedraws();
 }
@@ -153,14 +198,19 @@ namespace {
 // under it, until a key. The line is not part of the screen kept on the player's buffer.
 void holdLastScreen() {
     consoleFlush();
-    const std::size_t screenEnd = shown.size();
-    if (screenEnd > shownPrefix && shown.back() != '\n') {
-        consoleWrite("\n");
+    std::size_t screenEnd[layouts];
+    for (int l = 0; l < layouts; ++l) {
+        screenEnd[l] = shown[l].size();
+        if (screenEnd[l] > shownPrefix && shown[l].back() != '\n') {
+            appendTranslated(pending[l], "\n");
+        }
     }
     consoleWrite(closeWindowLine);
     consoleWaitKey();
     backendBlockRedraws();
-    shown.resize(screenEnd);
+    for (int l = 0; l < layouts; ++l) {
+        shown[l].resize(screenEnd[l]);
+    }
     backendUnblockRedraws();
 }
 
@@ -174,38 +224,44 @@ void consoleExit(int status) {
     backendExit(status, keepScreen);
 }
 
-std::string_view screenShownText() { return std::string_view(shown).substr(shownPrefix); }
+std::string_view screenShownText() { return std::string_view(shown[onShow]).substr(shownPrefix); }
 
+// A change of layout is a redraw like any other: the whole screen, in the other layout.
 void screenShowAgain(bool sizeChanged) {
     if (following == 0) {
-        if (!sizeChanged && shown.size() > shownPrefix) {
-            backendRedraw(shown);
+        if (!sizeChanged && shown[onShow].size() > shownPrefix) {
+            backendRedraw(shown[onShow]);
         }
         return;
     }
-    const bool fits = windowFits(backendWindowSize(), needed);
-    if (fits) {
+    const int layout = layoutFor(backendWindowSize());
+    if (layout >= 0) {
         fitted = 1;
+        onShow = layout;
     } else if (fitted != 0) {
         tooSmall = 1;
         backendRedraw(tooSmallBytes);
         return;
     }
     tooSmall = 0;
-    if (shown.size() > shownPrefix) {
-        backendRedraw(shown);
+    if (shown[onShow].size() > shownPrefix) {
+        backendRedraw(shown[onShow]);
     }
 }
 
 void screenReset() {
-    pending.clear();
+    for (int l = 0; l < layouts; ++l) {
+        pending[l].clear();
+        shown[l].clear();
+        needed[l] = {};
+    }
     clearPending = false;
     keepScreen = false;
-    shown.clear();
+    compactOnly = false;
     shownPrefix = 0;
+    onShow = fullLayout;
     following = 0;
     fitted = 0;
     tooSmall = 0;
-    needed = {};
     tooSmallBytes.clear();
 }

@@ -3,5 +3,7 @@
 
 #include <string>
 
-// The board's text for the game state of this moment, code page 437 bytes.
-std::string boardText();
+#include "core/layout.h"
+
+// The board's text in a layout for the game state of this moment, code page 437 bytes.
+std::string boardText(screenLayout layout = screenLayout::full);

@@ -1,6 +1,6 @@
-#include <string_view>
-
 #include "core/title_text.h"
+
+#include <string_view>
 
 namespace {
 
@@ -26,17 +26,33 @@ constexpr std::string_view titleRows[] = {
     "|                 *        \t\t\t\t\t                           |",
     "|__________________________________________________________________________________________|",
 };
+
+// The compact title, 79 columns from column 0, spaces only: the same heart and spade closer
+// together, and the credits on one row under them.
+constexpr std::string_view compactTitleRows[] = {
+    " _____________________________________________________________________________",
+    "|       ******       ******                                    #              |",
+    "|   ************* *************       Kavrel                  ##=             |",
+    "|  *****************************      Poker                  ##===            |",
+    "|  *****************************                           ###==#===          |",
+    "|   ***************************                          ####===##====        |",
+    "|     ***********************     Press any key to     #####====###=====      |",
+    "|       *******************           Continue        #####=====####=====     |",
+    "|         ***************                             #####=====####=====     |",
+    "|           ***********                                   ####=  #  #====     |",
+    "|             *******                                         ##=             |",
+    "|               ***                                         ####===           |",
+    "|                *                                                            |",
+    "|           A five-card draw video poker game for the text console            |",
+    "|_____________________________________________________________________________|",
+};
 // clang-format on
 
 } // namespace
 
-std::string titleText() {
-    std::string out;
-    out.reserve(1280);
-    for (const std::string_view row : titleRows) {
-        out += "\t\t";
-        out += row;
-        out += '\n';
+std::string titleText(screenLayout layout) {
+    if (layout == screenLayout::compact) {
+        return filledText({"", compactTitleRows});
     }
-    return out;
+    return filledText({"\t\t", titleRows});
 }

@@ -78,36 +78,70 @@ std::string chipsText(double chips, int decimals) {
     return std::to_string(units / unit) + "." + fraction;
 }
 
-std::string coachAdviceText(const holdValues &values, std::uint32_t certain, int wager) {
+namespace {
+
+// The compact board's lines start at column 0, not after a tab, leave out the stake (the board
+// shows the wager beside them), name the holds by their digits alone ("hold 12345", "hold 0")
+// and name the second hold without "hold", so the widest of them stays within 79 columns.
+bool isCompact(screenLayout layout) { return layout == screenLayout::compact; }
+
+std::string coachLead(screenLayout layout) { return isCompact(layout) ? "coach: " : "\tcoach: "; }
+
+// A hold named after "hold", "best" or "a tie with".
+std::string holdText(int hold, screenLayout layout) {
+    return isCompact(layout) ? (hold == 0 ? "0" : holdDigits(hold)) : holdForm(hold);
+}
+
+std::string firstPaysText(payout p, int decimals, int wager, screenLayout layout) {
+    if (!isCompact(layout)) {
+        return paysText(p, decimals, wager);
+    }
+    return p.certain ? "always pays " + figureText(p, decimals)
+                     : "pays " + figureText(p, decimals) + " on average";
+}
+
+// The second hold of a line: "hold 135" in the full board, "135" in the compact one.
+std::string secondHoldText(int hold, screenLayout layout) {
+    return isCompact(layout) ? holdText(hold, layout) : holdName(hold);
+}
+
+} // namespace
+
+std::string coachAdviceText(const holdValues &values, std::uint32_t certain, int wager,
+                            screenLayout layout) {
     const int best = bestHold(values);
     holdValues others = values;
     others[static_cast<std::size_t>(best)] = -1;
     const int next = bestHold(others);
     const payout bestPays = payoutOf(values, certain, best, wager);
-    const std::string lead = "\tcoach: " + holdName(best) + " ";
+    const std::string lead = coachLead(layout) + "hold " + holdText(best, layout) + " ";
     if (tiesWithBest(values, next)) {
-        return lead + paysText(bestPays, 2, wager) + "; a tie with " + holdName(next) + "\n";
+        return lead + firstPaysText(bestPays, 2, wager, layout) + "; a tie with " +
+               secondHoldText(next, layout) + "\n";
     }
     const payout nextPays = payoutOf(values, certain, next, wager);
     const int decimals = decimalsApart(bestPays, nextPays);
-    return lead + paysText(bestPays, decimals, wager) + "; next best " + holdName(next) + ": " +
-           secondPaysText(nextPays, bestPays, decimals) + "\n";
+    return lead + firstPaysText(bestPays, decimals, wager, layout) + "; next best " +
+           secondHoldText(next, layout) + ": " + secondPaysText(nextPays, bestPays, decimals) +
+           "\n";
 }
 
-std::string coachVerdictText(const holdValues &values, std::uint32_t certain, int held, int wager) {
+std::string coachVerdictText(const holdValues &values, std::uint32_t certain, int held, int wager,
+                             screenLayout layout) {
     const int best = bestHold(values);
     const payout heldPays = payoutOf(values, certain, held, wager);
-    const std::string lead = "\n\tcoach: your " + holdName(held) + " ";
+    const std::string lead = "\n" + coachLead(layout) + "your hold " + holdText(held, layout) + " ";
     if (held == best) {
-        return lead + "was the best: it " + paysText(heldPays, 2, wager);
+        return lead + "was the best: it " + firstPaysText(heldPays, 2, wager, layout);
     }
     if (tiesWithBest(values, held)) {
-        return lead + paysText(heldPays, 2, wager) + ", a tie with the best, " + holdName(best);
+        return lead + firstPaysText(heldPays, 2, wager, layout) + ", a tie with the best, " +
+               secondHoldText(best, layout);
     }
     const payout bestPays = payoutOf(values, certain, best, wager);
     const int decimals = decimalsApart(heldPays, bestPays);
-    return lead + paysText(heldPays, decimals, wager) + "; best " + holdName(best) + ": " +
-           secondPaysText(bestPays, heldPays, decimals);
+    return lead + firstPaysText(heldPays, decimals, wager, layout) + "; best " +
+           secondHoldText(best, layout) + ": " + secondPaysText(bestPays, heldPays, decimals);
 }
 
 namespace {
@@ -131,11 +165,15 @@ std::string givenAwayText(double chips) {
     return chipsText(chips, decimals);
 }
 
-std::string coachTallyText(const practiceTally &tally) {
-    std::string line = "\n\tcoach: " + std::to_string(tally.advised) + " of " +
+std::string coachTallyText(const practiceTally &tally, screenLayout layout) {
+    std::string line = "\n" + coachLead(layout) + std::to_string(tally.advised) + " of " +
                        handsText(tally.hands) + " as advised";
     const int others = tally.hands - tally.advised;
-    if (others == 1) {
+    if (isCompact(layout) && others == 1) {
+        line += "; the other one gave away " + givenAwayText(tally.givenAway) + " chips";
+    } else if (isCompact(layout) && others > 1) {
+        line += "; others gave away " + givenAwayText(tally.givenAway / others) + " chips a hand";
+    } else if (others == 1) {
         line += "; the other one gave away " + givenAwayText(tally.givenAway) + " chips on average";
     } else if (others > 1) {
         line += "; the other " + std::to_string(others) + " gave away " +
@@ -144,16 +182,23 @@ std::string coachTallyText(const practiceTally &tally) {
     return line;
 }
 
-std::string coachSessionText(const practiceTally &tally) {
-    return "\n\tcoach: " + std::to_string(tally.advised) + " of " + handsText(tally.hands) +
-           " as advised, " + givenAwayText(tally.givenAway) + " chips given away; won " +
+// The compact board's session line takes two rows, the second one indented to the first's text.
+std::string coachSessionText(const practiceTally &tally, screenLayout layout) {
+    return "\n" + coachLead(layout) + std::to_string(tally.advised) + " of " +
+           handsText(tally.hands) + " as advised, " + givenAwayText(tally.givenAway) +
+           " chips given away;" + (isCompact(layout) ? "\n       won " : " won ") +
            std::to_string(tally.won) + " to perfect play's " + chipsText(tally.bestExpected);
 }
 
-std::string coachWarningText(const holdValues &values, int held, int wager) {
+std::string coachWarningText(const holdValues &values, int held, int wager, screenLayout layout) {
     const int best = bestHold(values);
     const double less =
         (values[static_cast<std::size_t>(best)] - values[static_cast<std::size_t>(held)]) * wager;
+    if (isCompact(layout)) {
+        return coachLead(layout) + "hold " + holdText(held, layout) + " pays " +
+               givenAwayText(less) + " less than " + holdText(best, layout) +
+               " on average; Enter keeps it\n";
+    }
     return "\tcoach: your " + holdName(held) + " pays " + givenAwayText(less) + " less than " +
            holdName(best) + " on average; Enter keeps it\n";
 }

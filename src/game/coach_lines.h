@@ -15,6 +15,7 @@
 
 #include "coach/coach_holds.h"
 #include "coach/practice_tally.h"
+#include "core/layout.h"
 
 // A hold as it is typed at the prompt: "134"; keeping all five "12345 (stand pat)" and
 // keeping none "0 (draw all)". The coach's lines and --analyse name holds so.
@@ -27,12 +28,14 @@ std::string chipsText(double chips, int decimals = 2);
 // The line printed between the board and the hold prompt's "eg: 134" line, with its line
 // end: the best hold and its payout, then the next best and its payout, or that the two tie.
 // `certain`: bit h set when hold h pays the same on every draw (certainHolds).
-std::string coachAdviceText(const holdValues &values, std::uint32_t certain, int wager);
+std::string coachAdviceText(const holdValues &values, std::uint32_t certain, int wager,
+                            screenLayout layout = screenLayout::full);
 
 // The line printed after the outcome line, with the line end in front of it as the outcome
 // line has: what the hold the player kept (bit p: position p) pays, and the best hold's
 // payout when it was not the best or tied with it.
-std::string coachVerdictText(const holdValues &values, std::uint32_t certain, int held, int wager);
+std::string coachVerdictText(const holdValues &values, std::uint32_t certain, int held, int wager,
+                             screenLayout layout = screenLayout::full);
 
 // Chips given away: two decimals, or as many more, up to nine, as it takes to show a positive
 // amount as more than nothing (givenAwayText(0.004) is "0.004").
@@ -40,13 +43,14 @@ std::string givenAwayText(double chips);
 
 // The line after the verdict, with the line end in front of it: the hands played as advised
 // so far and what the others gave away on average, in chips.
-std::string coachTallyText(const practiceTally &tally);
+std::string coachTallyText(const practiceTally &tally, screenLayout layout = screenLayout::full);
 
 // The session line, at game over in place of the tally and at the end of input, with the line
 // end in front of it: the hands, those played as advised, the chips given away, and the chips
 // won against the best holds' expected winnings on the same deals.
-std::string coachSessionText(const practiceTally &tally);
+std::string coachSessionText(const practiceTally &tally, screenLayout layout = screenLayout::full);
 
 // The warning (--warn) between the advice and the hold prompt asked again, with its line end:
 // what the hold typed (bit p: position p) pays less than the best, on average, in chips.
-std::string coachWarningText(const holdValues &values, int held, int wager);
+std::string coachWarningText(const holdValues &values, int held, int wager,
+                             screenLayout layout = screenLayout::full);

@@ -30,7 +30,9 @@ void coachStudyHand() {
 
 void coachWriteAdvice() {
     if (coachMode) {
-        consoleWrite(coachAdviceText(studiedValues, studiedCertain, wager));
+        consoleWriteLayouts(
+            coachAdviceText(studiedValues, studiedCertain, wager, screenLayout::full),
+            coachAdviceText(studiedValues, studiedCertain, wager, screenLayout::compact));
     }
 }
 
@@ -40,7 +42,8 @@ bool coachWarnsAbout(int held) {
 
 void coachWriteWarning(int held) {
     if (coachMode) {
-        consoleWrite(coachWarningText(studiedValues, held, wager));
+        consoleWriteLayouts(coachWarningText(studiedValues, held, wager, screenLayout::full),
+                            coachWarningText(studiedValues, held, wager, screenLayout::compact));
     }
 }
 
@@ -53,14 +56,21 @@ void coachKeepHold(int held) {
 void coachWriteVerdict(long long paid, bool gameOver) {
     if (coachMode) {
         countHand(tally, studiedValues, keptHold, wager, paid);
-        consoleWrite(coachVerdictText(studiedValues, studiedCertain, keptHold, wager));
-        consoleWrite(gameOver ? coachSessionText(tally) : coachTallyText(tally));
+        consoleWriteLayouts(
+            coachVerdictText(studiedValues, studiedCertain, keptHold, wager, screenLayout::full),
+            coachVerdictText(studiedValues, studiedCertain, keptHold, wager,
+                             screenLayout::compact));
+        consoleWriteLayouts(gameOver ? coachSessionText(tally, screenLayout::full)
+                                     : coachTallyText(tally, screenLayout::full),
+                            gameOver ? coachSessionText(tally, screenLayout::compact)
+                                     : coachTallyText(tally, screenLayout::compact));
     }
 }
 
 void coachWriteInputEnd() {
     if (coachMode && tally.hands > 0) {
-        consoleWrite(coachSessionText(tally));
+        consoleWriteLayouts(coachSessionText(tally, screenLayout::full),
+                            coachSessionText(tally, screenLayout::compact));
         consoleKeepScreen(); // the session's figures stay in the player's terminal
     }
 }

@@ -152,6 +152,9 @@ void gameStart() {
 
 void mainLoop() {
     consoleBegin();
+    if (compactOnlyMode) {
+        consoleCompactOnly();
+    }
     sizeNotice();
     mainScr();
     for (;;) {

@@ -7,6 +7,7 @@
 #include "game/game_start.h"
 #include "game/odds_report.h"
 #include "game/options.h"
+#include "game/size_notice.h"
 
 namespace {
 
@@ -48,5 +49,6 @@ int main(int argc, char *argv[]) {
     // The warning compares the hold typed with the coach's best, so --warn plays with the coach.
     coachMode = options.coach || options.warn;
     warnMode = options.warn;
+    compactOnlyMode = options.compact;
     mainLoop();
 }

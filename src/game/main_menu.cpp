@@ -5,5 +5,5 @@
 
 void mainMenu() {
     consoleClear();
-    consoleWrite(boardText());
+    consoleWriteLayouts(boardText(screenLayout::full), boardText(screenLayout::compact));
 }

@@ -5,6 +5,6 @@
 
 void mainScr() {
     consoleClear();
-    consoleWrite(titleText());
+    consoleWriteLayouts(titleText(screenLayout::full), titleText(screenLayout::compact));
     consoleWaitKey();
 }

@@ -28,6 +28,8 @@ constexpr optionSpec optionSpecs[] = {
      "show the best hold and the next best, with their payouts"},
     {"--warn", "", &gameOptions::warn, nullptr, "",
      "as --coach, warning before a hold worth less than the best"},
+    {"--compact", "", &gameOptions::compact, nullptr, "",
+     "show the compact board (for 80x24) in any window"},
     {"--odds", "", &gameOptions::odds, nullptr, "",
      "work out what the machine pays back per chip and exit"},
     {"--analyse", "", nullptr, &gameOptions::analyse, "HAND",
@@ -91,6 +93,8 @@ std::string helpText(consoleKind on) {
     const bool windows = on == consoleKind::windowsConsole;
     const consoleSize need = screenSizeNeeded(false);
     const consoleSize needWithCoach = screenSizeNeeded(true);
+    const consoleSize compact = screenSizeNeeded(false, screenLayout::compact);
+    const consoleSize compactWithCoach = screenSizeNeeded(true, screenLayout::compact);
     std::string text =
         "Usage: kavrel-poker [OPTION]...\n"
         "Five-card-draw video poker for the text console. You start with 50 chips,\n"
@@ -104,10 +108,13 @@ std::string helpText(consoleKind on) {
                             : "end of input at a prompt (Ctrl-D) ends the\n"
                               "game; Ctrl-C or Ctrl-\\ quits; Ctrl-Z suspends.\n") +
         "\n"
-        "The window must be at least " +
-        std::to_string(need.columns) + " columns wide and " + std::to_string(need.rows) +
-        " rows high\n(" + std::to_string(needWithCoach.rows) +
-        " with --coach or --warn).\n"
+        "The board needs a window of " +
+        std::to_string(need.columns) + " columns and " + std::to_string(need.rows) + " rows (" +
+        std::to_string(needWithCoach.rows) +
+        " with --coach or\n--warn); a smaller window, down to " + std::to_string(compact.columns) +
+        " columns and " + std::to_string(compact.rows) + " rows (" +
+        std::to_string(compactWithCoach.rows) +
+        "), gets\nthe compact board.\n"
         "\n"
         "Options:\n";
     for (const optionSpec &spec : optionSpecs) {

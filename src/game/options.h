@@ -11,6 +11,7 @@ struct gameOptions {
     bool version = false;               // --version
     bool coach = false;                 // --coach
     bool warn = false;                  // --warn, which turns the coach on as well
+    bool compact = false;               // --compact
     bool odds = false;                  // --odds
     std::optional<std::string> analyse; // --analyse HAND (or --analyse=HAND): the hand
     std::optional<std::string> start;   // --start N, with --analyse: where the deal started

@@ -127,7 +127,7 @@ std::vector<practiceTally> longSessions() {
     return sessions;
 }
 
-coachLines widestCoachLines() {
+coachLines widestCoachLines(screenLayout layout) {
     const double drawAll = drawAllValue();
     coachLines widest;
     for (const int wager : {1, 10}) {
@@ -155,27 +155,29 @@ coachLines widestCoachLines() {
                     values[static_cast<std::size_t>(other)] = otherPay.value;
                     const std::uint32_t certain =
                         (bestPay.certain ? 1U << best : 0U) | (otherPay.certain ? 1U << other : 0U);
-                    keepWider(widest.advice, coachAdviceText(values, certain, wager));
-                    keepWider(widest.verdict, coachVerdictText(values, certain, other, wager));
-                    keepWider(widest.verdict, coachVerdictText(values, certain, best, wager));
+                    keepWider(widest.advice, coachAdviceText(values, certain, wager, layout));
+                    keepWider(widest.verdict,
+                              coachVerdictText(values, certain, other, wager, layout));
+                    keepWider(widest.verdict,
+                              coachVerdictText(values, certain, best, wager, layout));
                     if (!tiesWithBest(values, other)) {
-                        keepWider(widest.warning, coachWarningText(values, other, wager));
+                        keepWider(widest.warning, coachWarningText(values, other, wager, layout));
                     }
                 }
             }
         }
     }
     for (const practiceTally &t : longSessions()) {
-        keepWider(widest.tally, coachTallyText(t));
-        keepWider(widest.session, coachSessionText(t));
+        keepWider(widest.tally, coachTallyText(t, layout));
+        keepWider(widest.session, coachSessionText(t, layout));
     }
     return widest;
 }
 
 // Everything that is printed below the board at one moment, and the line end typed at a
 // prompt or, in coach mode, the end of input there, after which the session's figures come.
-std::vector<std::string> textsBelowBoard(bool withCoach) {
-    const coachLines coach = withCoach ? widestCoachLines() : coachLines{};
+std::vector<std::string> textsBelowBoard(bool withCoach, screenLayout layout) {
+    const coachLines coach = withCoach ? widestCoachLines(layout) : coachLines{};
     const std::string holdPrompt = coach.advice + std::string(holdPromptText);
     std::vector<std::string> prompts = {
         std::string(wagerPromptText),
@@ -203,11 +205,11 @@ std::vector<std::string> textsBelowBoard(bool withCoach) {
 
 } // namespace
 
-consoleSize screenSizeNeeded(bool withCoach) {
-    const std::string board = boardText();
-    const std::string title = titleText();
+consoleSize screenSizeNeeded(bool withCoach, screenLayout layout) {
+    const std::string board = boardText(layout);
+    const std::string title = titleText(layout);
     consoleSize need{std::max(columnsOf(board), columnsOf(title)), rowsOf(title)};
-    for (const std::string &below : textsBelowBoard(withCoach)) {
+    for (const std::string &below : textsBelowBoard(withCoach, layout)) {
         const std::string screen = board + below;
         need.columns = std::max(need.columns, columnsOf(screen));
         need.rows = std::max(need.rows, rowsOf(screen));

@@ -3,9 +3,12 @@
 #include "game/coach_mode.h"
 #include "game/screen_size.h"
 
+bool compactOnlyMode = false;
+
 bool sizeKnown(consoleSize size) { return size.columns > 0 && size.rows > 0; }
 
-std::string sizeNoticeText(consoleSize need, consoleSize have, consoleKind on) {
+std::string sizeNoticeText(consoleSize need, consoleSize fullNeed, consoleSize have,
+                           consoleKind on) {
     // A console window grows by its edge, by maximizing or, in cells, with a smaller font.
     const char *howToGrow =
         on == consoleKind::windowsConsole
@@ -14,9 +17,10 @@ std::string sizeNoticeText(consoleSize need, consoleSize have, consoleKind on) {
               "\n"
             : "";
     return "Kavrel Poker needs a window of at least " + std::to_string(need.columns) +
-           " columns and " + std::to_string(need.rows) + " rows;\nthis one has " +
-           std::to_string(have.columns) + " columns and " + std::to_string(have.rows) +
-           " rows.\n\n" + howToGrow +
+           " columns and " + std::to_string(need.rows) + " rows\n(" +
+           std::to_string(fullNeed.columns) + " columns and " + std::to_string(fullNeed.rows) +
+           " rows for the full board);\nthis one has " + std::to_string(have.columns) +
+           " columns and " + std::to_string(have.rows) + " rows.\n\n" + howToGrow +
            "The game starts as soon as the window is large enough,\n"
            "or at once when you press any key.\n";
 }
@@ -26,8 +30,11 @@ std::string tooSmallText(consoleSize need) {
            " columns and " + std::to_string(need.rows) + " rows.\n";
 }
 
+// A window of the game's own is grown to the full board; where the screen does not allow it,
+// the compact board plays in it.
 void sizeNotice() {
     consoleSize need{}; // worked out once, and only for a window whose size is known
+    consoleSize compactNeed{};
     for (;;) {
         consoleSize have = consoleWindowSize();
         if (!sizeKnown(have)) {
@@ -35,18 +42,19 @@ void sizeNotice() {
         }
         if (!sizeKnown(need)) {
             need = screenSizeNeeded(coachMode);
-            if (consoleFitWindow(need)) {
+            compactNeed = screenSizeNeeded(coachMode, screenLayout::compact);
+            if (consoleFitWindow(compactOnlyMode ? compactNeed : need)) {
                 have = consoleWindowSize(); // a window of the game's own, fitted to the screens
             }
         }
-        if (windowFits(have, need)) {
+        if (windowFits(have, compactNeed)) {
             break;
         }
         consoleClear();
-        consoleWrite(sizeNoticeText(need, have, consoleKindOf()));
+        consoleWrite(sizeNoticeText(compactNeed, need, have, consoleKindOf()));
         if (consoleWaitKeyOrResize()) {
             break; // play anyway
         }
     }
-    consoleFollowWindow(need, tooSmallText(need));
+    consoleFollowWindow(need, compactNeed, tooSmallText(compactNeed));
 }

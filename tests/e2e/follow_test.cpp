@@ -14,8 +14,8 @@ namespace {
 
 const std::string clearScreen{screenText::clearScreen};
 const std::string tooSmallLine =
-    onTerminal(screenText::fill(screenText::tooSmallLine, {"113", "31"}));
-constexpr windowSize smallWindow{100, 24};
+    onTerminal(screenText::fill(screenText::tooSmallLine, {"79", "21"}));
+constexpr windowSize smallWindow{70, 20}; // too small for the compact board too
 
 bool stoppedBy(ptySession &s, int sig) {
     const std::optional<int> status = s.waitStatus();
@@ -97,6 +97,73 @@ TEST(Resize, TheGameGoesOnWhileTheWindowIsTooSmall) {
     ASSERT_TRUE(s.send("k"));
     ASSERT_TRUE(s.waitFor(wagerPrompt));
 }
+
+// The compact board's last two rows, the same for every hand: the positions and the rule.
+std::string compactBoardEnd() {
+    const std::string board(screenText::compactBoardWidest);
+    const std::size_t labels = board.rfind('\n', board.rfind('\n', board.size() - 2) - 1) + 1;
+    return onTerminal(board.substr(labels));
+}
+
+std::size_t clearsIn(std::string_view output) {
+    std::size_t clears = 0;
+    for (std::size_t at = output.find(clearScreen); at != std::string_view::npos;
+         at = output.find(clearScreen, at + 1)) {
+        ++clears;
+    }
+    return clears;
+}
+
+constexpr waitKind layoutSwitchWaits[] = {waitKind::wagerPrompt, waitKind::holdPrompt,
+                                          waitKind::revealPause};
+
+class LayoutSwitch : public testing::TestWithParam<waitKind> {};
+
+// Shrunk from the full board's size to 80 x 24 at a wait, the screen comes again in the compact
+// layout, and grown back in the full one, the wait going on through both. What was typed before
+// the shrink still counts: at the wager prompt a 9 before and a 9 after make 99, refused; at the
+// hold prompt 12 before and 345 after stand pat, so no card is drawn: three boards to the key
+// wait, where a lost digit would draw and reveal a card.
+TEST_P(LayoutSwitch, ShrinkToCompactAndGrowBackRedrawInTheOtherLayout) {
+    const waitKind w = GetParam();
+    ptySession s(pokerCommand());
+    ASSERT_TRUE(reach(s, w));
+    s.drain();
+    const std::string fullScreen = currentScreen(s);
+    const std::string before = w == waitKind::wagerPrompt ? "9" : "12";
+    if (w != waitKind::revealPause) {
+        ASSERT_TRUE(s.send(before) && s.waitFor(before));
+    }
+    ASSERT_TRUE(s.resize({80, 24}));
+    ASSERT_TRUE(s.waitFor(clearScreen)) << s.unmatched();
+    ASSERT_TRUE(s.waitFor(compactBoardEnd())) << "no compact board: " << s.unmatched();
+    if (w != waitKind::revealPause) {
+        ASSERT_TRUE(s.waitFor(w == waitKind::wagerPrompt ? wagerPrompt : holdPrompt));
+    }
+    s.drain();
+    ASSERT_TRUE(s.resize(roomyWindow));
+    if (w == waitKind::revealPause) {
+        ASSERT_TRUE(s.waitFor(clearScreen));
+        ASSERT_TRUE(s.waitFor(boardEndOnTerminal())) << "no full board: " << s.unmatched();
+        ASSERT_TRUE(atKeyWait(s)) << "the game did not go on to settlement";
+        return;
+    }
+    ASSERT_TRUE(s.waitFor(clearScreen + fullScreen)) << "no full board: " << s.unmatched();
+    if (w == waitKind::wagerPrompt) {
+        ASSERT_TRUE(s.send("9\n"));
+        ASSERT_TRUE(s.waitFor(invalidWager)) << "a digit was lost";
+        ASSERT_TRUE(s.waitFor(wagerPrompt));
+        ASSERT_TRUE(placeWager(s, 1));
+        return;
+    }
+    const std::size_t typed = s.output().size();
+    ASSERT_TRUE(s.send("345\n"));
+    ASSERT_TRUE(atKeyWait(s));
+    s.drain();
+    EXPECT_EQ(clearsIn(std::string_view(s.output()).substr(typed)), 3U) << "a digit was lost";
+}
+
+INSTANTIATE_TEST_SUITE_P(, LayoutSwitch, testing::ValuesIn(layoutSwitchWaits), waitName());
 
 // Ctrl-Z in a reveal pause, then bg: the game runs on in the background and stops with
 // SIGTTOU ("Stopped (tty output)") before its next write, having written nothing; after fg it

@@ -12,18 +12,27 @@
 
 namespace {
 
-// The window the screens need: the board's width, the tallest screen's rows.
+// The windows the screens need: the board's width, the tallest screen's rows; the full board's
+// and the compact one's.
 constexpr windowSize screensNeed{113, 31};
+constexpr windowSize compactNeed{79, 21};
 
 // A window of unknown size (0 x 0) gets no notice.
-bool fits(windowSize w) {
-    return w.columns == 0 || w.rows == 0 ||
-           (w.columns >= screensNeed.columns && w.rows >= screensNeed.rows);
+bool fits(windowSize w, windowSize need) {
+    return w.columns == 0 || w.rows == 0 || (w.columns >= need.columns && w.rows >= need.rows);
+}
+bool fits(windowSize w) { return fits(w, compactNeed); }
+
+// The title in the layout a window gets; one too small for both (a key at the notice) the full.
+std::string titleFor(windowSize w) {
+    return std::string(fits(w, screensNeed) || !fits(w) ? screenText::title
+                                                        : screenText::compactTitle);
 }
 
 std::string noticeFor(windowSize w) {
     return screenText::fill(screenText::sizeNotice,
-                            {std::to_string(screensNeed.columns), std::to_string(screensNeed.rows),
+                            {std::to_string(compactNeed.columns), std::to_string(compactNeed.rows),
+                             std::to_string(screensNeed.columns), std::to_string(screensNeed.rows),
                              std::to_string(w.columns), std::to_string(w.rows)});
 }
 
@@ -37,9 +46,9 @@ struct noticeCase {
 void PrintTo(const noticeCase &c, std::ostream *os) { *os << c.name; }
 
 const noticeCase noticeCases[] = {
-    {"GrowsToFit", {80, 24}, {{130, 40}}, false},
-    {"WideButShortThenNarrowButTallThenJustRight", {130, 24}, {{100, 40}, {113, 31}}, false},
-    {"KeyPlaysAnyway", {80, 24}, {}, true},
+    {"GrowsToFit", {60, 20}, {{130, 40}}, false},
+    {"WideButShortThenNarrowButTallThenJustRight", {130, 20}, {{70, 40}, {79, 21}}, false},
+    {"KeyPlaysAnyway", {60, 20}, {}, true},
     {"SizeUnknown", {0, 0}, {}, false},
 };
 
@@ -58,7 +67,7 @@ TEST_P(SizeNotice, ComesBeforeTheTitleUntilTheWindowFits) {
     }
     for (const windowSize r : c.resizes) {
         ASSERT_TRUE(s.resize(r));
-        expected.push_back(fits(r) ? std::string(screenText::title) : noticeFor(r));
+        expected.push_back(fits(r) ? titleFor(r) : noticeFor(r));
         ASSERT_TRUE(s.waitFor(onTerminal(expected.back())));
     }
     if (c.keyAtNotice) {
@@ -67,7 +76,7 @@ TEST_P(SizeNotice, ComesBeforeTheTitleUntilTheWindowFits) {
         ASSERT_TRUE(s.waitFor(onTerminal(expected.back())));
     }
     if (fits(c.start)) {
-        expected.push_back(std::string(screenText::title));
+        expected.push_back(titleFor(c.start));
         ASSERT_TRUE(s.waitFor(onTerminal(expected.back())));
     }
     ASSERT_TRUE(atKeyWait(s));

@@ -20,11 +20,14 @@ constexpr run allRuns[] = {
     {"RoyalFlush",   "royal_flush",   1'700'057'019, 132, 50, false, output::terminal},
     {"GameOver",     "game_over",     1'700'000'000, 132, 50, false, output::terminal},
     {"AsciiBoard",   "ascii_board",   1'700'000'011, 132, 50, true,  output::terminal},
-    {"SizeNotice",   "size_notice",   1'700'000'000,  80, 24, false, output::terminal},
+    {"SizeNotice",   "size_notice",   1'700'000'000,  60, 20, false, output::terminal},
     {"DumbTerminal", "plain_output",  1'700'000'000, 132, 50, false, output::dumbTerminal},
     {"Pipe",         "plain_output",  1'700'000'000, 132, 50, false, output::pipe},
     {"Coach",        "coach",         1'700'000'005, 132, 50, false, output::terminal, true},
     {"Warn",         "warn",          1'700'000'005, 132, 50, false, output::terminal, false, true},
+    {"Compact",      "compact",       1'700'000'000,  80, 24, false, output::terminal},
+    {"CompactCoach", "compact_coach", 1'700'000'005,  80, 24, false, output::terminal, true},
+    {"CompactWarn",  "compact_warn",  1'700'000'005,  80, 24, false, output::terminal, false, true},
 };
 // clang-format on
 

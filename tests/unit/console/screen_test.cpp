@@ -100,7 +100,7 @@ TEST(ScreenLayer, FollowsTheWindowAtEachChangeAndContinue) {
         console().windowSizes = c.sizes;
         consoleBegin();
         if (c.follow) {
-            consoleFollowWindow(need, line);
+            consoleFollowWindow(need, need, line);
         }
         for (const step s : c.steps) {
             switch (s) {
@@ -132,7 +132,7 @@ TEST(ScreenLayer, TheScreenKeptAtTheExitIsTheLatestWhileTheWindowIsTooSmall) {
     resetConsole();
     console().windowSizes = {roomy, small};
     consoleBegin();
-    consoleFollowWindow(need, line);
+    consoleFollowWindow(need, need, line);
     sendScreen("A");
     screenShowAgain(true);
     consoleClear();
@@ -141,6 +141,93 @@ TEST(ScreenLayer, TheScreenKeptAtTheExitIsTheLatestWhileTheWindowIsTooSmall) {
     EXPECT_EQ(exitStatusOf([] { consoleExit(0); }), 0);
     EXPECT_EQ(console().keptScreen, "B, then the farewell");
     EXPECT_EQ(console().screens, (std::vector<std::string>{"", "A", line}));
+}
+
+// Every screen is kept in both layouts; the window's size picks the one on show at each redraw
+// and at a flush after the too-small line. Screen A is "A" in the full layout and "a" in the
+// compact one; screen B is "B" in both.
+TEST(ScreenLayer, ShowsTheLayoutTheWindowTakes) {
+    constexpr consoleSize compactNeed{79, 24};
+    constexpr consoleSize mid{100, 30}; // the compact board only
+    constexpr consoleSize tiny{60, 20}; // neither
+    const struct {
+        const char *name;
+        bool compactOnly;
+        std::vector<consoleSize> sizes;
+        std::vector<step> steps;
+        std::vector<std::string> screens; // after the empty one before any clear
+        std::string kept;                 // the screen an exit keeps
+    } cases[] = {
+        {"a change that crosses the full board's size redraws in the other layout",
+         false,
+         {roomy, mid, roomy},
+         {step::screenA, step::sizeChanged, step::sizeChanged},
+         {"A", "a", "A"},
+         "A"},
+        {"a new screen goes out in the layout on show",
+         false,
+         {mid},
+         {step::screenA, step::screenB},
+         {"a", "B"},
+         "B"},
+        {"too small for both: the line; grown to the compact size: the compact layout",
+         false,
+         {roomy, tiny, mid},
+         {step::screenA, step::sizeChanged, step::sizeChanged},
+         {"A", line, "a"},
+         "a"},
+        {"a flush after the line sends the screen in the layout the window fits",
+         false,
+         {roomy, tiny, mid},
+         {step::screenA, step::sizeChanged, step::screenA},
+         {"A", line, "a"},
+         "a"},
+        {"the game-over screen kept is the one shown last",
+         false,
+         {roomy, mid},
+         {step::screenA, step::sizeChanged},
+         {"A", "a"},
+         "a"},
+        {"compact only: the compact layout in a window of any size",
+         true,
+         {roomy, {200, 60}},
+         {step::screenA, step::sizeChanged},
+         {"a", "a"},
+         "a"},
+        {"compact only: the line below the compact size",
+         true,
+         {roomy, tiny},
+         {step::screenA, step::sizeChanged},
+         {"a", line},
+         "a"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        resetConsole();
+        console().windowSizes = c.sizes;
+        consoleBegin();
+        if (c.compactOnly) {
+            consoleCompactOnly();
+        }
+        consoleFollowWindow(need, compactNeed, line);
+        for (const step s : c.steps) {
+            if (s == step::screenA) {
+                consoleClear();
+                consoleWriteLayouts("A", "a");
+                consoleFlush();
+            } else if (s == step::screenB) {
+                sendScreen("B");
+            } else {
+                screenShowAgain(s == step::sizeChanged);
+            }
+        }
+        std::vector<std::string> screens = {""};
+        screens.insert(screens.end(), c.screens.begin(), c.screens.end());
+        EXPECT_EQ(console().screens, screens);
+        consoleKeepScreen();
+        EXPECT_EQ(exitStatusOf([] { consoleExit(0); }), 0);
+        EXPECT_EQ(console().keptScreen, c.kept);
+    }
 }
 
 } // namespace

@@ -397,4 +397,57 @@ TEST(CoachLines, ChipsRoundedToTheDecimalsAsked) {
     }
 }
 
+// The compact board's forms of the same lines, with the same figures.
+TEST(CoachLines, CompactFormsKeepTheFigures) {
+    const auto avg = [](const char *chips) { return fill(t::compactCoachPaysOnAverage, {chips}); };
+    const auto always = [](const char *chips) { return fill(t::compactCoachAlwaysPays, {chips}); };
+    struct lineCase {
+        const char *name;
+        holdValues values;
+        std::uint32_t certain;
+        int wager;
+        int held;
+        std::string advice;
+        std::string verdict;
+    };
+    const lineCase cases[] = {
+        {"the best and the next best, and the next one kept",
+         valuesWith(0.1, {{0b01101, 1.036}, {0b00011, 0.796}}), certainOnes({31}), 5, 0b00011,
+         fill(t::compactCoachAdvice, {"134", avg("5.18"), "12", "3.98"}),
+         fill(t::compactCoachVerdict, {"12", avg("3.98"), "134", "5.18"})},
+        {"a tie", valuesWith(1.0, {{0b11000, 2.0}, {0b00110, 2.0}, {0b00111, 2.0}}), 0, 2, 0b11000,
+         fill(t::compactCoachAdviceTie, {"23", avg("4.00"), "45"}),
+         fill(t::compactCoachVerdictTie, {"45", avg("4.00"), "23"})},
+        {"standing pat is certain, the next best is not",
+         valuesWith(0.0, {{0, 0.2267}, {31, 9.0}, {0b01111, 1.9149}}), certainOnes({31}), 10,
+         0b01111,
+         fill(t::compactCoachAdvice,
+              {"12345", always("90"), "1234", fill(t::coachOnAverage, {"19.15"})}),
+         fill(t::compactCoachVerdict,
+              {"1234", avg("19.15"), "12345", fill(t::coachAlways, {"90"})})},
+        {"drawing all five is the best, and kept", valuesWith(0.1, {{0, 0.2267}, {0b10000, 0.2}}),
+         certainOnes({31}), 5, 0, fill(t::compactCoachAdvice, {"0", avg("1.13"), "5", "1.00"}),
+         fill(t::compactCoachVerdictBest, {"0", avg("1.13")})},
+    };
+    for (const lineCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(coachAdviceText(c.values, c.certain, c.wager, screenLayout::compact), c.advice);
+        EXPECT_EQ(coachVerdictText(c.values, c.certain, c.held, c.wager, screenLayout::compact),
+                  c.verdict);
+    }
+    const holdValues eights = valuesWith(0.1, {{0b01101, 1.036}, {0b00011, 0.796}});
+    EXPECT_EQ(coachWarningText(eights, 0b00011, 5, screenLayout::compact),
+              fill(t::compactCoachWarning, {"12", "1.20", "134"}));
+    const practiceTally one{2, 1, 0.6, 0, 4.78};
+    const practiceTally three{3, 1, 0.92, 0, 5.1};
+    EXPECT_EQ(coachTallyText(one, screenLayout::compact),
+              fill(t::compactCoachTally, {"1", "2 hands"}) +
+                  fill(t::compactCoachTallyOther, {"0.60"}));
+    EXPECT_EQ(coachTallyText(three, screenLayout::compact),
+              fill(t::compactCoachTally, {"1", "3 hands"}) +
+                  fill(t::compactCoachTallyOthers, {"0.46"}));
+    EXPECT_EQ(coachSessionText(three, screenLayout::compact),
+              fill(t::compactCoachSession, {"1", "3 hands", "0.92", "0", "5.10"}));
+}
+
 } // namespace

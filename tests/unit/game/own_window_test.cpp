@@ -55,17 +55,33 @@ TEST_F(OwnWindow, IsFittedToTheScreensAndTheClosingLine) {
 }
 
 // The window's size is asked again after the fit: a window of 120 x 30 that the fit makes
-// 120 x 32 gets no size notice. The player's window of 120 x 30 gets it.
+// 120 x 32 gets the full board; one the screen keeps at 100 x 30 plays the compact board, with
+// no size notice. The player's window of 120 x 30 plays the compact board too; one of 60 x 20
+// gets the notice.
 TEST_F(OwnWindow, IsMeasuredAgainAfterTheFit) {
-    for (const bool own : {true, false}) {
-        SCOPED_TRACE(own ? "own" : "player's");
+    const struct {
+        const char *name;
+        bool own;
+        std::vector<consoleSize> sizes;
+        std::string firstScreen;
+    } cases[] = {
+        {"own, grown", true, {{120, 30}, {120, 32}}, std::string(screenText::title)},
+        {"own, the screen too small", true, {{100, 30}}, std::string(screenText::compactTitle)},
+        {"player's", false, {{120, 30}}, std::string(screenText::compactTitle)},
+        {"player's, too small for both",
+         false,
+         {{60, 20}},
+         screenText::fill(screenText::sizeNotice, {"79", "21", "113", "31", "60", "20"})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         resetConsole();
-        console().ownWindow = own;
-        console().windowSizes = {{120, 30}, {120, 32}};
+        console().ownWindow = c.own;
+        console().windowSizes = c.sizes;
         console().noticeWaitKeys = {true};
         ASSERT_EQ(exitStatusOf(mainLoop), 0);
         ASSERT_GE(console().screens.size(), 2U);
-        EXPECT_EQ(console().screens[1] == screenText::title, own);
+        EXPECT_EQ(console().screens[1], c.firstScreen);
     }
 }
 

@@ -19,12 +19,12 @@ namespace {
 
 using E = consoleEvent;
 
-// The notice for a window of the given size, when the screens need 113 columns and
-// `needRows` rows.
-std::string noticeFor(int columns, int rows, int needRows = 31) {
-    return screenText::fill(
-        screenText::sizeNotice,
-        {"113", std::to_string(needRows), std::to_string(columns), std::to_string(rows)});
+// The notice for a window of the given size: the compact board needs 79 columns and 21 rows
+// (24 with the coach), the full one 113 and 31 (33).
+std::string noticeFor(int columns, int rows, bool coach = false) {
+    return screenText::fill(screenText::sizeNotice,
+                            {"79", coach ? "24" : "21", "113", coach ? "33" : "31",
+                             std::to_string(columns), std::to_string(rows)});
 }
 
 TEST(ScreenSize, BoardWidthAndTheTallestScreenBelowIt) {
@@ -45,10 +45,34 @@ TEST(ScreenSize, BoardWidthAndTheTallestScreenBelowIt) {
     EXPECT_EQ(withCoach.rows, 33);
 }
 
+// The compact board: 79 columns, so the last column of an 80-column window stays free, and 17
+// rows; the tallest screens below it are those of the full board. Coach mode's widest lines,
+// the worst cases of every kind of hold and payout (screen_size.cpp), stay within the 79
+// columns, and its session's figures take two rows: 24, the 80 x 24 window's height.
+TEST(ScreenSize, TheCompactBoardFitsAnEightyByTwentyFourWindow) {
+    resetConsole();
+    const consoleSize need = screenSizeNeeded(false, screenLayout::compact);
+    EXPECT_EQ(need.columns, 79);
+    EXPECT_EQ(need.rows, 21);
+    const consoleSize withCoach = screenSizeNeeded(true, screenLayout::compact);
+    EXPECT_EQ(withCoach.columns, 79);
+    EXPECT_EQ(withCoach.rows, 24);
+}
+
 // The figure against the screens of a real run: a rejected wager, then game over; with and
-// without the coach's lines. With the coach, standing pat on a hand worth drawing to is warned
-// about under --warn, and Enter keeps it.
-class ScreenSizeOfARun : public ::testing::TestWithParam<bool> {
+// without the coach's lines, in both layouts (the compact one in an 80 x 24 window). With the
+// coach, standing pat on a hand worth drawing to is warned about under --warn, and Enter keeps
+// it. Every screen fits its layout's figure, the tallest fills it, and every compact screen fits
+// 80 x 24 with the last column free.
+struct runCase {
+    bool coach;
+    screenLayout layout;
+};
+void PrintTo(const runCase &c, std::ostream *os) {
+    *os << (c.layout == screenLayout::compact ? "compact" : "full") << (c.coach ? ", coach" : "");
+}
+
+class ScreenSizeOfARun : public ::testing::TestWithParam<runCase> {
   protected:
     void TearDown() override {
         coachMode = false;
@@ -58,11 +82,16 @@ class ScreenSizeOfARun : public ::testing::TestWithParam<bool> {
 };
 
 TEST_P(ScreenSizeOfARun, EveryScreenFitsAndTheLastFillsIt) {
+    const runCase c = GetParam();
+    const bool compact = c.layout == screenLayout::compact;
     resetConsole("11\n3\n12345\n\n", randomsFor("Ah 2d 3c 4s 6h"));
+    if (compact) {
+        console().windowSizes = {{80, 24}};
+    }
     chips = 3;
-    coachMode = GetParam();
-    warnMode = GetParam();
-    const consoleSize need = screenSizeNeeded(coachMode);
+    coachMode = c.coach;
+    warnMode = c.coach;
+    const consoleSize need = screenSizeNeeded(coachMode, c.layout);
     ASSERT_EQ(exitStatusOf(mainLoop), 0);
     int tallest = 0;
     for (const std::string &screen : console().screens) {
@@ -71,14 +100,30 @@ TEST_P(ScreenSizeOfARun, EveryScreenFitsAndTheLastFillsIt) {
         tallest = std::max(tallest, rows);
         for (const std::string &line : splitLines(screen)) {
             EXPECT_LE(static_cast<int>(expandTabs(line).size()), need.columns) << line;
+            if (compact) {
+                EXPECT_LE(static_cast<int>(expandTabs(line).size()), 79) << line;
+            }
         }
     }
     EXPECT_EQ(tallest, need.rows);
-    EXPECT_EQ(std::count(console().screens.back().begin(), console().screens.back().end(), '\n'),
-              GetParam() ? 32 : 30);
+    if (compact) {
+        EXPECT_LE(tallest, 24);
+    }
+    // The game-over screen's line ends: the board's 27 or 17 rows, the outcome line, GAME OVER
+    // and the farewell, and the coach's verdict and session line (two rows in the compact one).
+    const std::string &last = console().screens.back();
+    EXPECT_EQ(std::count(last.begin(), last.end(), '\n'),
+              compact ? (c.coach ? 23 : 20) : (c.coach ? 32 : 30));
 }
 
-INSTANTIATE_TEST_SUITE_P(Coach, ScreenSizeOfARun, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ScreenSizeOfARun,
+    ::testing::Values(runCase{false, screenLayout::full}, runCase{true, screenLayout::full},
+                      runCase{false, screenLayout::compact}, runCase{true, screenLayout::compact}),
+    [](const auto &info) {
+        return std::string(info.param.layout == screenLayout::compact ? "Compact" : "Full") +
+               (info.param.coach ? "Coach" : "Plain");
+    });
 
 TEST(WindowFits, UnknownSizesFitAndKnownOnesNeedBothDirections) {
     const consoleSize need{113, 31};
@@ -106,19 +151,20 @@ struct noticeCase {
 TEST(SizeNotice, ShowsUntilTheWindowFitsOrAKeyIsPressed) {
     const noticeCase cases[] = {
         {"size unknown", {}, {}, {}},
-        {"large enough", {{113, 31}}, {}, {}},
-        {"grows to fit", {{80, 24}, {130, 40}}, {false}, {noticeFor(80, 24)}},
-        {"a key plays anyway", {{80, 24}}, {true}, {noticeFor(80, 24)}},
-        {"one column short", {{112, 31}, {113, 31}}, {false}, {noticeFor(112, 31)}},
-        {"one row short", {{113, 30}, {113, 31}}, {false}, {noticeFor(113, 30)}},
+        {"large enough for the full board", {{113, 31}}, {}, {}},
+        {"large enough for the compact board", {{79, 21}}, {}, {}},
+        {"grows to fit", {{60, 20}, {130, 40}}, {false}, {noticeFor(60, 20)}},
+        {"a key plays anyway", {{60, 20}}, {true}, {noticeFor(60, 20)}},
+        {"one column short", {{78, 21}, {79, 21}}, {false}, {noticeFor(78, 21)}},
+        {"one row short", {{79, 20}, {79, 21}}, {false}, {noticeFor(79, 20)}},
         {"still too small after a change",
-         {{130, 24}, {100, 40}, {113, 31}},
+         {{130, 20}, {70, 40}, {80, 24}},
          {false, false},
-         {noticeFor(130, 24), noticeFor(100, 40)}},
+         {noticeFor(130, 20), noticeFor(70, 40)}},
         {"a key after a change",
-         {{80, 24}, {100, 24}},
+         {{60, 20}, {70, 20}},
          {false, true},
-         {noticeFor(80, 24), noticeFor(100, 24)}},
+         {noticeFor(60, 20), noticeFor(70, 20)}},
     };
     for (const noticeCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,11 +189,11 @@ TEST(SizeNotice, ThenTheScreensFollowTheWindowWithTheTooSmallLine) {
     const struct {
         bool coach;
         const char *rows;
-    } cases[] = {{false, "31"}, {true, "33"}};
+    } cases[] = {{false, "21"}, {true, "24"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.rows);
         resetConsole();
-        console().windowSizes = {{132, 50}, {132, 50}, {100, 24}};
+        console().windowSizes = {{132, 50}, {132, 50}, {70, 20}};
         coachMode = c.coach;
         sizeNotice();
         coachMode = false;
@@ -157,38 +203,39 @@ TEST(SizeNotice, ThenTheScreensFollowTheWindowWithTheTooSmallLine) {
         screenShowAgain(true); // as the handler of a change of size does
         EXPECT_EQ(
             console().screens,
-            (std::vector<std::string>{
-                "", "the board", screenText::fill(screenText::tooSmallLine, {"113", c.rows})}));
+            (std::vector<std::string>{"", "the board",
+                                      screenText::fill(screenText::tooSmallLine, {"79", c.rows})}));
     }
 }
 
 // In coach mode the notice asks for the rows the coach adds.
 TEST(SizeNotice, CountsTheCoachsRowsInCoachMode) {
     resetConsole();
-    console().windowSizes = {{113, 32}, {113, 33}};
+    console().windowSizes = {{79, 23}, {79, 24}};
     console().noticeWaitKeys = {false};
     coachMode = true;
     sizeNotice();
     coachMode = false;
-    EXPECT_EQ(console().screens, (std::vector<std::string>{"", noticeFor(113, 32, 33)}));
+    EXPECT_EQ(console().screens, (std::vector<std::string>{"", noticeFor(79, 23, true)}));
 }
 
 // A Windows console's notice also says how to make the window larger there.
 TEST(SizeNotice, SaysHowToGrowAWindowsConsole) {
     resetConsole();
     console().kind = consoleKind::windowsConsole;
-    console().windowSizes = {{120, 30}};
+    console().windowSizes = {{60, 20}};
     console().noticeWaitKeys = {true};
     sizeNotice();
-    EXPECT_EQ(console().screens,
-              (std::vector<std::string>{"", screenText::fill(screenText::sizeNoticeWindows,
-                                                             {"113", "31", "120", "30"})}));
+    EXPECT_EQ(console().screens, (std::vector<std::string>{
+                                     "", screenText::fill(screenText::sizeNoticeWindows,
+                                                          {"79", "21", "113", "31", "60", "20"})}));
 }
 
-// The notice comes after the terminal is taken and before the title screen.
+// The notice comes after the terminal is taken and before the title screen; a key there plays
+// the full board, as in a window of unknown size.
 TEST(SizeNotice, ComesBeforeTheTitle) {
     resetConsole();
-    console().windowSizes = {{80, 24}};
+    console().windowSizes = {{60, 20}};
     console().noticeWaitKeys = {true};
     EXPECT_EQ(exitStatusOf(mainLoop), 0); // the input ends at the first wager prompt
     const std::vector<E> &events = console().events;
@@ -196,7 +243,7 @@ TEST(SizeNotice, ComesBeforeTheTitle) {
     EXPECT_EQ(std::vector<E>(events.begin(), events.begin() + 5),
               (std::vector<E>{E::begin, E::clear, E::keyOrResizeWait, E::clear, E::keyWait}));
     ASSERT_GE(console().screens.size(), 3U);
-    EXPECT_EQ(console().screens[1], noticeFor(80, 24));
+    EXPECT_EQ(console().screens[1], noticeFor(60, 20));
     EXPECT_EQ(console().screens[2], screenText::title);
 }
 
