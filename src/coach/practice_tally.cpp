@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-void countHand(practiceTally &tally, const holdValues &values, int held, int wager,
-               long long paid) {
+void countHand(practiceTally &tally, const holdValues &values, int held, int wager, long long paid,
+               double expectedPerChip) {
     const double best = values[static_cast<std::size_t>(bestHold(values))] * wager;
     ++tally.hands;
     if (tiesWithBest(values, held)) {
@@ -12,5 +12,5 @@ void countHand(practiceTally &tally, const holdValues &values, int held, int wag
         tally.givenAway += best - values[static_cast<std::size_t>(held)] * wager;
     }
     tally.won += paid;
-    tally.bestExpected += best;
+    tally.bestExpected += expectedPerChip * wager;
 }

@@ -187,7 +187,7 @@ std::string coachSessionText(const practiceTally &tally, screenLayout layout) {
     return "\n" + coachLead(layout) + std::to_string(tally.advised) + " of " +
            handsText(tally.hands) + " as advised, " + givenAwayText(tally.givenAway) +
            " chips given away;" + (isCompact(layout) ? "\n       won " : " won ") +
-           std::to_string(tally.won) + " to perfect play's " + chipsText(tally.bestExpected);
+           std::to_string(tally.won) + " to session-best's " + chipsText(tally.bestExpected);
 }
 
 std::string coachWarningText(const holdValues &values, int held, int wager, screenLayout layout) {
@@ -195,10 +195,80 @@ std::string coachWarningText(const holdValues &values, int held, int wager, scre
     const double less =
         (values[static_cast<std::size_t>(best)] - values[static_cast<std::size_t>(held)]) * wager;
     if (isCompact(layout)) {
-        return coachLead(layout) + "hold " + holdText(held, layout) + " pays " +
-               givenAwayText(less) + " less than " + holdText(best, layout) +
-               " on average; Enter keeps it\n";
+        return coachLead(layout) + "hold " + holdText(held, layout) + " gives away " +
+               givenAwayText(less) + " against " + holdText(best, layout) + "; Enter keeps it\n";
     }
-    return "\tcoach: your " + holdName(held) + " pays " + givenAwayText(less) + " less than " +
-           holdName(best) + " on average; Enter keeps it\n";
+    return "\tcoach: your " + holdName(held) + " gives away " + givenAwayText(less) + " against " +
+           holdName(best) + "; Enter keeps it\n";
+}
+
+holdValues sessionValuesOf(const coachStudy &study) {
+    holdValues values{};
+    for (std::size_t h = 0; h < values.size(); ++h) {
+        values[h] = study.pay[h] + study.next[h];
+    }
+    return values;
+}
+
+namespace {
+
+// A start's worth for the wager, in chips, signed: "0.52", "-0.03".
+std::string worthText(double perChip, int wager) {
+    const double chips = perChip * wager;
+    const long long cents = std::llround(chips * 100);
+    return (cents < 0 ? "-" : "") + chipsText(std::fabs(chips));
+}
+
+int sessionBest(const coachStudy &study) { return bestHold(sessionValuesOf(study)); }
+
+} // namespace
+
+std::string coachAdviceText(const coachStudy &study, int wager, screenLayout layout) {
+    const int best = sessionBest(study);
+    const int alone = bestHold(study.pay);
+    if (best == alone) {
+        return coachAdviceText(study.pay, study.certain, wager, layout);
+    }
+    const payout bestPays = payoutOf(study.pay, study.certain, best, wager);
+    const payout alonePays = payoutOf(study.pay, study.certain, alone, wager);
+    const std::string worth = worthText(study.next[static_cast<std::size_t>(best)], wager);
+    return coachLead(layout) + "hold " + holdText(best, layout) + " " +
+           firstPaysText(bestPays, 2, wager, layout) + " + start " + worth + "; alone " +
+           holdText(alone, layout) + ": " + secondPaysText(alonePays, bestPays, 2) + "\n";
+}
+
+std::string coachVerdictText(const coachStudy &study, int held, int wager, screenLayout layout) {
+    const holdValues session = sessionValuesOf(study);
+    const int best = bestHold(session);
+    const int alone = bestHold(study.pay);
+    const auto h = static_cast<std::size_t>(held);
+    const auto b = static_cast<std::size_t>(best);
+    const payout heldPays = payoutOf(study.pay, study.certain, held, wager);
+    const std::string lead = "\n" + coachLead(layout) + "your hold " + holdText(held, layout);
+    if (held == best && best != alone) {
+        return lead + ", the session's best, " + firstPaysText(heldPays, 2, wager, layout) +
+               " + start " + worthText(study.next[h], wager);
+    }
+    if (held != best && tiesWithBest(session, held)) {
+        return lead + " " + firstPaysText(heldPays, 2, wager, layout) + ", a tie with the best, " +
+               secondHoldText(best, layout);
+    }
+    const bool sameStart =
+        worthTheSame(study.next[h], study.next[b]) && worthTheSame(study.next[b], study.next[h]);
+    if (held == best || (best == alone && sameStart)) {
+        // The hand's own figures tell it: the best, or a hold that pays less and leaves the
+        // same start.
+        return coachVerdictText(study.pay, study.certain, held, wager, layout);
+    }
+    // Each figure as a second one: "always 9" or "2.41" (on average).
+    const payout bestPays = payoutOf(study.pay, study.certain, best, wager);
+    const payout average{0, false};
+    return lead + ": " + secondPaysText(heldPays, average, 2) + " + start " +
+           worthText(study.next[h], wager) + (isCompact(layout) ? "; best " : "; session-best ") +
+           holdText(best, layout) + ": " + secondPaysText(bestPays, average, 2) +
+           (isCompact(layout) ? " + " : " + start ") + worthText(study.next[b], wager);
+}
+
+std::string coachWarningText(const coachStudy &study, int held, int wager, screenLayout layout) {
+    return coachWarningText(sessionValuesOf(study), held, wager, layout);
 }

@@ -1,4 +1,5 @@
-// Coach mode (--coach): the best and the next best hold above the hold prompt; after the
+// Coach mode (--coach): the session-best hold (this hand's payout plus the worth of the start
+// it leaves) and the next best above the hold prompt; after the
 // outcome line what the typed hold paid against the best, and the practice tally; at the end of
 // the run the session's figures. With --warn as well (which turns coach mode on), a hold that
 // pays less than the best is named with the best before any card is replaced, and the hold
