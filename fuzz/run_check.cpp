@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <unordered_map>
 
 #include "board_model.h"
 #include "card_notation.h"
 #include "coach/certain_pay.h"
+#include "coach/hold_outcomes.h"
+#include "coach/session.h"
 #include "coach_model.h"
 #include "fuzz_console.h"
 #include "hand_model.h"
@@ -22,6 +25,42 @@ using screenText::holdPrompt;
 using screenText::invalidWager;
 using screenText::tooFewChips;
 using screenText::wagerPrompt;
+
+// The coach's figures of a hand, as the oracle works them out: its 32 hold values and the
+// certain holds, kept by hand (the cards in position order) so a hand dealt again, in this
+// run or a later one of the same process, costs a lookup instead of the coach's sums; the
+// game still works its own out. The next start's worth depends on where the deal started
+// too, and is cheap: worked out each time.
+coachFigures oracleFigures(const playerCards (&hand)[handSize], int markerAtDeal) {
+    struct known {
+        holdValues values;
+        std::uint32_t certain;
+    };
+    static std::unordered_map<std::uint32_t, known> byHand;
+    constexpr std::size_t mostKept = 1 << 16; // forgotten all at once when full
+    int ids[handSize];
+    std::uint32_t key = 0;
+    for (int p = 0; p < handSize; ++p) {
+        ids[p] = cardIdOf(hand[p]);
+        key = key * 64 + static_cast<std::uint32_t>(ids[p] + 1);
+    }
+    auto found = byHand.find(key);
+    if (found == byHand.end()) {
+        if (byHand.size() >= mostKept) {
+            byHand.clear();
+        }
+        found = byHand.emplace(key, known{coachHolds(hand), certainHolds(hand)}).first;
+    }
+    coachFigures f{found->second.values, found->second.certain, {}, 0};
+    const sessionSolution &session = shippedSession();
+    const bool dealt = std::all_of(std::begin(ids), std::end(ids), [](int id) { return id >= 0; });
+    for (int hold = 0; hold < holdCount; ++hold) {
+        f.next[static_cast<std::size_t>(hold)] =
+            dealt ? nextStartWorth(session.worth, ids, hold, markerAtDeal) : 0;
+    }
+    f.gain = sessionGain(session);
+    return f;
+}
 
 // Console calls allowed between two reads of standard input: one game needs well under 100,
 // so more means the run no longer moves through its input.
@@ -390,7 +429,7 @@ void startFaceUp() {
     copyHand(m.lastHand);
     m.expected = board();
     if (m.coach) {
-        m.figures = {coachHolds(m.lastHand), certainHolds(m.lastHand)};
+        m.figures = oracleFigures(m.lastHand, m.markerAtDeal);
         const char *fault = knownFigureFault(m.figures, m.lastHand);
         require(fault == nullptr, fault);
         m.expected += expectedAdvice(m.figures, static_cast<int>(m.wager));

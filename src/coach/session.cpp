@@ -16,7 +16,7 @@ namespace {
 
 constexpr int allKept = holdCount - 1;
 
-using freshChances = std::array<double, handSize>; // by the number of fresh replacements
+using freshChances = std::array<double, handSize + 1>; // by the number of fresh replacements
 
 // What a hold leaves, worked out once per hold.
 struct holdLeaves {
