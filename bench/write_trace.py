@@ -62,12 +62,13 @@ def screens_of(calls):
         if c["call"] == "write" and c["fd"] == 1 and data.startswith(clear) \
                 and data.count(clear) == 1:
             screens.append(c["bytes"])
-        elif c["call"] == "write" and c["fd"] == 1 and data == timed_game.INPUT_ENDED \
-                and i == len(calls) - 2:
-            pass  # the line end written when standard input ends; the run is over, no screen
-        elif c["call"] == "write" and c["fd"] == 1 and data == timed_game.ALT_SCREEN_LEAVE \
-                and last:
-            pass  # back to the normal screen at the exit
+        elif c["call"] == "write" and c["fd"] == 1 and data.endswith(timed_game.INPUT_ENDED) \
+                and clear not in data and i == len(calls) - 2:
+            pass  # the line end written when standard input ends (after the coach's session
+            # line, with --coach); the run is over, no screen
+        elif c["call"] == "write" and c["fd"] == 1 \
+                and data.startswith(timed_game.ALT_SCREEN_LEAVE) and clear not in data and last:
+            pass  # back to the normal screen at the exit (with --coach, the screen kept on it)
         else:
             strays.append(c)
     return {"screens": screens, "strays": strays}

@@ -17,6 +17,7 @@ struct optionsCase {
     std::optional<std::string> unknown;
     bool operand = false; // the unknown argument is an operand
     bool warn = false;
+    bool compact = false;
 };
 
 gameOptions parse(const std::vector<const char *> &arguments) {
@@ -50,6 +51,9 @@ TEST(Options, ReadsEveryArgument) {
         {{"--warn"}, false, false, false, std::nullopt, false, true},
         {{"--warn", "--coach"}, false, false, true, std::nullopt, false, true},
         {{"--", "--warn"}, false, false, false, "--warn", true, false},
+        {{"--compact"}, false, false, false, std::nullopt, false, false, true},
+        {{"--compact", "--warn"}, false, false, false, std::nullopt, false, true, true},
+        {{"--compact=yes"}, false, false, false, "--compact=yes"},
         {{"--bogus"}, false, false, false, "--bogus"},
         {{"-x", "--help"}, true, false, false, "-x"}, // a usage error wins over the help
         {{"--help", "extra"}, true, false, false, "extra", true},
@@ -75,6 +79,7 @@ TEST(Options, ReadsEveryArgument) {
         EXPECT_EQ(o.version, c.version);
         EXPECT_EQ(o.coach, c.coach);
         EXPECT_EQ(o.warn, c.warn);
+        EXPECT_EQ(o.compact, c.compact);
         EXPECT_EQ(o.unknown, c.unknown);
         EXPECT_EQ(o.unknownIsOperand, c.operand);
     }

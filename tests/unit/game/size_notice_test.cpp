@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,35 @@ TEST(SizeNotice, ComesBeforeTheTitle) {
     ASSERT_GE(console().screens.size(), 3U);
     EXPECT_EQ(console().screens[1], noticeFor(60, 20));
     EXPECT_EQ(console().screens[2], screenText::title);
+}
+
+// --compact: the compact title and board in a window of any size, a window of unknown size (a
+// file, a pipe) too; below the compact board's size the notice comes first, as without it.
+TEST(SizeNotice, CompactOnlyShowsTheCompactBoardInAnyWindow) {
+    const struct {
+        const char *name;
+        std::vector<consoleSize> sizes;
+        std::string firstScreen;
+    } cases[] = {
+        {"a window larger than the full board", {{200, 60}}, std::string(screenText::compactTitle)},
+        {"a window of unknown size", {}, std::string(screenText::compactTitle)},
+        {"too small for the compact board", {{60, 20}}, noticeFor(60, 20)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        resetConsole(); // the input ends at the first wager prompt
+        console().windowSizes = c.sizes;
+        compactOnlyMode = true;
+        const std::optional<int> status = exitStatusOf(mainLoop);
+        compactOnlyMode = false;
+        ASSERT_EQ(status, 0);
+        const std::vector<std::string> &screens = console().screens;
+        ASSERT_GE(screens.size(), 3U);
+        EXPECT_EQ(screens[1], c.firstScreen);
+        // The pay table's first row, the same on every compact board.
+        const std::string payRow = splitLines(std::string(screenText::compactBoardWidest)).at(3);
+        EXPECT_NE(screens.back().find(payRow), std::string::npos) << "no compact board";
+    }
 }
 
 } // namespace
