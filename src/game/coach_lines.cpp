@@ -87,6 +87,14 @@ bool isCompact(screenLayout layout) { return layout == screenLayout::compact; }
 
 std::string coachLead(screenLayout layout) { return isCompact(layout) ? "coach: " : "\tcoach: "; }
 
+// The lead of a line printed after another, its line end in front. Appended piece by piece:
+// GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + temporary string.
+std::string nextLineLead(screenLayout layout) {
+    std::string lead = "\n";
+    lead += coachLead(layout);
+    return lead;
+}
+
 // A hold named after "hold", "best" or "a tie with".
 std::string holdText(int hold, screenLayout layout) {
     return isCompact(layout) ? (hold == 0 ? "0" : holdDigits(hold)) : holdForm(hold);
@@ -130,7 +138,7 @@ std::string coachVerdictText(const holdValues &values, std::uint32_t certain, in
                              screenLayout layout) {
     const int best = bestHold(values);
     const payout heldPays = payoutOf(values, certain, held, wager);
-    const std::string lead = "\n" + coachLead(layout) + "your hold " + holdText(held, layout) + " ";
+    const std::string lead = nextLineLead(layout) + "your hold " + holdText(held, layout) + " ";
     if (held == best) {
         return lead + "was the best: it " + firstPaysText(heldPays, 2, wager, layout);
     }
@@ -166,7 +174,7 @@ std::string givenAwayText(double chips) {
 }
 
 std::string coachTallyText(const practiceTally &tally, screenLayout layout) {
-    std::string line = "\n" + coachLead(layout) + std::to_string(tally.advised) + " of " +
+    std::string line = nextLineLead(layout) + std::to_string(tally.advised) + " of " +
                        handsText(tally.hands) + " as advised";
     const int others = tally.hands - tally.advised;
     if (isCompact(layout) && others == 1) {
@@ -184,10 +192,10 @@ std::string coachTallyText(const practiceTally &tally, screenLayout layout) {
 
 // The compact board's session line takes two rows, the second one indented to the first's text.
 std::string coachSessionText(const practiceTally &tally, screenLayout layout) {
-    return "\n" + coachLead(layout) + std::to_string(tally.advised) + " of " +
-           handsText(tally.hands) + " as advised, " + givenAwayText(tally.givenAway) +
-           " chips given away;" + (isCompact(layout) ? "\n       won " : " won ") +
-           std::to_string(tally.won) + " to session-best's " + chipsText(tally.bestExpected);
+    return nextLineLead(layout) + std::to_string(tally.advised) + " of " + handsText(tally.hands) +
+           " as advised, " + givenAwayText(tally.givenAway) + " chips given away;" +
+           (isCompact(layout) ? "\n       won " : " won ") + std::to_string(tally.won) +
+           " to session-best's " + chipsText(tally.bestExpected);
 }
 
 std::string coachWarningText(const holdValues &values, int held, int wager, screenLayout layout) {
@@ -215,8 +223,9 @@ namespace {
 // A start's worth for the wager, in chips, signed: "0.52", "-0.03".
 std::string worthText(double perChip, int wager) {
     const double chips = perChip * wager;
-    const long long cents = std::llround(chips * 100);
-    return (cents < 0 ? "-" : "") + chipsText(std::fabs(chips));
+    std::string text = std::llround(chips * 100) < 0 ? "-" : "";
+    text += chipsText(std::fabs(chips));
+    return text;
 }
 
 int sessionBest(const coachStudy &study) { return bestHold(sessionValuesOf(study)); }
@@ -244,7 +253,7 @@ std::string coachVerdictText(const coachStudy &study, int held, int wager, scree
     const auto h = static_cast<std::size_t>(held);
     const auto b = static_cast<std::size_t>(best);
     const payout heldPays = payoutOf(study.pay, study.certain, held, wager);
-    const std::string lead = "\n" + coachLead(layout) + "your hold " + holdText(held, layout);
+    const std::string lead = nextLineLead(layout) + "your hold " + holdText(held, layout);
     if (held == best && best != alone) {
         return lead + ", the session's best, " + firstPaysText(heldPays, 2, wager, layout) +
                " + start " + worthText(study.next[h], wager);
