@@ -70,8 +70,8 @@ void write(std::FILE *out, const sessionSolution &s) {
         std::fprintf(out, "},");
     }
     std::fprintf(out, "}},\n");
-    std::fprintf(out, "%.17g, %.17g, %d, %lld}\n", s.low, s.high, s.passes,
-                 static_cast<long long>(s.states));
+    std::fprintf(out, "%.17g, %.17g, %d, %lld, %.17g}\n", s.low, s.high, s.passes,
+                 static_cast<long long>(s.states), s.differingTop);
 }
 
 } // namespace
@@ -98,6 +98,10 @@ int main(int argc, char **argv) {
         return 1;
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    std::fprintf(stderr,
+                 "the most a hold pays where the session-best is not the hand's best: %.6f "
+                 "per chip\n",
+                 s.differingTop);
     std::fprintf(stderr, "threads %d, wall %.1f s, core-seconds %.1f\n", threads, wall.count(),
                  coreSeconds());
     return 0;

@@ -117,6 +117,7 @@ double dealsFrom(int marker, int d) { return sessionDealsFrom(marker, d); }
 // Sums of one piece of the work (one marker and two first cards).
 struct pieceSums {
     double all = 0;
+    double differingTop = 0; // the most a hold pays where the session-best is not the hand's best
     double byRank[rankCount] = {};               // over U's cards of each rank
     double byPair[2][rankCount][rankCount] = {}; // over U's pairs, [same suit][low][high]
 };
@@ -137,6 +138,11 @@ void tallyDeal(const dealWalk &w, const int (&cards)[handSize], double weight) {
     const double best = *std::max_element(std::begin(values), std::end(values));
     const double f = weight * best;
     pieceSums &s = w.sums;
+    const int session = bestOf(values);
+    const int alone = bestOf(pay);
+    if (session != alone) {
+        s.differingTop = std::max({s.differingTop, pay[session], pay[alone]});
+    }
     s.all += f;
     if (w.marker == 0) {
         return; // no cards below marker 0: only the whole sum is read
@@ -372,6 +378,7 @@ sessionSums sessionPass(const oddsTables &tables, const sessionWorth &worth, int
         const int m = pieces[i].marker;
         const pieceSums &s = sums[i];
         total.all[m] += s.all;
+        total.differingTop = std::max(total.differingTop, s.differingTop);
         for (int r = 0; r < rankCount; ++r) {
             total.byCard[m][r] += s.byRank[r];
             for (int q = 0; q < rankCount; ++q) {
@@ -462,6 +469,7 @@ sessionSolution solveSession(const oddsTables &tables, int threads, int passes, 
     for (int pass = 1; pass <= passes; ++pass) {
         const sessionSums sums = sessionPass(tables, s.worth, threads);
         bracketOf(sums, s.worth, s);
+        s.differingTop = sums.differingTop;
         s.passes = pass;
         if (progress) {
             progress(s);

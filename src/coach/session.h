@@ -63,6 +63,10 @@ struct sessionSolution {
     double high = 0; // the largest: the optimal gain is at most this
     int passes = 0;
     std::int64_t states = 0; // the states the residual was taken over
+    // The most a hold pays per chip, over every deal from every start, where the session-best
+    // hold (on this worth) is not the best for the hand alone: what the coach's lines that
+    // name both can show.
+    double differingTop = 0;
 };
 
 // The best gain's estimate: the middle of the bracket.
@@ -105,8 +109,9 @@ double sessionDealsFrom(int marker, int distinctBelow);
 struct sessionSums {
     double all[handSize] = {};               // S(m)
     double byCard[handSize][rankCount] = {}; // S(m, c), c of each rank
-    double byPair[handSize][2][rankCount][rankCount] =
-        {}; // S(m, c, c'): [same suit][r][r'], r <= r'
+    // S(m, c, c'): [same suit][r][r'], r <= r'
+    double byPair[handSize][2][rankCount][rankCount] = {};
+    double differingTop = 0; // as sessionSolution's, on this worth
 };
 sessionSums sessionPass(const oddsTables &tables, const sessionWorth &worth, int threads);
 

@@ -119,18 +119,19 @@ std::vector<holdPay> topPays(int hold, double drawAll) {
 }
 
 // The most a hold pays per chip where the session-best hold is not the best for the hand
-// alone: 25, four of a kind stood pat, over every deal from every start (the solver's walk);
-// the two holds then pay within the most a start is worth of each other.
-constexpr double sessionTopPay = 25;
+// alone, over every deal from every start (the solver works it out with the solution: 25,
+// four of a kind stood pat); the two holds then pay within the most a start is worth of each
+// other.
+double sessionTopPay() { return shippedSession().differingTop; }
 
 std::vector<holdPay> sessionTopPays(int hold, double drawAll) {
     if (hold == 0) {
         return {{drawAll, false}};
     }
     if (hold == keepAll) {
-        return {{sessionTopPay, true}, {0, true}};
+        return {{sessionTopPay(), true}, {0, true}};
     }
-    return {{sessionTopPay, false}, {sessionTopPay, true}, {sessionTopPay - 1, true}};
+    return {{sessionTopPay(), false}, {sessionTopPay(), true}, {sessionTopPay() - 1, true}};
 }
 
 // A payout just below `over` that does not tie with it, when the hold can have one.

@@ -192,6 +192,8 @@ TEST(SessionWorth, ShippedValuesSolveTheOptimalityEquation) {
     EXPECT_LT(s.high - s.low, 1e-4);
     EXPECT_LE(s.low, s.high);
     const sessionSums sums = sessionPass(tables(), s.worth, threads());
+    // The widest coach lines rest on this figure: the pass works it out again.
+    EXPECT_EQ(sums.differingTop, s.differingTop);
     const auto residual = [&](int m, const int *ids, int d) {
         return nextDealValue(sums, m, ids, d) - startWorth(s.worth, m, ids, d);
     };
