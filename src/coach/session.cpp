@@ -94,7 +94,7 @@ const std::array<holdLeaves, holdCount> &leavesTable() {
         const int distinct[handSize] = {0, 1, 2, 3, 4};
         for (int hold = 0; hold < allKept; ++hold) {
             holdLeaves &l = t[static_cast<std::size_t>(hold)];
-            l.last = std::bit_width(static_cast<unsigned>(~hold & allKept)) - 1;
+            l.last = static_cast<int>(std::bit_width(static_cast<unsigned>(~hold & allKept))) - 1;
             l.next = markerAfter(l.last);
             l.keptBelow = hold & ((1 << l.last) - 1);
             l.fresh = walkFresh(distinct, hold, l.last);

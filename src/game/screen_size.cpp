@@ -89,7 +89,8 @@ double mostStartWorth() {
                     pair = std::max({pair, w.perPair[m][d][0][r][q], w.perPair[m][d][1][r][q]});
                 }
             }
-            most = std::max(most, w.base[m][d] + d * card + d * (d - 1) / 2 * pair);
+            const int pairs = d * (d - 1) / 2;
+            most = std::max(most, w.base[m][d] + d * card + pairs * pair);
         }
     }
     return most;
