@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
-#include <unordered_map>
 
 #include "board_model.h"
 #include "card_notation.h"
@@ -14,6 +13,7 @@
 #include "coach/session.h"
 #include "coach_model.h"
 #include "fuzz_console.h"
+#include "game/coach_mode.h"
 #include "hand_model.h"
 #include "screen_texts.h"
 
@@ -26,39 +26,33 @@ using screenText::invalidWager;
 using screenText::tooFewChips;
 using screenText::wagerPrompt;
 
-// The coach's figures of a hand, as the oracle works them out: its 32 hold values and the
-// certain holds, kept by hand (the cards in position order) so a hand dealt again, in this
-// run or a later one of the same process, costs a lookup instead of the coach's sums; the
-// game still works its own out. The next start's worth depends on where the deal started
-// too, and is cheap: worked out each time.
-coachFigures oracleFigures(const playerCards (&hand)[handSize], int markerAtDeal) {
-    struct known {
-        holdValues values;
-        std::uint32_t certain;
-    };
-    static std::unordered_map<std::uint32_t, known> byHand;
-    constexpr std::size_t mostKept = 1 << 16; // forgotten all at once when full
+// The coach's figures of the hand dealt: the game's own. Every hand is checked where the model
+// knows the figures without the coach (knownFigureFault) and on the worth of the start each hold
+// leaves (the shipped solution, cheap); one hand in four, chosen by its cards, against the
+// coach's sums worked out again. Working the sums out twice on every hand held the fuzzer to
+// half its pace, while the hands it samples still catch figures that drift.
+void require(bool condition, const char *what);
+
+coachFigures checkedFigures(const playerCards (&hand)[handSize], int markerAtDeal) {
+    const coachStudy &game = coachStudiedHand();
+    const sessionSolution &session = shippedSession();
+    coachFigures f{game.pay, game.certain, game.next, sessionGain(session)};
     int ids[handSize];
-    std::uint32_t key = 0;
+    unsigned sample = 0;
     for (int p = 0; p < handSize; ++p) {
         ids[p] = cardIdOf(hand[p]);
-        key = key * 64 + static_cast<std::uint32_t>(ids[p] + 1);
+        sample = sample * 31U + static_cast<unsigned>(ids[p] + 1);
     }
-    auto found = byHand.find(key);
-    if (found == byHand.end()) {
-        if (byHand.size() >= mostKept) {
-            byHand.clear();
-        }
-        found = byHand.emplace(key, known{coachHolds(hand), certainHolds(hand)}).first;
+    if (sample % 4 == 0) {
+        require(f.values == coachHolds(hand) && f.certain == certainHolds(hand),
+                "the coach's figures of the hand are not its sums worked out again");
     }
-    coachFigures f{found->second.values, found->second.certain, {}, 0};
-    const sessionSolution &session = shippedSession();
     const bool dealt = std::all_of(std::begin(ids), std::end(ids), [](int id) { return id >= 0; });
     for (int hold = 0; hold < holdCount; ++hold) {
-        f.next[static_cast<std::size_t>(hold)] =
-            dealt ? nextStartWorth(session.worth, ids, hold, markerAtDeal) : 0;
+        const double next = dealt ? nextStartWorth(session.worth, ids, hold, markerAtDeal) : 0;
+        require(f.next[static_cast<std::size_t>(hold)] == next,
+                "the coach's worth of the next start is not the session solution's");
     }
-    f.gain = sessionGain(session);
     return f;
 }
 
@@ -429,7 +423,7 @@ void startFaceUp() {
     copyHand(m.lastHand);
     m.expected = board();
     if (m.coach) {
-        m.figures = oracleFigures(m.lastHand, m.markerAtDeal);
+        m.figures = checkedFigures(m.lastHand, m.markerAtDeal);
         const char *fault = knownFigureFault(m.figures, m.lastHand);
         require(fault == nullptr, fault);
         m.expected += expectedAdvice(m.figures, static_cast<int>(m.wager));

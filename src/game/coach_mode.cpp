@@ -85,4 +85,6 @@ void coachWriteInputEnd() {
     }
 }
 
+const coachStudy &coachStudiedHand() { return studied; }
+
 void coachResetTally() { tally = practiceTally{}; }

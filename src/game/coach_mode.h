@@ -7,6 +7,8 @@
 // out or prints anything.
 #pragma once
 
+#include "game/coach_lines.h"
+
 extern bool coachMode;
 extern bool warnMode; // only together with coachMode
 
@@ -29,5 +31,8 @@ void coachWriteVerdict(long long paid, bool gameOver);
 // At the end of input: prints the session's figures when a hand was settled, and has the
 // screen stay on the terminal after the exit, as at game over.
 void coachWriteInputEnd();
+// What the coach worked out for the hand dealt last: its figures as its lines use them (read
+// by the fuzz checker, which checks them).
+const coachStudy &coachStudiedHand();
 // Forgets the session's hands, as at the start of a run.
 void coachResetTally();
