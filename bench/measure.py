@@ -11,6 +11,7 @@ import argparse
 import json
 import os
 import resource
+import tempfile
 import time
 import statistics
 import subprocess
@@ -69,6 +70,22 @@ def time_odds(game):
     return wall, cpu, r.stdout
 
 
+def solve_session(solver):
+    """Runs the session solver from scratch into a temporary file: its core-seconds (user and
+    system time of the child, every thread), its wall time, its report and its output."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    start = time.monotonic()
+    with tempfile.TemporaryDirectory() as tmp:
+        out = os.path.join(tmp, "session_worth.inc")
+        r = subprocess.run([solver, out], check=True, capture_output=True, text=True)
+        with open(out, "rb") as f:
+            data = f.read()
+    wall = time.monotonic() - start
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    core = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+    return core, wall, r.stderr, data
+
+
 def fmt_time(ns):
     if ns >= 1e6:
         return "%.2f ms" % (ns / 1e6)
@@ -113,6 +130,9 @@ def main():
     ap.add_argument("--bench", required=True, help="the benchmark binary")
     ap.add_argument("--game", required=True, help="the game binary")
     ap.add_argument("--quick", action="store_true", help="short runs; times shown, not held")
+    ap.add_argument("--solver", help="the session solver (kavrel_session_solve)")
+    ap.add_argument("--session", action="store_true",
+                    help="solve the session from scratch and time it in core-seconds")
     a = ap.parse_args()
 
     bench = run_benchmarks(a.bench, a.quick)
@@ -219,6 +239,19 @@ def main():
             same = out == f.read()
         t.exact("--odds: the figures printed", "the same" if same else "different", same,
                 "as tests/golden/odds.out")
+
+    if a.session and a.solver:
+        core, wall, report, data = solve_session(a.solver)
+        t.timed("session solver from scratch (%s), core-seconds" % report.strip().splitlines()[-1],
+                core, 600.0, "%.0f core-s (%.1f s wall)" % (core, wall), "<= 600 core-s")
+        shipped = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "coach",
+                               "session_worth.inc")
+        with open(shipped, "rb") as f:
+            same = data == f.read()
+        t.exact("session solver: its output", "the same" if same else "different", same,
+                "as src/coach/session_worth.inc")
+    else:
+        t.info("session solver from scratch", "not run (bench/run --session runs it)")
 
     t.print()
     if strays:

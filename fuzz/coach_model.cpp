@@ -33,6 +33,18 @@ bool near(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, 
 
 double valueOf(const coachFigures &f, int hold) { return f.values[static_cast<std::size_t>(hold)]; }
 
+double nextOf(const coachFigures &f, int hold) { return f.next[static_cast<std::size_t>(hold)]; }
+
+// The figures for the session: every hold's payout plus the next start's worth, the certain
+// holds as they are.
+coachFigures sessionOf(const coachFigures &f) {
+    coachFigures s = f;
+    for (std::size_t h = 0; h < s.values.size(); ++h) {
+        s.values[h] = f.values[h] + f.next[h];
+    }
+    return s;
+}
+
 // Worth as much as `top`: within a billionth of it (relative above one chip).
 bool asGoodAs(double value, double top) { return value >= top - 1e-9 * std::max(1.0, top); }
 
@@ -160,7 +172,9 @@ const char *knownFigureFault(const coachFigures &f, const playerCards (&hand)[ha
     return nullptr;
 }
 
-std::string expectedAdvice(const coachFigures &f, int wager) {
+namespace {
+
+std::string handAdvice(const coachFigures &f, int wager) {
     const int best = bestOf(f, -1);
     const int next = bestOf(f, best);
     const payout bestPays = payoutOf(f, best, wager);
@@ -175,7 +189,29 @@ std::string expectedAdvice(const coachFigures &f, int wager) {
                        secondPaysText(nextPays, bestPays, decimals)});
 }
 
-std::string expectedVerdict(const coachFigures &f, int held, int wager) {
+// A start's worth at the wager, in chips: two decimals, a sign when it is below nothing.
+std::string worthOf(const coachFigures &f, int hold, int wager) {
+    const double chips = nextOf(f, hold) * wager;
+    return (std::llround(chips * 100) < 0 ? "-" : "") + chipsText(std::fabs(chips), 2);
+}
+
+} // namespace
+
+std::string expectedAdvice(const coachFigures &f, int wager) {
+    const int best = bestOf(sessionOf(f), -1);
+    const int alone = bestOf(f, -1);
+    if (best == alone) {
+        return handAdvice(f, wager);
+    }
+    const payout bestPays = payoutOf(f, best, wager);
+    return text::fill(text::coachAdviceSession,
+                      {nameOf(best), paysText(bestPays, 2, wager), worthOf(f, best, wager),
+                       nameOf(alone), secondPaysText(payoutOf(f, alone, wager), bestPays, 2)});
+}
+
+namespace {
+
+std::string handVerdict(const coachFigures &f, int held, int wager) {
     const int best = bestOf(f, -1);
     const payout heldPays = payoutOf(f, held, wager);
     if (held == best) {
@@ -192,18 +228,48 @@ std::string expectedVerdict(const coachFigures &f, int held, int wager) {
                        secondPaysText(bestPays, heldPays, decimals)});
 }
 
+} // namespace
+
+std::string expectedVerdict(const coachFigures &f, int held, int wager) {
+    const coachFigures session = sessionOf(f);
+    const int best = bestOf(session, -1);
+    const int alone = bestOf(f, -1);
+    const payout heldPays = payoutOf(f, held, wager);
+    if (held == best && best != alone) {
+        return text::fill(text::coachVerdictSessionBest,
+                          {nameOf(held), paysText(heldPays, 2, wager), worthOf(f, held, wager)});
+    }
+    if (held != best && asGoodAs(valueOf(session, held), valueOf(session, best))) {
+        return text::fill(text::coachVerdictTie,
+                          {nameOf(held), paysText(heldPays, 2, wager), nameOf(best)});
+    }
+    const bool sameStart =
+        asGoodAs(nextOf(f, held), nextOf(f, best)) && asGoodAs(nextOf(f, best), nextOf(f, held));
+    if (held == best || (best == alone && sameStart)) {
+        return handVerdict(f, held, wager);
+    }
+    // Each figure alone: "always 9", or an average with two decimals.
+    const payout bestPays = payoutOf(f, best, wager);
+    const payout average{0, false};
+    return text::fill(text::coachVerdictSession,
+                      {nameOf(held), secondPaysText(heldPays, average, 2), worthOf(f, held, wager),
+                       nameOf(best), secondPaysText(bestPays, average, 2),
+                       worthOf(f, best, wager)});
+}
+
 void countHand(tallyModel &t, const coachFigures &f, int held, int wager, long long paid) {
-    const int best = bestOf(f, -1);
+    const coachFigures session = sessionOf(f);
+    const int best = bestOf(session, -1);
     ++t.hands;
     // The same sums, in the same order, as the game's: the figures then round alike.
-    const double bestChips = valueOf(f, best) * wager;
-    if (asGoodAs(valueOf(f, held), valueOf(f, best))) {
+    const double bestChips = valueOf(session, best) * wager;
+    if (asGoodAs(valueOf(session, held), valueOf(session, best))) {
         ++t.advised;
     } else {
-        t.givenAway += bestChips - valueOf(f, held) * wager;
+        t.givenAway += bestChips - valueOf(session, held) * wager;
     }
     t.won += paid;
-    t.bestExpected += std::round(bestChips * 100) / 100; // each hand at two decimals, as shown
+    t.bestExpected += f.gain * wager;
 }
 
 namespace {
@@ -245,12 +311,14 @@ std::string expectedSession(const tallyModel &t) {
 }
 
 bool warnsAbout(const coachFigures &f, int held) {
-    return !asGoodAs(valueOf(f, held), valueOf(f, bestOf(f, -1)));
+    const coachFigures session = sessionOf(f);
+    return !asGoodAs(valueOf(session, held), valueOf(session, bestOf(session, -1)));
 }
 
 std::string expectedWarning(const coachFigures &f, int held, int wager) {
-    const int best = bestOf(f, -1);
+    const coachFigures session = sessionOf(f);
+    const int best = bestOf(session, -1);
     // The difference first, then the wager, as the game works it out.
-    const double less = (valueOf(f, best) - valueOf(f, held)) * wager;
+    const double less = (valueOf(session, best) - valueOf(session, held)) * wager;
     return text::fill(text::coachWarning, {nameOf(held), givenAwayText(less), nameOf(best)});
 }

@@ -13,11 +13,15 @@
 #include "coach/coach_holds.h"
 #include "core/state.h"
 
-// What the coach says of one hand: every hold's value per chip of wager, and bit h set when
-// hold h pays the same on every draw.
+// What the coach says of one hand: every hold's value per chip of wager, bit h set when hold
+// h pays the same on every draw, and the worth per chip of the start each hold leaves the
+// next deal (the session's solution, the oracle for it); `gain` is the session-best play's
+// return per chip.
 struct coachFigures {
     holdValues values{};
     std::uint32_t certain = 0;
+    holdValues next{};
+    double gain = 0;
 };
 
 // What is wrong with the coach's figures for the hand, where the model knows them without
@@ -37,7 +41,8 @@ bool warnsAbout(const coachFigures &f, int held);
 std::string expectedWarning(const coachFigures &f, int held, int wager);
 
 // The practice tally, as the model keeps it: the hands settled, those whose hold was worth as
-// much as the best, the chips the others gave away, the chips paid and the best holds' worth.
+// much as the best for the session, the chips the others gave away, the chips paid and the
+// session-best play's expectation.
 struct tallyModel {
     int hands = 0;
     int advised = 0;

@@ -9,8 +9,11 @@
 #include "board_model.h"
 #include "card_notation.h"
 #include "coach/certain_pay.h"
+#include "coach/hold_outcomes.h"
+#include "coach/session.h"
 #include "coach_model.h"
 #include "fuzz_console.h"
+#include "game/coach_mode.h"
 #include "hand_model.h"
 #include "screen_texts.h"
 
@@ -22,6 +25,36 @@ using screenText::holdPrompt;
 using screenText::invalidWager;
 using screenText::tooFewChips;
 using screenText::wagerPrompt;
+
+// The coach's figures of the hand dealt: the game's own. Every hand is checked where the model
+// knows the figures without the coach (knownFigureFault) and on the worth of the start each hold
+// leaves (the shipped solution, cheap); one hand in four, chosen by its cards, against the
+// coach's sums worked out again. Working the sums out twice on every hand held the fuzzer to
+// half its pace, while the hands it samples still catch figures that drift.
+void require(bool condition, const char *what);
+
+coachFigures checkedFigures(const playerCards (&hand)[handSize], int markerAtDeal) {
+    const coachStudy &game = coachStudiedHand();
+    const sessionSolution &session = shippedSession();
+    coachFigures f{game.pay, game.certain, game.next, sessionGain(session)};
+    int ids[handSize];
+    unsigned sample = 0;
+    for (int p = 0; p < handSize; ++p) {
+        ids[p] = cardIdOf(hand[p]);
+        sample = sample * 31U + static_cast<unsigned>(ids[p] + 1);
+    }
+    if (sample % 4 == 0) {
+        require(f.values == coachHolds(hand) && f.certain == certainHolds(hand),
+                "the coach's figures of the hand are not its sums worked out again");
+    }
+    const bool dealt = std::all_of(std::begin(ids), std::end(ids), [](int id) { return id >= 0; });
+    for (int hold = 0; hold < holdCount; ++hold) {
+        const double next = dealt ? nextStartWorth(session.worth, ids, hold, markerAtDeal) : 0;
+        require(f.next[static_cast<std::size_t>(hold)] == next,
+                "the coach's worth of the next start is not the session solution's");
+    }
+    return f;
+}
 
 // Console calls allowed between two reads of standard input: one game needs well under 100,
 // so more means the run no longer moves through its input.
@@ -390,7 +423,7 @@ void startFaceUp() {
     copyHand(m.lastHand);
     m.expected = board();
     if (m.coach) {
-        m.figures = {coachHolds(m.lastHand), certainHolds(m.lastHand)};
+        m.figures = checkedFigures(m.lastHand, m.markerAtDeal);
         const char *fault = knownFigureFault(m.figures, m.lastHand);
         require(fault == nullptr, fault);
         m.expected += expectedAdvice(m.figures, static_cast<int>(m.wager));

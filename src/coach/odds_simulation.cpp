@@ -7,39 +7,31 @@
 #include <vector>
 
 #include "coach/work_progress.h"
+#include "core/dealer.h"
 #include "core/outcomes.h"
 
-void dealCard(int (&cards)[handSize], int p, std::mt19937 &random) {
-    for (;;) {
-        const auto suit = static_cast<int>(random() % suitCount);
-        const auto rank = static_cast<int>(random() % rankCount);
-        cards[p] = suit * rankCount + rank;
-        bool repeats = false;
-        for (int i = 0; i < p; ++i) {
-            repeats = repeats || cards[i] == cards[p];
-        }
-        if (!repeats) {
-            return;
-        }
-    }
-}
-
-std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games) {
+std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games,
+                         const sessionWorth *session) {
     std::mt19937 random(seed);
     int cards[handSize] = {-1, -1, -1, -1, -1};
     int marker = 0; // the position the dealer fills next
     std::int64_t paid = 0;
     for (int g = 0; g < games; ++g) {
         for (int n = 0; n < handSize; ++n) {
-            dealCard(cards, (marker + n) % handSize, random);
+            dealerDrawAt(cards, (marker + n) % handSize, random);
         }
         double values[holdCount];
         tableHoldValues(tables, cards, values);
+        if (session != nullptr) {
+            double pay[holdCount];
+            std::copy(std::begin(values), std::end(values), std::begin(pay));
+            sessionHoldValues(*session, cards, marker, pay, values);
+        }
         const int hold = bestOf(values);
         for (int p = 0; p < handSize; ++p) {
             if (((hold >> p) & 1) == 0) {
-                dealCard(cards, p, random);
-                marker = (p + 1) % handSize;
+                dealerDrawAt(cards, p, random);
+                marker = markerAfter(p);
             }
         }
         paid += outcomeOf(handCategoryOf(tables, cards)).multiplier;
@@ -48,14 +40,15 @@ std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games
 }
 
 simulatedOdds simulateRealGame(const oddsTables &tables, int sessions, int games, int threads,
-                               const std::function<void(double)> &progress) {
+                               const std::function<void(double)> &progress,
+                               const sessionWorth *session) {
     std::vector<std::int64_t> paid(static_cast<std::size_t>(sessions));
     std::atomic<int> next{0};
     workProgress done;
     const auto work = [&] {
         for (int i = next++; i < sessions; i = next++) {
             paid[static_cast<std::size_t>(i)] =
-                playSession(tables, static_cast<std::uint32_t>(i + 1), games);
+                playSession(tables, static_cast<std::uint32_t>(i + 1), games, session);
             workPieceDone(done);
         }
     };

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "coach/odds_tables.h"
+#include "coach/session.h"
 
 struct simulatedOdds {
     std::int64_t games = 0;
@@ -17,16 +18,16 @@ struct simulatedOdds {
     double standardError = 0; // of that average, from the spread of the sessions' averages
 };
 
-// The dealer's rule for one card at position p: a suit, then a rank, drawn from `random`,
-// both again while the card equals one below p. -1 stands for a card never dealt.
-void dealCard(int (&cards)[handSize], int p, std::mt19937 &random);
-
 // The total pay per chip of `games` games from a fresh start (nothing dealt, the dealer at
-// position 0), the random source seeded with `seed`.
-std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games);
+// position 0), the random source seeded with `seed`. Every game plays the best hold for the
+// hand alone, or with `session` set the session-best hold: the best of this hand's pay plus
+// the worth of the start it leaves.
+std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games,
+                         const sessionWorth *session = nullptr);
 
 // `sessions` sessions of `games` games each, seeded 1, 2, ... so the figures do not depend
 // on the threads. While they work, the calling thread reports progress (0 to 1) as each
 // session ends, when `progress` is set.
 simulatedOdds simulateRealGame(const oddsTables &tables, int sessions, int games, int threads,
-                               const std::function<void(double)> &progress);
+                               const std::function<void(double)> &progress,
+                               const sessionWorth *session = nullptr);

@@ -1,10 +1,9 @@
 #include "coach/practice_tally.h"
 
-#include <cmath>
 #include <cstddef>
 
-void countHand(practiceTally &tally, const holdValues &values, int held, int wager,
-               long long paid) {
+void countHand(practiceTally &tally, const holdValues &values, int held, int wager, long long paid,
+               double expectedPerChip) {
     const double best = values[static_cast<std::size_t>(bestHold(values))] * wager;
     ++tally.hands;
     if (tiesWithBest(values, held)) {
@@ -13,5 +12,5 @@ void countHand(practiceTally &tally, const holdValues &values, int held, int wag
         tally.givenAway += best - values[static_cast<std::size_t>(held)] * wager;
     }
     tally.won += paid;
-    tally.bestExpected += std::round(best * 100) / 100;
+    tally.bestExpected += expectedPerChip * wager;
 }

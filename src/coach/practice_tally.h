@@ -6,15 +6,15 @@
 #include "coach/coach_holds.h"
 
 struct practiceTally {
-    int hands = 0;        // hands settled
-    int advised = 0;      // of them, played with the best hold or one that ties with it
-    double givenAway = 0; // chips: the best hold's payout less the kept one's, summed
-    long long won = 0;    // chips paid at settlement
-    // chips: the best hold's payout of every hand at two decimals, as the verdicts show it,
-    // summed, so the session's figure is the sum of the figures shown
-    double bestExpected = 0;
+    int hands = 0;           // hands settled
+    int advised = 0;         // of them, played with the best hold or one that ties with it
+    double givenAway = 0;    // chips: the best hold's value less the kept one's, summed
+    long long won = 0;       // chips paid at settlement
+    double bestExpected = 0; // chips: the best play's expectation of every hand, summed
 };
 
-// Counts one settled hand: the values of its holds as dealt (coachHolds), the hold kept (bit
-// p: position p), the wager and the chips settlement paid.
-void countHand(practiceTally &tally, const holdValues &values, int held, int wager, long long paid);
+// Counts one settled hand: the values of its holds as dealt (the session values: payout plus
+// the next start's worth), the hold kept (bit p: position p), the wager, the chips settlement
+// paid, and what the best play is expected to win per chip staked (the session's gain).
+void countHand(practiceTally &tally, const holdValues &values, int held, int wager, long long paid,
+               double expectedPerChip);

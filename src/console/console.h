@@ -83,6 +83,9 @@ void consoleSleepSecond();
 void consoleSeedRandom(std::uint32_t seed);
 // A non-negative pseudo-random number.
 std::uint32_t consoleRandom();
+// The processors the process may run on (its CPU affinity), at least 1: how many workers the
+// trainer's long computations start.
+int consoleCpuCount();
 // The current screen is to stay on the terminal after the exit: where the screens were on
 // the alternate screen, consoleExit prints it once more on the normal one, then a newline.
 void consoleKeepScreen();

@@ -100,7 +100,8 @@ std::string valueOf(std::string_view key) {
     if (const int p = numberAfter(key, "position", rest); p >= 0 && p < handSize && rest.empty()) {
         return std::to_string(p + 1);
     }
-    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "{" + string.
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" +
+    // temporary string.
     std::string unknown = "{";
     unknown += key;
     unknown += '}';

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <numeric>
 
+#include "coach/hold_outcomes.h"
+#include "coach/session.h"
 #include "console/text_out.h"
 #include "game/coach_lines.h"
 #include "game/shown_argument.h"
@@ -14,6 +16,7 @@ namespace {
 constexpr std::size_t placeWidth = 5;
 constexpr std::size_t holdWidth = 18;
 constexpr std::size_t payoutWidth = 10;
+constexpr std::size_t startWidth = 12;
 
 constexpr std::string_view rankNames[] = {"A", "2", "3",  "4", "5", "6", "7",
                                           "8", "9", "10", "J", "Q", "K"};
@@ -146,7 +149,22 @@ std::vector<rankedHold> rankHolds(const holdValues &values) {
     return ranked;
 }
 
-std::string analysisText(const playerCards (&hand)[handSize]) {
+holdValues sessionValuesOf(const playerCards (&hand)[handSize], int start) {
+    const holdValues pay = coachHolds(hand);
+    int ids[handSize];
+    for (int p = 0; p < handSize; ++p) {
+        ids[p] = cardIdOf(hand[p]);
+    }
+    holdValues values{};
+    for (int hold = 0; hold < holdCount; ++hold) {
+        values[static_cast<std::size_t>(hold)] =
+            pay[static_cast<std::size_t>(hold)] +
+            nextStartWorth(shippedSession().worth, ids, hold, start - 1);
+    }
+    return values;
+}
+
+std::string analysisText(const playerCards (&hand)[handSize], int start, bool startGiven) {
     std::string names;
     for (const playerCards &c : hand) {
         if (!names.empty()) {
@@ -154,27 +172,52 @@ std::string analysisText(const playerCards (&hand)[handSize]) {
         }
         names += cardName(c);
     }
+    const holdValues pay = coachHolds(hand);
+    const holdValues session = sessionValuesOf(hand, start);
     // Texts here are appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on
     // "literal" + temporary string.
     std::string text = "The 32 holds of ";
     text += names;
-    text += ", best first, by their average payout per chip staked\n"
-            "(exact, for this game's dealer and pay table):\n"
-            "\n";
+    text += ", best first for the session, by their value\n"
+            "per chip staked: this hand's average payout (exact, for this game's dealer\n"
+            "and pay table) plus what the start it leaves the next deal is worth,\n"
+            "relative to a start at position 1.\n"
+            "The deal started at position ";
+    text += std::to_string(start);
+    text += startGiven ? " (--start " + std::to_string(start) + ").\n"
+                       : " (assumed; --start N names another).\n";
+    text += "\n";
     text += rightAligned("place", placeWidth) + "  " + padded("hold", holdWidth) +
-            rightAligned("payout", payoutWidth) + "\n";
+            rightAligned("payout", payoutWidth) + rightAligned("next start", startWidth) +
+            rightAligned("value", payoutWidth) + "\n";
     bool first = true;
-    for (const rankedHold &r : rankHolds(coachHolds(hand))) {
+    for (const rankedHold &r : rankHolds(session)) {
         std::string mark = first ? "best" : "";
         first = false;
         if (r.tie) {
             mark += mark.empty() ? "tie" : ", tie";
         }
+        const double paid = pay[static_cast<std::size_t>(r.hold)];
         text += rightAligned(std::to_string(r.place), placeWidth) + "  " +
-                padded(holdForm(r.hold), holdWidth) + rightAligned(fixed6(r.value), payoutWidth);
+                padded(holdForm(r.hold), holdWidth) + rightAligned(fixed6(paid), payoutWidth) +
+                rightAligned(fixed6(r.value - paid), startWidth) +
+                rightAligned(fixed6(r.value), payoutWidth);
         text += mark.empty() ? "\n" : "  " + mark + "\n";
     }
     return text;
+}
+
+std::optional<int> readStart(std::string_view text) {
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '5') {
+        return text[0] - '0';
+    }
+    return std::nullopt;
+}
+
+std::string badStartText(const std::string &text) {
+    return "kavrel-poker: --start: '" + text +
+           "' is not a position from 1 to 5\n"
+           "Try 'kavrel-poker --help' for more information.\n";
 }
 
 std::string badHandText(const std::string &reason) {
@@ -184,11 +227,16 @@ std::string badHandText(const std::string &reason) {
            "Try 'kavrel-poker --help' for more information.\n";
 }
 
-int runAnalyse(const std::string &text) {
+int runAnalyse(const std::string &text, const std::optional<std::string> &start) {
     playerCards hand[handSize];
     if (const std::optional<std::string> reason = readHand(text, hand)) {
         consoleWriteError(badHandText(*reason));
         return 2;
     }
-    return consoleWriteOutput(analysisText(hand)) ? 0 : 1;
+    const std::optional<int> position = start ? readStart(*start) : std::optional<int>(1);
+    if (!position) {
+        consoleWriteError(badStartText(*start));
+        return 2;
+    }
+    return consoleWriteOutput(analysisText(hand, *position, start.has_value())) ? 0 : 1;
 }

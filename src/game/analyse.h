@@ -1,5 +1,6 @@
-// --analyse: every hold of a hand the player writes down, from the best to the worst, with
-// the coach's exact average payout of each.
+// --analyse: every hold of a hand the player writes down, from the best to the worst for the
+// session: the coach's exact average payout of each, plus the worth of the start it leaves
+// (the session's solution), for a deal that started where --start says.
 #pragma once
 
 #include <optional>
@@ -29,12 +30,24 @@ struct rankedHold {
 // kept, then the lower positions), so the first row is the coach's best hold.
 std::vector<rankedHold> rankHolds(const holdValues &values);
 
-// The answer to --analyse for the hand: the hand, then one row per hold.
-std::string analysisText(const playerCards (&hand)[handSize]);
+// The answer to --analyse for the hand dealt from position `start` (1 to 5, as the player
+// counts; `startGiven` false when --start was not given and position 1 is assumed): the hand,
+// then one row per hold, ranked by session value.
+std::string analysisText(const playerCards (&hand)[handSize], int start = 1,
+                         bool startGiven = false);
+
+// The session values of the hand's holds: payout plus the next start's worth, per chip.
+holdValues sessionValuesOf(const playerCards (&hand)[handSize], int start);
+
+// Reads --start's value: a position from 1 to 5, or nothing.
+std::optional<int> readStart(std::string_view text);
+
+// The usage error for a --start that is not a position.
+std::string badStartText(const std::string &text);
 
 // The usage error for a hand that cannot be read, for standard error.
 std::string badHandText(const std::string &reason);
 
 // Answers --analyse: the analysis on standard output (status 0, or 1 when it cannot be
 // written), or the usage error on standard error (status 2).
-int runAnalyse(const std::string &text);
+int runAnalyse(const std::string &text, const std::optional<std::string> &start = std::nullopt);

@@ -86,10 +86,12 @@ namespace {
 bool isCompact(screenLayout layout) { return layout == screenLayout::compact; }
 
 std::string coachLead(screenLayout layout) { return isCompact(layout) ? "coach: " : "\tcoach: "; }
-// The same after a line end, as one literal: GCC 12 at -O3 warns falsely (-Wrestrict) on
-// lineEndAndLead(layout).
-std::string lineEndAndLead(screenLayout layout) {
-    return isCompact(layout) ? "\ncoach: " : "\n\tcoach: ";
+// The lead of a line printed after another, its line end in front. Appended piece by piece:
+// GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + temporary string.
+std::string nextLineLead(screenLayout layout) {
+    std::string lead = "\n";
+    lead += coachLead(layout);
+    return lead;
 }
 
 // A hold named after "hold", "best" or "a tie with".
@@ -135,7 +137,7 @@ std::string coachVerdictText(const holdValues &values, std::uint32_t certain, in
                              screenLayout layout) {
     const int best = bestHold(values);
     const payout heldPays = payoutOf(values, certain, held, wager);
-    const std::string lead = lineEndAndLead(layout) + "your hold " + holdText(held, layout) + " ";
+    const std::string lead = nextLineLead(layout) + "your hold " + holdText(held, layout) + " ";
     if (held == best) {
         return lead + "was the best: it " + firstPaysText(heldPays, 2, wager, layout);
     }
@@ -171,7 +173,7 @@ std::string givenAwayText(double chips) {
 }
 
 std::string coachTallyText(const practiceTally &tally, screenLayout layout) {
-    std::string line = lineEndAndLead(layout) + std::to_string(tally.advised) + " of " +
+    std::string line = nextLineLead(layout) + std::to_string(tally.advised) + " of " +
                        handsText(tally.hands) + " as advised";
     const int others = tally.hands - tally.advised;
     if (others == 1 && tally.hands == 1) {
@@ -192,10 +194,10 @@ std::string coachTallyText(const practiceTally &tally, screenLayout layout) {
 
 // The compact board's session line takes two rows, the second one indented to the first's text.
 std::string coachSessionText(const practiceTally &tally, screenLayout layout) {
-    return lineEndAndLead(layout) + std::to_string(tally.advised) + " of " +
-           handsText(tally.hands) + " as advised, " + givenAwayText(tally.givenAway) +
-           " chips given away;" + (isCompact(layout) ? "\n       won " : " won ") +
-           std::to_string(tally.won) + " to perfect play's " + chipsText(tally.bestExpected);
+    return nextLineLead(layout) + std::to_string(tally.advised) + " of " + handsText(tally.hands) +
+           " as advised, " + givenAwayText(tally.givenAway) + " chips given away;" +
+           (isCompact(layout) ? "\n       won " : " won ") + std::to_string(tally.won) +
+           " to session-best's " + chipsText(tally.bestExpected);
 }
 
 std::string coachWarningText(const holdValues &values, int held, int wager, screenLayout layout) {
@@ -203,10 +205,81 @@ std::string coachWarningText(const holdValues &values, int held, int wager, scre
     const double less =
         (values[static_cast<std::size_t>(best)] - values[static_cast<std::size_t>(held)]) * wager;
     if (isCompact(layout)) {
-        return coachLead(layout) + "hold " + holdText(held, layout) + " pays " +
-               givenAwayText(less) + " less than " + holdText(best, layout) +
-               " on average; Enter keeps it\n";
+        return coachLead(layout) + "hold " + holdText(held, layout) + " gives away " +
+               givenAwayText(less) + " against " + holdText(best, layout) + "; Enter keeps it\n";
     }
-    return "\tcoach: your " + holdName(held) + " pays " + givenAwayText(less) + " less than " +
-           holdName(best) + " on average; Enter keeps it\n";
+    return "\tcoach: your " + holdName(held) + " gives away " + givenAwayText(less) + " against " +
+           holdName(best) + "; Enter keeps it\n";
+}
+
+holdValues sessionValuesOf(const coachStudy &study) {
+    holdValues values{};
+    for (std::size_t h = 0; h < values.size(); ++h) {
+        values[h] = study.pay[h] + study.next[h];
+    }
+    return values;
+}
+
+namespace {
+
+// A start's worth for the wager, in chips, signed: "0.52", "-0.03".
+std::string worthText(double perChip, int wager) {
+    const double chips = perChip * wager;
+    std::string text = std::llround(chips * 100) < 0 ? "-" : "";
+    text += chipsText(std::fabs(chips));
+    return text;
+}
+
+int sessionBest(const coachStudy &study) { return bestHold(sessionValuesOf(study)); }
+
+} // namespace
+
+std::string coachAdviceText(const coachStudy &study, int wager, screenLayout layout) {
+    const int best = sessionBest(study);
+    const int alone = bestHold(study.pay);
+    if (best == alone) {
+        return coachAdviceText(study.pay, study.certain, wager, layout);
+    }
+    const payout bestPays = payoutOf(study.pay, study.certain, best, wager);
+    const payout alonePays = payoutOf(study.pay, study.certain, alone, wager);
+    const std::string worth = worthText(study.next[static_cast<std::size_t>(best)], wager);
+    return coachLead(layout) + "hold " + holdText(best, layout) + " " +
+           firstPaysText(bestPays, 2, wager, layout) + " + start " + worth + "; alone " +
+           holdText(alone, layout) + ": " + secondPaysText(alonePays, bestPays, 2) + "\n";
+}
+
+std::string coachVerdictText(const coachStudy &study, int held, int wager, screenLayout layout) {
+    const holdValues session = sessionValuesOf(study);
+    const int best = bestHold(session);
+    const int alone = bestHold(study.pay);
+    const auto h = static_cast<std::size_t>(held);
+    const auto b = static_cast<std::size_t>(best);
+    const payout heldPays = payoutOf(study.pay, study.certain, held, wager);
+    const std::string lead = nextLineLead(layout) + "your hold " + holdText(held, layout);
+    if (held == best && best != alone) {
+        return lead + ", the session's best, " + firstPaysText(heldPays, 2, wager, layout) +
+               " + start " + worthText(study.next[h], wager);
+    }
+    if (held != best && tiesWithBest(session, held)) {
+        return lead + " " + firstPaysText(heldPays, 2, wager, layout) + ", a tie with the best, " +
+               secondHoldText(best, layout);
+    }
+    const bool sameStart =
+        worthTheSame(study.next[h], study.next[b]) && worthTheSame(study.next[b], study.next[h]);
+    if (held == best || (best == alone && sameStart)) {
+        // The hand's own figures tell it: the best, or a hold that pays less and leaves the
+        // same start.
+        return coachVerdictText(study.pay, study.certain, held, wager, layout);
+    }
+    // Each figure as a second one: "always 9" or "2.41" (on average).
+    const payout bestPays = payoutOf(study.pay, study.certain, best, wager);
+    const payout average{0, false};
+    return lead + ": " + secondPaysText(heldPays, average, 2) + " + start " +
+           worthText(study.next[h], wager) + (isCompact(layout) ? "; best " : "; session-best ") +
+           holdText(best, layout) + ": " + secondPaysText(bestPays, average, 2) +
+           (isCompact(layout) ? " + " : " + start ") + worthText(study.next[b], wager);
+}
+
+std::string coachWarningText(const coachStudy &study, int held, int wager, screenLayout layout) {
+    return coachWarningText(sessionValuesOf(study), held, wager, layout);
 }

@@ -47,10 +47,34 @@ std::string coachTallyText(const practiceTally &tally, screenLayout layout = scr
 
 // The session line, at game over in place of the tally and at the end of input, with the line
 // end in front of it: the hands, those played as advised, the chips given away, and the chips
-// won against the best holds' expected winnings on the same deals.
+// won against the session-best play's expectation on the same hands (its gain times the
+// stakes).
 std::string coachSessionText(const practiceTally &tally, screenLayout layout = screenLayout::full);
 
+// What the coach knows of a hand for the session: every hold's payout per chip (coachHolds),
+// the holds whose payout is certain (certainHolds), and the worth per chip of the start each
+// hold leaves the next deal, relative to a start at position 1 (nextStartWorth).
+struct coachStudy {
+    holdValues pay{};
+    std::uint32_t certain = 0;
+    holdValues next{};
+};
+
+// Each hold's session value: its payout plus the next start's worth.
+holdValues sessionValuesOf(const coachStudy &study);
+
+// The coach's lines for the session. The advice names the session-best hold; where the best
+// for this hand alone is another, the line gives the session-best's payout and the next
+// start's worth, and the best for the hand alone with its payout; else it is the line above.
+std::string coachAdviceText(const coachStudy &study, int wager, screenLayout layout);
+// The verdict against the session-best hold: in the hand's own figures when they tell it (the
+// best, a tie, or a hold that pays less and leaves the same start), else each hold's payout
+// and next start.
+std::string coachVerdictText(const coachStudy &study, int held, int wager, screenLayout layout);
+// The warning, in session values: what the hold typed is worth less than the session-best.
+std::string coachWarningText(const coachStudy &study, int held, int wager, screenLayout layout);
+
 // The warning (--warn) between the advice and the hold prompt asked again, with its line end:
-// what the hold typed (bit p: position p) pays less than the best, on average, in chips.
+// what the hold typed (bit p: position p) is worth less than the best, on average, in chips.
 std::string coachWarningText(const holdValues &values, int held, int wager,
                              screenLayout layout = screenLayout::full);

@@ -4,7 +4,9 @@
 
 #include "coach/certain_pay.h"
 #include "coach/coach_holds.h"
+#include "coach/hold_outcomes.h"
 #include "coach/practice_tally.h"
+#include "coach/session.h"
 #include "console/console.h"
 #include "core/state.h"
 #include "game/coach_lines.h"
@@ -14,8 +16,7 @@ bool warnMode = false;
 
 namespace {
 
-holdValues studiedValues{};       // of the hand as it was dealt
-std::uint32_t studiedCertain = 0; // its holds that pay the same on every draw
+coachStudy studied; // the hand as it was dealt
 int keptHold = 0;
 practiceTally tally;
 
@@ -23,27 +24,37 @@ practiceTally tally;
 
 void coachStudyHand() {
     if (coachMode) {
-        studiedValues = coachHolds(card);
-        studiedCertain = certainHolds(card);
+        studied.pay = coachHolds(card);
+        studied.certain = certainHolds(card);
+        // After a deal of five the marker stands where the deal started.
+        int ids[handSize];
+        bool dealt = true;
+        for (int p = 0; p < handSize; ++p) {
+            ids[p] = cardIdOf(card[p]);
+            dealt = dealt && ids[p] >= 0;
+        }
+        for (int hold = 0; hold < holdCount; ++hold) {
+            studied.next[static_cast<std::size_t>(hold)] =
+                dealt ? nextStartWorth(shippedSession().worth, ids, hold, cardMarker) : 0;
+        }
     }
 }
 
 void coachWriteAdvice() {
     if (coachMode) {
-        consoleWriteLayouts(
-            coachAdviceText(studiedValues, studiedCertain, wager, screenLayout::full),
-            coachAdviceText(studiedValues, studiedCertain, wager, screenLayout::compact));
+        consoleWriteLayouts(coachAdviceText(studied, wager, screenLayout::full),
+                            coachAdviceText(studied, wager, screenLayout::compact));
     }
 }
 
 bool coachWarnsAbout(int held) {
-    return coachMode && warnMode && !tiesWithBest(studiedValues, held);
+    return coachMode && warnMode && !tiesWithBest(sessionValuesOf(studied), held);
 }
 
 void coachWriteWarning(int held) {
     if (coachMode) {
-        consoleWriteLayouts(coachWarningText(studiedValues, held, wager, screenLayout::full),
-                            coachWarningText(studiedValues, held, wager, screenLayout::compact));
+        consoleWriteLayouts(coachWarningText(studied, held, wager, screenLayout::full),
+                            coachWarningText(studied, held, wager, screenLayout::compact));
     }
 }
 
@@ -55,11 +66,10 @@ void coachKeepHold(int held) {
 
 void coachWriteVerdict(long long paid, bool gameOver) {
     if (coachMode) {
-        countHand(tally, studiedValues, keptHold, wager, paid);
-        consoleWriteLayouts(
-            coachVerdictText(studiedValues, studiedCertain, keptHold, wager, screenLayout::full),
-            coachVerdictText(studiedValues, studiedCertain, keptHold, wager,
-                             screenLayout::compact));
+        countHand(tally, sessionValuesOf(studied), keptHold, wager, paid,
+                  sessionGain(shippedSession()));
+        consoleWriteLayouts(coachVerdictText(studied, keptHold, wager, screenLayout::full),
+                            coachVerdictText(studied, keptHold, wager, screenLayout::compact));
         consoleWriteLayouts(gameOver ? coachSessionText(tally, screenLayout::full)
                                      : coachTallyText(tally, screenLayout::full),
                             gameOver ? coachSessionText(tally, screenLayout::compact)
@@ -74,5 +84,7 @@ void coachWriteInputEnd() {
         consoleKeepScreen(); // the session's figures stay in the player's terminal
     }
 }
+
+const coachStudy &coachStudiedHand() { return studied; }
 
 void coachResetTally() { tally = practiceTally{}; }

@@ -1,10 +1,13 @@
-// Coach mode (--coach): the best and the next best hold above the hold prompt; after the
+// Coach mode (--coach): the session-best hold (this hand's payout plus the worth of the start
+// it leaves) and the next best above the hold prompt; after the
 // outcome line what the typed hold paid against the best, and the practice tally; at the end of
 // the run the session's figures. With --warn as well (which turns coach mode on), a hold that
 // pays less than the best is named with the best before any card is replaced, and the hold
 // prompt asks again. Off unless main turns it on; while it is off, nothing here works anything
 // out or prints anything.
 #pragma once
+
+#include "game/coach_lines.h"
 
 extern bool coachMode;
 extern bool warnMode; // only together with coachMode
@@ -28,5 +31,8 @@ void coachWriteVerdict(long long paid, bool gameOver);
 // At the end of input: prints the session's figures when a hand was settled, and has the
 // screen stay on the terminal after the exit, as at game over.
 void coachWriteInputEnd();
+// What the coach worked out for the hand dealt last: its figures as its lines use them (read
+// by the fuzz checker, which checks them).
+const coachStudy &coachStudiedHand();
 // Forgets the session's hands, as at the start of a run.
 void coachResetTally();

@@ -38,7 +38,7 @@ int main(int argc, char *argv[]) {
     }
     // The trainer's answers; with both, the analysis comes first and a blank line parts them.
     if (options.analyse || options.odds) {
-        int status = options.analyse ? runAnalyse(*options.analyse) : 0;
+        int status = options.analyse ? runAnalyse(*options.analyse, options.start) : 0;
         if (status == 0 && options.analyse && options.odds && !consoleWriteOutput("\n")) {
             status = 1;
         }

@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "console/console.h"
 #include "console/text_out.h"
 #include "core/outcomes.h"
 
@@ -44,7 +45,18 @@ const char *const categoryNames[] = {
 
 } // namespace
 
-std::string oddsReportText(const exactOdds &exact, const simulatedOdds &simulated) {
+namespace {
+
+std::string simulatedLine(const char *label, const simulatedOdds &simulated) {
+    return std::string("  ") + label + formatted("%.5f", simulated.perfect) + " +/- " +
+           formatted("%.5f", simulated.standardError) + " (one standard error), over " +
+           grouped(simulated.games) + " games\n";
+}
+
+} // namespace
+
+std::string oddsReportText(const exactOdds &exact, const simulatedOdds &simulated,
+                           const sessionSolution &session, const simulatedOdds &sessionPlay) {
     std::string text =
         "What the machine pays back per chip staked\n"
         "\n"
@@ -76,13 +88,28 @@ std::string oddsReportText(const exactOdds &exact, const simulatedOdds &simulate
             "The real game, by simulation (an estimate, not exact): the dealer's position\n"
             "and the last hand carry over into the next deal, so a deal can start past\n"
             "position 1 and hold identical cards; perfect play in every game.\n";
-    text += "  perfect play   " + formatted("%.5f", simulated.perfect) + " +/- " +
-            formatted("%.5f", simulated.standardError) + " (one standard error), over " +
-            grouped(simulated.games) + " games\n";
+    text += simulatedLine("perfect play   ", simulated);
     text += "  (" + std::to_string(simulated.sessions) + " sessions of " +
             grouped(simulated.games / std::max(simulated.sessions, 1)) +
             " games from a fresh start; the error from the\n"
             "  spread of their averages)\n";
+    text += "\n"
+            "The best play for the whole session, at a fixed stake: the dealer remembers\n"
+            "where the last draw ended and the cards below it, so a hold also decides\n"
+            "where the next deal starts and which cards it may repeat. The best return\n"
+            "per chip staked over a long session, exact to the bracket:\n";
+    text += "  session-best play   " + formatted("%.9f", sessionGain(session)) + " (between " +
+            formatted("%.9f", session.low) + " and " + formatted("%.9f", session.high) + ")\n";
+    text += "  (solved over the start: the marker and the distinct cards below it; a start\n"
+            "  is worth one part per marker and number of cards, one per card and one per\n"
+            "  pair of cards below it; relative value iteration, " +
+            std::to_string(session.passes) +
+            " passes over every deal\n"
+            "  from every start; the bracket is the smallest and largest residual of the\n"
+            "  optimality equation over all " +
+            grouped(session.states) + " starts)\n";
+    text += simulatedLine("simulated      ", sessionPlay);
+    text += "  (the real game as above, the session-best hold in every game)\n";
     return text;
 }
 
@@ -105,7 +132,7 @@ std::string progressLine(const std::string &stage, double done, std::size_t colu
 }
 
 int runOdds() {
-    const int threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    const int threads = consoleCpuCount();
     const bool showProgress = consoleErrorIsTerminal();
     // Without a terminal to show it on, no progress is asked for at all.
     const auto show = [showProgress](const std::string &stage) -> std::function<void(double)> {
@@ -128,8 +155,12 @@ int runOdds() {
     const exactOdds exact = freshDealOdds(tables, threads, show("every fresh deal"));
     const simulatedOdds simulated = simulateRealGame(tables, simulatedSessions, gamesPerSession,
                                                      threads, show("the real game"));
+    const sessionSolution &session = shippedSession();
+    const simulatedOdds sessionPlay =
+        simulateRealGame(tables, sessionBestSessions, gamesPerSession, threads,
+                         show("the session-best play"), &session.worth);
     if (showProgress) {
         consoleProgressEnd();
     }
-    return consoleWriteOutput(oddsReportText(exact, simulated)) ? 0 : 1;
+    return consoleWriteOutput(oddsReportText(exact, simulated, session, sessionPlay)) ? 0 : 1;
 }

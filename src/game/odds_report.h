@@ -7,13 +7,18 @@
 
 #include "coach/odds.h"
 #include "coach/odds_simulation.h"
+#include "coach/session.h"
 
 // The real game's simulation: sessions of games from a fresh start, seeded 1, 2, ...
 inline constexpr int simulatedSessions = 400;
 inline constexpr int gamesPerSession = 50000;
+// The session-best play's simulation: as many games each, half as many sessions.
+inline constexpr int sessionBestSessions = 200;
 
-// The text --odds prints for the figures.
-std::string oddsReportText(const exactOdds &exact, const simulatedOdds &simulated);
+// The text --odds prints for the figures: the fresh deals', the real game's simulation with
+// the best hold for each hand alone, and the session-best play's solution and simulation.
+std::string oddsReportText(const exactOdds &exact, const simulatedOdds &simulated,
+                           const sessionSolution &session, const simulatedOdds &sessionPlay);
 
 // The progress line for a stage's share done (0 to 1), within the columns given: the stage
 // named after the program's name, or without it, or cut short where the terminal is narrow.

@@ -39,6 +39,8 @@ constexpr optionSpec optionSpecs[] = {
      "work out what the machine pays back per chip and exit", ""},
     {"--analyse", "", nullptr, &gameOptions::analyse, "HAND",
      "rank the 32 holds of HAND (\"KC 9C QS 6S 7C\") and exit", "--odds"},
+    {"--start", "", nullptr, &gameOptions::start, "N",
+     "with --analyse: the deal started at position N (1 to 5)", "--analyse --odds"},
 };
 
 std::string optionNames(const optionSpec &spec) {
@@ -217,6 +219,10 @@ std::string extraOperandText(const std::string &argument) {
     return "kavrel-poker: extra operand '" + shownArgument(argument) + "'\n" + std::string(tryHelp);
 }
 
+std::string startAloneText() {
+    return "kavrel-poker: option '--start' goes with --analyse\n" + std::string(tryHelp);
+}
+
 std::string missingValueText(const std::string &option) {
     return "kavrel-poker: option '" + option + "' needs a value\n" + std::string(tryHelp);
 }
@@ -244,6 +250,10 @@ std::optional<std::string> usageErrorText(const gameOptions &options) {
     }
     if (options.conflict) {
         return conflictText(options.conflict->first, options.conflict->second);
+    }
+    // --start tells --analyse where the deal started; alone it has nothing to tell.
+    if (options.start && !options.analyse) {
+        return startAloneText();
     }
     return std::nullopt;
 }

@@ -15,6 +15,7 @@ struct gameOptions {
     bool compact = false;               // --compact
     bool odds = false;                  // --odds
     std::optional<std::string> analyse; // --analyse HAND (or --analyse=HAND): the hand
+    std::optional<std::string> start;   // --start N, with --analyse: where the deal started
     // The option that was given without the value it needs (--analyse last on the line).
     std::optional<std::string> missingValue;
     // The first argument that is not an option of the game; the run then ends with a usage
@@ -47,6 +48,8 @@ std::optional<std::string> usageErrorText(const gameOptions &options);
 // or an operand.
 std::string unknownOptionText(const std::string &argument);
 std::string extraOperandText(const std::string &argument);
+// The two lines for standard error when --start comes without --analyse.
+std::string startAloneText();
 // The two lines for standard error when an option comes without its value.
 std::string missingValueText(const std::string &option);
 // The two lines for standard error when an option is given twice with different values.

@@ -10,6 +10,7 @@
 
 #include "coach/coach_holds.h"
 #include "coach/practice_tally.h"
+#include "coach/session.h"
 #include "core/below_board.h"
 #include "core/board_text.h"
 #include "core/hand_rank.h"
@@ -72,6 +73,29 @@ constexpr double nearTie = 1.0000001e-9; // just more than tiesWithBest allows
 // The most a hold can pay per chip: a royal flush.
 double topPay() { return outcomeOf(handCategory::royalFlush).multiplier; }
 
+// At least as much as a start of the deal is worth per chip (the session's solution): for
+// each marker and number of distinct cards below it, the base and the highest part of every
+// card and every pair of them.
+double mostStartWorth() {
+    const sessionWorth &w = shippedSession().worth;
+    double most = 0;
+    for (int m = 1; m < handSize; ++m) {
+        for (int d = 1; d <= m; ++d) {
+            double card = w.perCard[m][d][0];
+            double pair = w.perPair[m][d][0][0][0];
+            for (int r = 0; r < rankCount; ++r) {
+                card = std::max(card, w.perCard[m][d][r]);
+                for (int q = r; q < rankCount; ++q) {
+                    pair = std::max({pair, w.perPair[m][d][0][r][q], w.perPair[m][d][1][r][q]});
+                }
+            }
+            const int pairs = d * (d - 1) / 2;
+            most = std::max(most, w.base[m][d] + d * card + pairs * pair);
+        }
+    }
+    return most;
+}
+
 // What drawing all five pays per chip, the same on every hand.
 double drawAllValue() {
     const playerCards hand[handSize] = {
@@ -93,6 +117,22 @@ std::vector<holdPay> topPays(int hold, double drawAll) {
         return {{topPay(), true}, {0, true}};
     }
     return {{topPay(), false}, {topPay(), true}, {topPay() - 1, true}};
+}
+
+// The most a hold pays per chip where the session-best hold is not the best for the hand
+// alone, over every deal from every start (the solver works it out with the solution: 25,
+// four of a kind stood pat); the two holds then pay within the most a start is worth of each
+// other.
+double sessionTopPay() { return shippedSession().differingTop; }
+
+std::vector<holdPay> sessionTopPays(int hold, double drawAll) {
+    if (hold == 0) {
+        return {{drawAll, false}};
+    }
+    if (hold == keepAll) {
+        return {{sessionTopPay(), true}, {0, true}};
+    }
+    return {{sessionTopPay(), false}, {sessionTopPay(), true}, {sessionTopPay() - 1, true}};
 }
 
 // A payout just below `over` that does not tie with it, when the hold can have one.
@@ -162,6 +202,46 @@ coachLines widestCoachLines(screenLayout layout) {
                               coachVerdictText(values, certain, best, wager, layout));
                     if (!tiesWithBest(values, other)) {
                         keepWider(widest.warning, coachWarningText(values, other, wager, layout));
+                    }
+                }
+            }
+        }
+    }
+    // The session's lines, where the session-best hold is not the best for the hand alone:
+    // each kind of hold against each other, their payouts at the top of their ranges, the
+    // next start worth the most a start can be worth (or nothing, for a hold that leaves the
+    // next deal at position 1).
+    const double mostWorth = mostStartWorth();
+    for (const int wager : {1, 10}) {
+        for (const int best : holdKinds) {
+            for (const int other : holdKinds) {
+                if (other == best) {
+                    continue;
+                }
+                for (const holdPay &top : sessionTopPays(best, drawAll)) {
+                    for (const holdPay &alone : sessionTopPays(other, drawAll)) {
+                        // The best for the hand alone pays more, by less than the start the
+                        // session-best leaves is worth.
+                        // A payout fixed by its kind (drawing all, a certain one) is taken as
+                        // it is; an average one just above the session-best's.
+                        const bool fixed = other == 0 || alone.certain;
+                        const double more =
+                            alone.value >= top.value || fixed
+                                ? alone.value
+                                : top.value + 2 * nearTie * std::max(1.0, top.value);
+                        if (more < top.value || more - top.value >= mostWorth) {
+                            continue;
+                        }
+                        coachStudy study;
+                        study.pay[static_cast<std::size_t>(best)] = top.value;
+                        study.pay[static_cast<std::size_t>(other)] = more;
+                        study.certain =
+                            (top.certain ? 1U << best : 0U) | (alone.certain ? 1U << other : 0U);
+                        study.next[static_cast<std::size_t>(best)] = mostWorth;
+                        keepWider(widest.advice, coachAdviceText(study, wager, layout));
+                        keepWider(widest.verdict, coachVerdictText(study, other, wager, layout));
+                        keepWider(widest.verdict, coachVerdictText(study, best, wager, layout));
+                        keepWider(widest.warning, coachWarningText(study, other, wager, layout));
                     }
                 }
             }

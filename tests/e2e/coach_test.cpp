@@ -119,8 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                     pinnedDeal{"StandPat", 1'700'000'071, "12345"}),     // 4c 5d 2c 6c 3s
     [](const auto &info) { return std::string(info.param.name); });
 
-// 2d 9s Xh Qs 7d, wager 5 (the golden run warn): hold 12 pays 0.69 on average, 0.93 less
-// than the best, 235 (1.62), and draws nothing that pays. --warn plays with the coach's lines.
+// 2d 9s Xh Qs 7d, wager 5 (the golden run warn), dealt from position 1: hold 12 pays 0.69 on
+// average and leaves the next deal at position 1 (worth nothing); the session-best, 235, pays
+// 1.62 and leaves it at position 5, worth 0.60 (--analyse: 0.119020 per chip); 12 gives away
+// 1.52 and draws nothing that pays. --warn plays with the coach's lines.
 TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
     const std::optional<std::string> fakeTime = fakeTimeLibrary();
     if (!fakeTime) {
@@ -137,7 +139,7 @@ TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
     EXPECT_EQ(a->hold, "235");
 
     // The warning comes on a screen of its own, the prompt under it waits: no card is drawn.
-    const std::string warning = t::fill(t::coachWarning, {"12", "0.93", "235"});
+    const std::string warning = t::fill(t::coachWarning, {"12", "1.52", "235"});
     ASSERT_TRUE(s.send("12\n"));
     ASSERT_TRUE(s.waitFor(onTerminal(warning) + holdPrompt));
     EXPECT_EQ(s.drain(1200ms), "") << "nothing is drawn before the answer";
@@ -147,11 +149,11 @@ TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
             .ends_with(std::string(t::boardRule) + a->line + warning + std::string(t::holdPrompt)));
 
     ASSERT_TRUE(holdAndSettle(s, "")); // Enter
-    const std::string session = t::fill(t::coachSession, {"0", "1 hand", "0.93", "0", "1.62"});
+    // The session-best play expects its gain, 1.150959531 per chip, times the stake.
+    const std::string session = t::fill(t::coachSession, {"0", "1 hand", "1.52", "0", "5.75"});
     EXPECT_EQ(verdictOn(splitScreens(s.output()).back()),
-              t::fill(t::coachVerdict,
-                      {"12", t::fill(t::coachPaysOnAverage, {"0.69", "5"}), "235", "1.62"}) +
-                  t::fill(t::coachTally, {"0", "1 hand"}) + t::fill(t::coachTallyOnly, {"0.93"}));
+              t::fill(t::coachVerdictSession, {"12", "0.69", "0.00", "235", "1.62", "0.60"}) +
+                  t::fill(t::coachTally, {"0", "1 hand"}) + t::fill(t::coachTallyOnly, {"1.52"}));
 
     // Ctrl-D at the next wager prompt: the session's figures, and the screen stays after the
     // alternate screen is left.

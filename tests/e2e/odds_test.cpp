@@ -68,6 +68,8 @@ TEST(Odds, PrintsTheGoldenFiguresAfterAProgressLine) {
         << progress;
     EXPECT_NE(progress.find("\rkavrel-poker --odds: the real game "), std::string::npos)
         << progress;
+    EXPECT_NE(progress.find("\rkavrel-poker --odds: the session-best play "), std::string::npos)
+        << progress;
     EXPECT_EQ(progress.find('\n'), std::string::npos) << "no line of its own";
     const std::size_t wipe = progress.rfind('\r', progress.size() - 2);
     ASSERT_NE(wipe, std::string::npos);

@@ -191,6 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
             "AnalyseABadCard", "--analyse 'KC 9C QS 6S 7X' >/dev/null", 2,
             onTerminal(screenText::fill(screenText::badHand,
                                         {screenText::fill(screenText::notACard, {"7X"})}))},
+        commandLineCase{"AnalyseABadStart", "--analyse 'KC 9C QS 6S 7C' --start 6 >/dev/null", 2,
+                        onTerminal(screenText::fill(screenText::badStart, {"6"}))},
+        commandLineCase{"StartWithoutAnalyse", "--start 3 >/dev/null", 2,
+                        onTerminal(screenText::startAlone)},
         commandLineCase{"AnalyseWithoutAHand", "--analyse >/dev/null", 2,
                         onTerminal(screenText::fill(screenText::missingValue, {"--analyse"}))},
         // Options that do not go together end before either runs: --odds works nothing out.

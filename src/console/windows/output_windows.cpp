@@ -363,7 +363,11 @@ void consoleProgress(std::string_view line) {
 
 void consoleProgressEnd() {
     if (progressShown > 0) {
-        consoleWriteError("\r" + std::string(progressShown, ' ') + "\r");
+        // Built piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+        std::string wipe = "\r";
+        wipe.append(progressShown, ' ');
+        wipe += '\r';
+        consoleWriteError(wipe);
         progressShown = 0;
     }
 }

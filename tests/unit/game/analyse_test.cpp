@@ -10,6 +10,8 @@
 
 #include "card_notation.h"
 #include "coach/coach_holds.h"
+#include "coach/hold_outcomes.h"
+#include "coach/session.h"
 #include "game/analyse.h"
 #include "golden.h"
 #include "screen_texts.h"
@@ -194,6 +196,60 @@ TEST(Golden, AnalysisExamples) {
                 << c.name << "; after a deliberate change, KAVREL_UPDATE_GOLDEN=1 rewrites it";
         }
     }
+}
+
+// --start: the holds ranked by payout plus the next start's worth. A hold that replaces
+// position 5 leaves the next deal at position 1, worth nothing; standing pat leaves it where
+// this deal started, with this hand's cards below it.
+TEST(AnalyseStart, RanksBySessionValueFromTheStartGiven) {
+    const struct {
+        const char *hand;
+        int start;
+        int best; // the session-best hold, as the solution has it
+    } cases[] = {
+        {"KC 9C QS 6S 7C", 1, 0b11010}, // 245: 25 is the best for this hand alone
+        {"KC 9C QS 6S 7C", 4, 0b11010},
+        {"KC KC QS QS 7C", 4, 0b01111}, // 1234, two identical pairs
+        {"AH KH QH JH 10H", 3, 0b11111},
+    };
+    const sessionWorth &w = shippedSession().worth;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.hand) + " --start " + std::to_string(c.start));
+        playerCards hand[handSize];
+        ASSERT_EQ(readHand(c.hand, hand), std::nullopt);
+        const holdValues pay = coachHolds(hand);
+        const holdValues session = sessionValuesOf(hand, c.start);
+        EXPECT_EQ(rankHolds(session)[0].hold, c.best);
+        int ids[handSize];
+        for (int p = 0; p < handSize; ++p) {
+            ids[p] = cardIdOf(hand[p]);
+        }
+        for (int hold = 0; hold < holdCount; ++hold) {
+            const auto h = static_cast<std::size_t>(hold);
+            if ((hold & 0b10000) == 0) {
+                EXPECT_DOUBLE_EQ(session[h], pay[h]) << holdDigits(hold);
+            }
+        }
+        EXPECT_NEAR(session[holdCount - 1] - pay[holdCount - 1],
+                    startWorth(w, c.start - 1, ids, c.start - 1), 1e-12);
+        const std::string text = analysisText(hand, c.start, true);
+        EXPECT_NE(text.find("The deal started at position " + std::to_string(c.start) +
+                            " (--start " + std::to_string(c.start) + ").\n"),
+                  std::string::npos);
+    }
+    playerCards hand[handSize];
+    ASSERT_EQ(readHand("KC KC QS QS 7C", hand), std::nullopt);
+    EXPECT_GT(sessionValuesOf(hand, 4)[holdCount - 1], sessionValuesOf(hand, 1)[holdCount - 1])
+        << "standing pat keeps a start past position 1, which is worth more";
+}
+
+TEST(AnalyseStart, ReadsAPositionFromOneToFive) {
+    EXPECT_EQ(readStart("1"), 1);
+    EXPECT_EQ(readStart("5"), 5);
+    for (const char *bad : {"0", "6", "", "3x", " 3", "-1", "03"}) {
+        EXPECT_EQ(readStart(bad), std::nullopt) << bad;
+    }
+    EXPECT_EQ(badStartText("6"), screenText::fill(screenText::badStart, {"6"}));
 }
 
 } // namespace

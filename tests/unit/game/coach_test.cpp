@@ -12,6 +12,8 @@
 
 #include "board_view.h"
 #include "card_notation.h"
+#include "coach/hold_outcomes.h"
+#include "coach/session.h"
 #include "core/state.h"
 #include "game/coach_lines.h"
 #include "game/coach_mode.h"
@@ -60,6 +62,25 @@ const std::string drawAll{t::coachDrawAll};
 // four sixes and four jacks make a straight: 8x9/48 = 1.5 per chip. Keeping the four hearts
 // (2345), the card at position 1 is any of the 52, and the 13 hearts (the four kept ones
 // copied too) make a flush: 13x6/52 = 1.5 per chip. An exact tie, 7.50 chips.
+//
+// The session: a hold that replaces position 5 leaves the next deal at position 1, worth
+// nothing; so do standing pat and every hold on a deal from position 1 that replaces 5. 2345
+// replaces only position 1: the next deal starts at 2 with the card drawn there below it, any
+// of the 52, so that start is worth the solution's part for a start at 2 with one card below
+// it, averaged over the 52 cards.
+std::string startAtTwo() {
+    const sessionWorth &w = shippedSession().worth;
+    double sum = 0;
+    for (int r = 0; r < rankCount; ++r) {
+        sum += suitCount * w.perCard[1][1][r];
+    }
+    return chipsText(5 * (w.base[1][1] + sum / deckSize));
+}
+// The session-best play's expectation of a hand at a wager of 5: the session's gain times 5.
+std::string expectedHands(int hands) {
+    return chipsText(5 * hands * sessionGain(shippedSession()));
+}
+
 const char *const fourEights = "8h 8d 8c 8s 3h";
 const char *const royal = "Xs Js Qs Ks As";
 const char *const straightOrFlush = "9s Xh 8h 7h Kh";
@@ -133,9 +154,20 @@ TEST_F(CoachGame, AdviceAboveTheHoldPromptAndVerdictBelowTheOutcome) {
          fill(t::coachVerdict,
               {"1234", onAverage("49.06", "5"), standPat, fill(t::coachAlways, {"1250"})}),
          tally(0, 1, "1200.94")},
+        // 1234 and 2345 pay the same, but 2345 replaces position 1 only and leaves the next
+        // deal at position 2: the session-best. 1234 leaves it at position 1, worth nothing.
         {straightOrFlush, "2c", "2345",
-         fill(t::coachAdviceTie, {"1234", onAverage("7.50", "5"), "2345"}), t::outcome::nothing,
-         fill(t::coachVerdictTie, {"2345", onAverage("7.50", "5"), "1234"}), tally(1, 1)},
+         fill(t::coachAdviceSession,
+              {"2345", onAverage("7.50", "5"), startAtTwo(), "1234", "7.50"}),
+         t::outcome::nothing,
+         fill(t::coachVerdictSessionBest, {"2345", onAverage("7.50", "5"), startAtTwo()}),
+         tally(1, 1)},
+        {straightOrFlush, "Kd", "1234",
+         fill(t::coachAdviceSession,
+              {"2345", onAverage("7.50", "5"), startAtTwo(), "1234", "7.50"}),
+         t::outcome::nothing,
+         fill(t::coachVerdictSession, {"1234", "7.50", "0.00", "2345", "7.50", startAtTwo()}),
+         tally(0, 1, startAtTwo())},
     };
     for (const coachGameCase &c : cases) {
         SCOPED_TRACE(std::string(c.dealt) + " hold " + c.holdWord);
@@ -162,15 +194,15 @@ TEST_F(CoachGame, AtGameOverTheVerdictAndTheSessionComeBeforeTheFarewell) {
     EXPECT_EQ(boards.back().below,
               std::string(t::outcome::nothing.line) +
                   fill(t::coachVerdict, {drawAll, onAverage("1.13", "5"), "1234", bestEights}) +
-                  session(0, 1, "123.87", "0", "125.00") + std::string(t::farewell));
+                  session(0, 1, "123.87", "0", expectedHands(1)) + std::string(t::farewell));
     EXPECT_EQ(console().events.back(), consoleEvent::exit);
 }
 
 // Three hands of one run (each from 50 chips and a fresh dealer; the tally is the run's): 123
 // on the four eights (21.33 of the best's 125), standing pat on the royal flush (the best) and
 // 1234 on it (49.06 of 1250). Given away 103.67 and 1200.94, 652.31 a hand on average; won
-// 15 (three eights), 1250 and nothing, where the best holds expect 125 + 1250 + 1250. Then
-// the input ends at the next wager prompt.
+// 15 (three eights), 1250 and nothing, where the session-best play expects its gain times
+// the stakes. Then the input ends at the next wager prompt.
 TEST_F(CoachGame, TheTallyCountsEveryHandOfTheRunAndTheSessionClosesIt) {
     const struct {
         std::string cards; // dealt, then the replacements in position order
@@ -197,7 +229,7 @@ TEST_F(CoachGame, TheTallyCountsEveryHandOfTheRunAndTheSessionClosesIt) {
     resetConsole();
     EXPECT_EQ(exitStatusOf(gameStart), 0);
     EXPECT_TRUE(console().screens.back().ends_with(
-        wagerPrompt + session(1, 3, "1304.61", "1265", "2625.00") + inputEnded))
+        wagerPrompt + session(1, 3, "1304.61", "1265", expectedHands(3)) + inputEnded))
         << console().screens.back();
     // The session's figures stay in the terminal, as the game-over screen does.
     const std::vector<consoleEvent> &events = console().events;
@@ -379,33 +411,62 @@ TEST(CoachLines, EveryKindOfBestNextAndKeptHold) {
     }
 }
 
-// Perfect play's figure in the session line is the sum of the best holds' figures as the
-// verdicts showed them: 1.61 and 9.64 make 11.25, though their exact values sum to 11.242.
-TEST(CoachLines, TheSessionAddsTheFiguresAsShown) {
-    const holdValues first = valuesWith(0.1, {{0b00110, 1.606 / 5}});
-    const holdValues second = valuesWith(0.1, {{0b00110, 9.636 / 5}});
-    EXPECT_EQ(coachVerdictText(first, 0, 0b00110, 5),
-              fill(t::coachVerdictBest, {"23", onAverage("1.61", "5")}));
-    EXPECT_EQ(coachVerdictText(second, 0, 0b00110, 5),
-              fill(t::coachVerdictBest, {"23", onAverage("9.64", "5")}));
-    practiceTally counted;
-    countHand(counted, first, 0b00110, 5, 0);
-    countHand(counted, second, 0b00110, 5, 0);
-    EXPECT_EQ(coachSessionText(counted), session(2, 2, "0.00", "0", "11.25"));
+// The session's forms, on figures per chip given by hand: 1234 pays 1.50 and leaves a start
+// worth nothing, 2345 pays 1.40 and leaves one worth 0.30 (1.70 for the session), 12 pays
+// 0.50 and leaves 0.30 too; at a wager of 2.
+TEST(CoachLines, SessionFormsNameBothParts) {
+    coachStudy study;
+    study.pay = valuesWith(0.1, {{0b01111, 1.5}, {0b11110, 1.4}, {0b00011, 0.5}});
+    study.next = valuesWith(0, {{0b11110, 0.3}, {0b00011, 0.3}});
+    const screenLayout full = screenLayout::full;
+    const screenLayout compact = screenLayout::compact;
+    EXPECT_EQ(
+        coachAdviceText(study, 2, full),
+        fill(t::coachAdviceSession, {"2345", onAverage("2.80", "2"), "0.60", "1234", "3.00"}));
+    EXPECT_EQ(coachAdviceText(study, 2, compact),
+              fill(t::compactCoachAdviceSession,
+                   {"2345", fill(t::compactCoachPaysOnAverage, {"2.80"}), "0.60", "1234", "3.00"}));
+    EXPECT_EQ(coachVerdictText(study, 0b11110, 2, full),
+              fill(t::coachVerdictSessionBest, {"2345", onAverage("2.80", "2"), "0.60"}));
+    EXPECT_EQ(coachVerdictText(study, 0b01111, 2, full),
+              fill(t::coachVerdictSession, {"1234", "3.00", "0.00", "2345", "2.80", "0.60"}));
+    EXPECT_EQ(
+        coachVerdictText(study, 0b01111, 2, compact),
+        fill(t::compactCoachVerdictSession, {"1234", "3.00", "0.00", "2345", "2.80", "0.60"}));
+    // 12 leaves the same start as the session-best but the session-best is not the hand's
+    // best: both parts still.
+    EXPECT_EQ(coachVerdictText(study, 0b00011, 2, full),
+              fill(t::coachVerdictSession, {"12", "1.00", "0.60", "2345", "2.80", "0.60"}));
+    // Given away: the session values, (1.70 - 1.50) x 2.
+    EXPECT_EQ(coachWarningText(study, 0b01111, 2, full),
+              fill(t::coachWarning, {"1234", "0.40", "2345"}));
+    EXPECT_EQ(coachWarningText(study, 0b01111, 2, compact),
+              fill(t::compactCoachWarning, {"1234", "0.40", "2345"}));
+
+    // Where the session-best is the hand's best too, the lines are the hand's own, and a hold
+    // that leaves the same start is judged on its payout alone.
+    study.next = valuesWith(0, {{0b01111, 0.1}, {0b00011, 0.1}});
+    EXPECT_EQ(coachAdviceText(study, 2, full), coachAdviceText(study.pay, 0, 2, full));
+    EXPECT_EQ(coachVerdictText(study, 0b00011, 2, full),
+              fill(t::coachVerdict, {"12", onAverage("1.00", "2"), "1234", "3.00"}));
+    // A hold that ties with the session-best on session value, not on payout.
+    study.next = valuesWith(0, {{0b11110, 0.1}});
+    EXPECT_EQ(coachVerdictText(study, 0b11110, 2, full),
+              fill(t::coachVerdictTie, {"2345", onAverage("2.80", "2"), "1234"}));
 }
 
 // One hand played against the advice is "it", not "the other one".
 TEST(CoachLines, TheTallyOfOneHand) {
     const holdValues values = valuesWith(0.1, {{0b00110, 0.3}});
     practiceTally counted;
-    countHand(counted, values, 0, 5, 0);
+    countHand(counted, values, 0, 5, 0, 0);
     EXPECT_EQ(coachTallyText(counted), tally(0, 1, "1.00"));
     EXPECT_EQ(coachTallyText(counted),
               fill(t::coachTally, {"0", "1 hand"}) + fill(t::coachTallyOnly, {"1.00"}));
     EXPECT_EQ(coachTallyText(counted, screenLayout::compact),
               fill(t::compactCoachTally, {"0", "1 hand"}) +
                   fill(t::compactCoachTallyOnly, {"1.00"}));
-    countHand(counted, values, 0, 5, 0);
+    countHand(counted, values, 0, 5, 0, 0);
     EXPECT_EQ(coachTallyText(counted),
               fill(t::coachTally, {"0", "2 hands"}) + fill(t::coachTallyOthers, {"2", "1.00"}));
 }

@@ -206,6 +206,7 @@ TEST(Options, VersionAndUsageErrorTexts) {
     EXPECT_EQ(extraOperandText("x"), screenText::fill(screenText::extraOperand, {"x"}));
     EXPECT_EQ(missingValueText("--analyse"),
               screenText::fill(screenText::missingValue, {"--analyse"}));
+    EXPECT_EQ(startAloneText(), screenText::startAlone);
 }
 
 } // namespace
