@@ -79,13 +79,7 @@ void backendWaitForeground() {}
 
 // Never called: nothing here continues the game or changes the window's size.
 void backendRedraw(std::string_view /*fromScratch*/, std::string_view /*typed*/) {}
-// The prompts read standard input as a stream here: these are never called.
-bool backendPromptReadsKeys() { return false; }
-void backendStartPrompt() {}
-void backendEndPrompt() {}
-int backendPromptByte() { return -1; }
-char backendEndOfInputKey() { return '\x04'; }
-bool backendEndOfInputNeedsEnter() { return false; }
+// The prompts read standard input as a stream (src/console/stream_prompt.cpp).
 
 void backendBlockRedraws() {}
 

@@ -138,13 +138,7 @@ void backendRedraw(std::string_view fromScratch, std::string_view typed) {
     current.screens.emplace_back(fromScratch);
     current.screens.back() += typed;
 }
-// The prompts read standard input as a stream here: these are never called.
-bool backendPromptReadsKeys() { return false; }
-void backendStartPrompt() {}
-void backendEndPrompt() {}
-int backendPromptByte() { return -1; }
-char backendEndOfInputKey() { return '\x04'; }
-bool backendEndOfInputNeedsEnter() { return false; }
+// The prompts read standard input as a stream (src/console/stream_prompt.cpp).
 
 void backendBlockRedraws() {}
 

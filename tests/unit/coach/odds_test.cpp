@@ -17,28 +17,9 @@
 #include "coach_hand.h"
 #include "core/hand_rank.h"
 #include "core/outcomes.h"
+#include "odds_fixture.h"
 
 namespace {
-
-int threads() { return static_cast<int>(std::max(2U, std::thread::hardware_concurrency())); }
-
-const oddsTables &tables() {
-    static const oddsTables t = buildOddsTables(threads());
-    return t;
-}
-
-struct idHand {
-    int ids[handSize];
-};
-
-idHand idsOf(std::string_view text) {
-    const coachHand h = handOf(text);
-    idHand ids{};
-    for (int p = 0; p < handSize; ++p) {
-        ids.ids[p] = cardIdOf(h.cards[p]);
-    }
-    return ids;
-}
 
 void toCards(const int (&ids)[handSize], playerCards (&hand)[handSize]) {
     for (int p = 0; p < handSize; ++p) {

@@ -16,28 +16,9 @@
 #include "coach/session.h"
 #include "coach_hand.h"
 #include "core/dealer.h"
+#include "odds_fixture.h"
 
 namespace {
-
-int threads() { return static_cast<int>(std::max(2U, std::thread::hardware_concurrency())); }
-
-const oddsTables &tables() {
-    static const oddsTables t = buildOddsTables(threads());
-    return t;
-}
-
-struct idHand {
-    int ids[handSize];
-};
-
-idHand idsOf(std::string_view text) {
-    const coachHand h = handOf(text);
-    idHand ids{};
-    for (int p = 0; p < handSize; ++p) {
-        ids.ids[p] = cardIdOf(h.cards[p]);
-    }
-    return ids;
-}
 
 // The chance that the dealer, filling position p of `cards`, deals each card: every first
 // draw (suit, rank) is fed to it, and the draws it takes at once are the cards it can deal;

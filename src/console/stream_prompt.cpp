@@ -1,0 +1,10 @@
+// The prompt part of a backend whose standard input is always read as a stream: the test, fuzz
+// and bench consoles. backendPromptReadsKeys is false, so the screen layer never calls the rest.
+#include "console/backend.h"
+
+bool backendPromptReadsKeys() { return false; }
+void backendStartPrompt() {}
+void backendEndPrompt() {}
+int backendPromptByte() { return -1; }
+char backendEndOfInputKey() { return '\x04'; }
+bool backendEndOfInputNeedsEnter() { return false; }
