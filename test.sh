@@ -2,11 +2,12 @@
 # Builds Kavrel Poker with its tests into build/ (or $KAVREL_BUILD_DIR), configured by the
 # CMake preset test, and runs every test, unit and end-to-end. On Debian it first checks for
 # cmake, g++, make, GoogleTest, faketime (libfaketime pins the clock for the golden runs under
-# a pseudo-terminal) and python3 (the Python checks): as root it installs those that are
-# missing, otherwise it prints the apt-get command to run. A test dependency that is missing
-# fails the configure step; no test is left out. Each slow step prints one line; a step's output shows only if it
-# fails, and then test.sh stops with the step's status. KAVREL_WERROR=ON makes warnings errors,
-# as in CI.
+# a pseudo-terminal), python3 (the Python checks) and libvterm-dev (the terminal emulator the
+# end-to-end tests read the screen through): as root it installs those that are missing,
+# otherwise it prints the apt-get command to run. A test dependency that is missing fails the
+# configure step; no test is left out. Each slow step prints one line; a step's output shows
+# only if it fails, and then test.sh stops with the step's status. KAVREL_WERROR=ON makes
+# warnings errors, as in CI.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/need-packages.sh
