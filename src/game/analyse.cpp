@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
+#include <vector>
 
 #include "coach/hold_outcomes.h"
 #include "coach/session.h"
@@ -187,11 +188,20 @@ std::string analysisText(const playerCards (&hand)[handSize], int start, bool st
     text += startGiven ? " (--start " + std::to_string(start) + ").\n"
                        : " (assumed; --start N names another).\n";
     text += "\n";
+    // A payout of 100 or more (a made straight flush or royal flush standing pat) widens its
+    // column and the value's, so two blanks always part the columns.
+    const std::vector<rankedHold> ranked = rankHolds(session);
+    std::size_t paidWidth = payoutWidth;
+    std::size_t valueWidth = payoutWidth;
+    for (const rankedHold &r : ranked) {
+        paidWidth = std::max(paidWidth, fixed6(pay[static_cast<std::size_t>(r.hold)]).size() + 2);
+        valueWidth = std::max(valueWidth, fixed6(r.value).size() + 2);
+    }
     text += rightAligned("place", placeWidth) + "  " + padded("hold", holdWidth) +
-            rightAligned("payout", payoutWidth) + rightAligned("next start", startWidth) +
-            rightAligned("value", payoutWidth) + "\n";
+            rightAligned("payout", paidWidth) + rightAligned("next start", startWidth) +
+            rightAligned("value", valueWidth) + "\n";
     bool first = true;
-    for (const rankedHold &r : rankHolds(session)) {
+    for (const rankedHold &r : ranked) {
         std::string mark = first ? "best" : "";
         first = false;
         if (r.tie) {
@@ -199,9 +209,9 @@ std::string analysisText(const playerCards (&hand)[handSize], int start, bool st
         }
         const double paid = pay[static_cast<std::size_t>(r.hold)];
         text += rightAligned(std::to_string(r.place), placeWidth) + "  " +
-                padded(holdForm(r.hold), holdWidth) + rightAligned(fixed6(paid), payoutWidth) +
+                padded(holdForm(r.hold), holdWidth) + rightAligned(fixed6(paid), paidWidth) +
                 rightAligned(fixed6(r.value - paid), startWidth) +
-                rightAligned(fixed6(r.value), payoutWidth);
+                rightAligned(fixed6(r.value), valueWidth);
         text += mark.empty() ? "\n" : "  " + mark + "\n";
     }
     return text;

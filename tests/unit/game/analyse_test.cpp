@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -253,3 +254,32 @@ TEST(AnalyseStart, ReadsAPositionFromOneToFive) {
 }
 
 } // namespace
+
+// The table's columns stay parted by two blanks at least, whatever the figures: a royal flush
+// stood pat pays 250 per chip and, from a start past position 1, is worth more than that.
+TEST(AnalyseText, ColumnsStayApartForThreeDigitPayouts) {
+    for (const int start : {1, 3}) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        playerCards hand[handSize];
+        ASSERT_EQ(readHand("10S JS QS KS AS", hand), std::nullopt);
+        std::istringstream lines(analysisText(hand, start, true));
+        std::string line;
+        while (std::getline(lines, line) && !line.starts_with("place")) {
+        }
+        ASSERT_TRUE(lines) << "no table";
+        const std::size_t columns = line.size();
+        int rows = 0;
+        while (std::getline(lines, line)) {
+            ++rows;
+            // place, hold, payout, next start, value: the figures are the last three words.
+            std::istringstream words(line.substr(0, columns));
+            std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
+            ASSERT_GE(w.size(), 4U) << line;
+            for (std::size_t k = w.size() - 3; k < w.size(); ++k) {
+                EXPECT_NE(line.find("  " + w[k]), std::string::npos) << line;
+                EXPECT_EQ(w[k].find('.'), w[k].size() - 7) << "one figure a column: " << line;
+            }
+        }
+        EXPECT_EQ(rows, 32);
+    }
+}
