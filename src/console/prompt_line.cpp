@@ -75,14 +75,22 @@ promptKeyEffect promptKey(promptLine &line, unsigned char byte, char endOfInput,
             return promptKeyEffect::none;
         }
         line.typed += c;
-        if (control(static_cast<unsigned char>(c))) {
-            echo += '^';
-            echo += static_cast<char>(c + 0x40);
-        } else {
-            echo += c;
-        }
+        echo += promptShown(std::string_view(&c, 1));
     }
     return echo.empty() ? promptKeyEffect::none : promptKeyEffect::changed;
+}
+
+std::string promptShown(std::string_view typed) {
+    std::string shown;
+    for (const char c : typed) {
+        if (control(static_cast<unsigned char>(c))) {
+            shown += '^';
+            shown += static_cast<char>(static_cast<unsigned char>(c) ^ 0x40); // DEL shows as ^?
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
 }
 
 std::size_t lineColumns(const std::string &text) {

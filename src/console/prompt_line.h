@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 struct promptLine {
     std::string typed;         // the bytes typed and not yet entered, as the terminal sent them
@@ -30,6 +31,10 @@ enum class promptKeyEffect {
 // set to the bytes that show the change after what is on screen (the new characters, or
 // backspaces over what is taken back).
 promptKeyEffect promptKey(promptLine &line, unsigned char byte, char endOfInput, std::string &echo);
+
+// The typed bytes as the prompt shows them: a control byte as "^X", every other byte as it is.
+// The echo and every redraw of the line show this form, never the control bytes themselves.
+std::string promptShown(std::string_view typed);
 
 // The columns a line of text takes on a terminal with tab stops every eight columns: the
 // width of the text after its last line end. UTF-8 continuation bytes take none.

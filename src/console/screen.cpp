@@ -7,6 +7,7 @@
 #include <csignal>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/backend.h"
 #include "console/console.h"
@@ -31,8 +32,8 @@ bool compactOnly = false; // the compact layout whatever the window's size
 // changed only between backendBlockRedraws and backendUnblockRedraws.
 std::string shown[layouts];
 std::size_t shownPrefix = 0;
-// What was typed at the prompt that waits and not entered yet, kept apart from the screen on
-// show and shown after it; guarded like shown.
+// What was typed at the prompt that waits and not entered yet, as the prompt shows it
+// (promptShown), kept apart from the screen on show and shown after it; guarded like shown.
 std::string typedText;
 volatile std::sig_atomic_t onShow = fullLayout;
 
@@ -260,11 +261,12 @@ namespace {
 // never wraps in the smallest window the screens are shown in, and Backspace always finds it.
 constexpr std::size_t promptLineLimit = 79;
 
-// The typed text changes: kept for the redraws, and echoed unless the too-small line is on show
-// (the redraw when the window fits again shows it).
+// The typed text changes: kept for the redraws as the prompt shows it, and echoed unless the
+// too-small line is on show (the redraw when the window fits again shows it).
 void showTyped(const std::string &typed, const std::string &echo) {
+    std::string shownTyped = promptShown(typed);
     backendBlockRedraws();
-    typedText = typed;
+    typedText = std::move(shownTyped);
     if (tooSmall == 0 && !echo.empty()) {
         backendSend(echo, false);
     }

@@ -161,6 +161,31 @@ TEST_P(TypedAtPrompt, ShowsWhatWasTypedAndEnterPlaysIt) {
 INSTANTIATE_TEST_SUITE_P(, TypedAtPrompt, testing::ValuesIn(typingCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// An arrow key typed at a prompt shows as the terminal's own echo would show it, "^[[A", and a
+// redraw shows it so again: the bytes of its escape sequence never reach the terminal.
+TEST(ArrowKeyAtPrompt, ShowsAsTypedThroughARedraw) {
+    ptySession s(pokerCommand());
+    terminalScreen t(s, roomyWindow);
+    ASSERT_TRUE(reach(s, waitKind::wagerPrompt));
+    ASSERT_TRUE(atPrompt(s));
+    std::vector<std::string> before;
+    ASSERT_TRUE(t.waitUntil([&](const terminalScreen &now) {
+        before = now.rows();
+        return now.row(now.cursorRow()) == trimmed(wagerRow);
+    })) << t.dump();
+    ASSERT_TRUE(s.send("1\x1b[A2"));
+    ASSERT_TRUE(t.waitUntil([&](const terminalScreen &now) {
+        return showsPromptWith(now, before, wagerRow, "1^[[A2");
+    })) << t.dump();
+    ASSERT_TRUE(t.resize({140, 52}));
+    before.resize(52);
+    ASSERT_TRUE(s.waitFor(std::string(screenText::clearScreen)));
+    ASSERT_TRUE(t.waitUntil([&](const terminalScreen &now) {
+        return showsPromptWith(now, before, wagerRow, "1^[[A2");
+    })) << "after the resize:\n"
+        << t.dump();
+}
+
 // Enter alone changes nothing: four of them leave the board whole, the cursor after the prompt.
 TEST(EmptyLine, EnterLeavesTheBoardAsItWas) {
     for (const waitKind at : {waitKind::wagerPrompt, waitKind::holdPrompt}) {
