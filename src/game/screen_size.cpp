@@ -109,14 +109,15 @@ struct holdPay {
     bool certain;
 };
 
-std::vector<holdPay> topPays(int hold, double drawAll) {
+// top: the most a hold can pay per chip where the lines are worked out.
+std::vector<holdPay> topPays(int hold, double drawAll, double top = topPay()) {
     if (hold == 0) {
         return {{drawAll, false}};
     }
     if (hold == keepAll) {
-        return {{topPay(), true}, {0, true}};
+        return {{top, true}, {0, true}};
     }
-    return {{topPay(), false}, {topPay(), true}, {topPay() - 1, true}};
+    return {{top, false}, {top, true}, {top - 1, true}};
 }
 
 // The most a hold pays per chip where the session-best hold is not the best for the hand
@@ -124,16 +125,6 @@ std::vector<holdPay> topPays(int hold, double drawAll) {
 // four of a kind stood pat); the two holds then pay within the most a start is worth of each
 // other.
 double sessionTopPay() { return shippedSession().differingTop; }
-
-std::vector<holdPay> sessionTopPays(int hold, double drawAll) {
-    if (hold == 0) {
-        return {{drawAll, false}};
-    }
-    if (hold == keepAll) {
-        return {{sessionTopPay(), true}, {0, true}};
-    }
-    return {{sessionTopPay(), false}, {sessionTopPay(), true}, {sessionTopPay() - 1, true}};
-}
 
 // A payout just below `over` that does not tie with it, when the hold can have one.
 std::vector<holdPay> paysJustBelow(int hold, double over, double drawAll) {
@@ -218,8 +209,8 @@ coachLines widestCoachLines(screenLayout layout) {
                 if (other == best) {
                     continue;
                 }
-                for (const holdPay &top : sessionTopPays(best, drawAll)) {
-                    for (const holdPay &alone : sessionTopPays(other, drawAll)) {
+                for (const holdPay &top : topPays(best, drawAll, sessionTopPay())) {
+                    for (const holdPay &alone : topPays(other, drawAll, sessionTopPay())) {
                         // The best for the hand alone pays more, by less than the start the
                         // session-best leaves is worth.
                         // A payout fixed by its kind (drawing all, a certain one) is taken as
