@@ -37,6 +37,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "coach/coach_holds.h"
 #include "coach/odds_tables.h"
 
 // The worth of a start of the deal, relative to a start at position 0, per chip of wager.
@@ -93,6 +94,11 @@ inline constexpr double sessionWidth = 1e-7;
 // The solution the game ships (session_worth.inc, written by the solver from scratch), its
 // deck sums filled.
 const sessionSolution &shippedSession();
+
+// The worth of the start each hold of a hand leaves the next deal, on the shipped solution
+// (nextStartWorth), the deal having started at `marker`; nothing for a hand with a card that
+// is not dealt yet.
+holdValues shippedStartWorths(const playerCards (&hand)[handSize], int marker);
 
 // Solves for `passes` passes at most, ending early once the bracket is narrower than
 // `width`, on `threads` threads; `progress` (when set) hears each finished pass (its number

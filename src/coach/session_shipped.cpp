@@ -1,6 +1,10 @@
 // The shipped solution: the solver's output, generated data (session_worth.inc).
 #include "coach/session.h"
 
+#include <cstddef>
+
+#include "coach/hold_outcomes.h"
+
 const sessionSolution &shippedSession() {
     static const sessionSolution solution = [] {
         sessionSolution s =
@@ -10,4 +14,20 @@ const sessionSolution &shippedSession() {
         return s;
     }();
     return solution;
+}
+
+holdValues shippedStartWorths(const playerCards (&hand)[handSize], int marker) {
+    holdValues worths{};
+    int ids[handSize];
+    for (int p = 0; p < handSize; ++p) {
+        ids[p] = cardIdOf(hand[p]);
+        if (ids[p] < 0) {
+            return worths;
+        }
+    }
+    for (int hold = 0; hold < holdCount; ++hold) {
+        worths[static_cast<std::size_t>(hold)] =
+            nextStartWorth(shippedSession().worth, ids, hold, marker);
+    }
+    return worths;
 }

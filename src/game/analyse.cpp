@@ -5,7 +5,6 @@
 #include <numeric>
 #include <vector>
 
-#include "coach/hold_outcomes.h"
 #include "coach/session.h"
 #include "console/text_out.h"
 #include "game/coach_lines.h"
@@ -150,19 +149,20 @@ std::vector<rankedHold> rankHolds(const holdValues &values) {
     return ranked;
 }
 
+namespace {
+
+// What the coach knows of the hand for the session, the deal having started at position start.
+coachStudy studyOf(const playerCards (&hand)[handSize], int start) {
+    coachStudy study;
+    study.pay = coachHolds(hand);
+    study.next = shippedStartWorths(hand, start - 1);
+    return study;
+}
+
+} // namespace
+
 holdValues sessionValuesOf(const playerCards (&hand)[handSize], int start) {
-    const holdValues pay = coachHolds(hand);
-    int ids[handSize];
-    for (int p = 0; p < handSize; ++p) {
-        ids[p] = cardIdOf(hand[p]);
-    }
-    holdValues values{};
-    for (int hold = 0; hold < holdCount; ++hold) {
-        values[static_cast<std::size_t>(hold)] =
-            pay[static_cast<std::size_t>(hold)] +
-            nextStartWorth(shippedSession().worth, ids, hold, start - 1);
-    }
-    return values;
+    return sessionValuesOf(studyOf(hand, start));
 }
 
 std::string analysisText(const playerCards (&hand)[handSize], int start, bool startGiven) {
@@ -173,8 +173,9 @@ std::string analysisText(const playerCards (&hand)[handSize], int start, bool st
         }
         names += cardName(c);
     }
-    const holdValues pay = coachHolds(hand);
-    const holdValues session = sessionValuesOf(hand, start);
+    const coachStudy study = studyOf(hand, start);
+    const holdValues &pay = study.pay;
+    const holdValues session = sessionValuesOf(study);
     // Texts here are appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on
     // "literal" + temporary string.
     std::string text = "The 32 holds of ";

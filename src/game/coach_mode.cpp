@@ -4,7 +4,6 @@
 
 #include "coach/certain_pay.h"
 #include "coach/coach_holds.h"
-#include "coach/hold_outcomes.h"
 #include "coach/practice_tally.h"
 #include "coach/session.h"
 #include "console/console.h"
@@ -27,16 +26,7 @@ void coachStudyHand() {
         studied.pay = coachHolds(card);
         studied.certain = certainHolds(card);
         // After a deal of five the marker stands where the deal started.
-        int ids[handSize];
-        bool dealt = true;
-        for (int p = 0; p < handSize; ++p) {
-            ids[p] = cardIdOf(card[p]);
-            dealt = dealt && ids[p] >= 0;
-        }
-        for (int hold = 0; hold < holdCount; ++hold) {
-            studied.next[static_cast<std::size_t>(hold)] =
-                dealt ? nextStartWorth(shippedSession().worth, ids, hold, cardMarker) : 0;
-        }
+        studied.next = shippedStartWorths(card, cardMarker);
     }
 }
 
