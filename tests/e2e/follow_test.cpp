@@ -205,6 +205,27 @@ TEST(Background, AfterBgInAPauseNothingIsWrittenUntilFg) {
     ASSERT_TRUE(s.waitFor(wagerPrompt));
 }
 
+// Ctrl-Z at a prompt, bg, then a SIGTERM with the continue a shell's kill sends: the game
+// ends by the signal rather than stopping for a change of the terminal's modes from the
+// background (the modes were given back for the stop already; the shell has the terminal).
+TEST(Background, KilledAfterBgItEnds) {
+    ptySession s(pokerCommand());
+    ASSERT_TRUE(reach(s, waitKind::wagerPrompt));
+    ASSERT_TRUE(s.send("\x1a"));
+    ASSERT_TRUE(stoppedBy(s, SIGTSTP));
+    ASSERT_TRUE(s.toBackground());
+    ASSERT_TRUE(continued(s));
+    ASSERT_TRUE(stoppedBy(s, SIGTTIN)) << "the game did not stop for input";
+    ASSERT_EQ(kill(s.pid(), SIGTERM), 0);
+    ASSERT_EQ(kill(s.pid(), SIGCONT), 0);
+    std::optional<int> status = s.waitStatus();
+    while (status && WIFCONTINUED(*status)) {
+        status = s.waitStatus();
+    }
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
+}
+
 // Started with &: the game stops before it writes anything, and plays once in the foreground,
 // with the terminal's modes as it was given them, not those of the shell's line editor while
 // it was in the background.

@@ -228,17 +228,17 @@ bool keyBeforeResize() {
 
 } // namespace
 
+// Modes given back for a stop are as found already: setting them again from the background
+// (after bg) would stop the game with SIGTTOU instead of letting it end.
 void terminalGiveBack() {
-    if (modesTaken != 0) {
+    if (modesTaken != 0 && modesGivenBack == 0) {
         ::tcsetattr(ttyFd, TCSANOW, &foundModes);
     }
 }
 
 void terminalGiveBackForStop() {
-    if (modesTaken != 0) {
-        ::tcsetattr(ttyFd, TCSANOW, &foundModes);
-        modesGivenBack = 1;
-    }
+    terminalGiveBack();
+    modesGivenBack = 1;
 }
 
 // Back in the foreground: the modes found may have changed meanwhile (an stty at the shell).

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 
@@ -28,6 +29,8 @@ bool handlersSet = false;
 termios foundModes{};
 termios progressModes{};
 std::atomic<bool> modesTaken{false};
+// Given back for a stop and not taken again: as found, and not to be set from the background.
+std::atomic<bool> modesGivenBack{false};
 
 void takeModes() {
     if (modesTaken || ::tcgetattr(STDERR_FILENO, &foundModes) != 0) {
@@ -41,7 +44,7 @@ void takeModes() {
 
 // Async-signal-safe.
 void giveModesBack() {
-    if (modesTaken) {
+    if (modesTaken && !modesGivenBack) {
         (void)::tcsetattr(STDERR_FILENO, TCSANOW, &foundModes);
     }
 }
@@ -89,22 +92,28 @@ void mask(int how, int sig) {
 
 // As the game's stop: the stop signals that come while it is handled make one stop.
 void onStop(int) {
+    const int savedErrno = errno;
     wipe();
     giveModesBack();
+    modesGivenBack = true;
     setAction(SIGTSTP, SIG_DFL);
     (void)raise(SIGTSTP);
     mask(SIG_UNBLOCK, SIGTSTP);
     mask(SIG_BLOCK, SIGTSTP);
     setAction(SIGTSTP, onStop);
+    errno = savedErrno;
 }
 
 void onContinue(int) {
+    const int savedErrno = errno;
     if (lengths[current.load()] > 0 && consoleErrorInForeground()) {
         if (modesTaken) {
             (void)::tcsetattr(STDERR_FILENO, TCSANOW, &progressModes);
+            modesGivenBack = false;
         }
         show();
     }
+    errno = savedErrno;
 }
 
 void onEnd(int sig) {
@@ -177,6 +186,7 @@ void consoleProgressEnd() {
     }
     giveModesBack();
     modesTaken = false;
+    modesGivenBack = false;
     lengths[0] = lengths[1] = 0;
     onTerminal = false;
 }
