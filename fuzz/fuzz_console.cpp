@@ -79,8 +79,6 @@ void backendWaitForeground() {}
 
 // Never called: nothing here continues the game or changes the window's size.
 void backendRedraw(std::string_view /*fromScratch*/, std::string_view /*typed*/) {}
-// The prompts read standard input as a stream (src/console/stream_prompt.cpp).
-
 void backendBlockRedraws() {}
 
 void backendUnblockRedraws() {}

@@ -205,6 +205,7 @@ def check(path, update):
             i += 1
         if i == len(lines):
             problems.append("%s:%d: text %s has no end marker" % (path, start, name))
+            out += lines[start:]  # the rest of the doc as it is, never cut off
             break
         region = lines[start:i]
         rewritten = False
@@ -225,7 +226,7 @@ def check(path, update):
                 problems.append("%s:%d: %s (%s) %s" % (path, start, one, how, wrong))
         if not rewritten:
             out += region
-    if update:
+    if update and out != lines:
         with open(os.path.join(ROOT, path), "w", encoding="utf-8") as f:
             f.write("\n".join(out))
     return problems, marked

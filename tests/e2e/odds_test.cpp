@@ -45,13 +45,8 @@ TEST(Odds, PrintsTheGoldenFiguresAfterAProgressLine) {
         ASSERT_NE(wipe, std::string::npos) << output;
         const std::size_t end = output.find('\r', wipe + 1);
         ASSERT_NE(end, std::string::npos) << output;
-        std::string figures;
-        for (const char c : output.substr(end + 1)) {
-            if (c != '\r') {
-                figures += c;
-            }
-        }
-        std::ofstream(KAVREL_ODDS_GOLDEN, std::ios::binary) << figures;
+        std::ofstream(KAVREL_ODDS_GOLDEN, std::ios::binary)
+            << withoutCarriageReturns(output.substr(end + 1));
         return;
     }
     const std::string figures = onTerminal(golden);
@@ -141,7 +136,9 @@ TEST(Odds, ProgressIsWipedForAStopAndBackAfterIt) {
     EXPECT_TRUE(t.waitUntil([](const terminalScreen &now) { return progressRows(now) == 1; }))
         << "not back after the continue:\n"
         << t.dump();
-    ASSERT_TRUE(s.waitExit(600s));
+    // The odds are worked out to the end by the tests above; here Ctrl-C ends the run.
+    ASSERT_TRUE(s.send("\x03"));
+    ASSERT_TRUE(s.waitExit(60s));
 }
 
 } // namespace

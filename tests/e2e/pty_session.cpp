@@ -325,10 +325,6 @@ termios ptySession::modes() const {
     return t;
 }
 
-bool ptySession::waitForLocalModes(tcflag_t mask, bool set, std::chrono::milliseconds timeout) {
-    return waitForLocalModeValues(mask, set ? mask : tcflag_t{0}, timeout);
-}
-
 bool ptySession::waitForLocalModeValues(tcflag_t mask, tcflag_t value,
                                         std::chrono::milliseconds timeout) {
     const auto deadline = clock_type::now() + timeout;

@@ -58,8 +58,6 @@ class ptySession {
     termios modes() const;
     // The modes the terminal had before the program started.
     const termios &initialModes() const { return initial; }
-    // Waits until the local mode flags in mask (ICANON, ECHO, ...) are all set, or all clear.
-    bool waitForLocalModes(tcflag_t mask, bool set, std::chrono::milliseconds timeout = 10s);
     // Waits until the local mode flags in mask are those of value.
     bool waitForLocalModeValues(tcflag_t mask, tcflag_t value,
                                 std::chrono::milliseconds timeout = 10s);

@@ -138,8 +138,6 @@ void backendRedraw(std::string_view fromScratch, std::string_view typed) {
     current.screens.emplace_back(fromScratch);
     current.screens.back() += typed;
 }
-// The prompts read standard input as a stream (src/console/stream_prompt.cpp).
-
 void backendBlockRedraws() {}
 
 void backendUnblockRedraws() {}

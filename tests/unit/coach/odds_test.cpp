@@ -7,8 +7,6 @@
 #include <bit>
 #include <cstdint>
 #include <random>
-#include <string_view>
-#include <thread>
 #include <vector>
 
 #include "coach/coach_holds.h"

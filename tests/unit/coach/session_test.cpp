@@ -7,8 +7,6 @@
 #include <bit>
 #include <cmath>
 #include <random>
-#include <string_view>
-#include <thread>
 
 #include "coach/hold_outcomes.h"
 #include "coach/odds_simulation.h"

@@ -253,8 +253,6 @@ TEST(AnalyseStart, ReadsAPositionFromOneToFive) {
     EXPECT_EQ(badStartText("6"), screenText::fill(screenText::badStart, {"6"}));
 }
 
-} // namespace
-
 // The table's columns stay parted by two blanks at least, whatever the figures: a royal flush
 // stood pat pays 250 per chip and, from a start past position 1, is worth more than that.
 TEST(AnalyseText, ColumnsStayApartForThreeDigitPayouts) {
@@ -283,3 +281,5 @@ TEST(AnalyseText, ColumnsStayApartForThreeDigitPayouts) {
         EXPECT_EQ(rows, 32);
     }
 }
+
+} // namespace
