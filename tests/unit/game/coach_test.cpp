@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -353,22 +354,34 @@ constexpr std::uint32_t certainOnes(std::initializer_list<int> holds) {
     return mask;
 }
 
+// A hand's values with the coach's advice and the verdict on a kept hold, in one layout.
+struct lineCase {
+    const char *name;
+    holdValues values;
+    std::uint32_t certain;
+    int wager;
+    int held;
+    std::string advice;
+    std::string verdict;
+};
+
+void expectLines(std::span<const lineCase> cases, screenLayout layout) {
+    for (const lineCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(coachAdviceText(c.values, c.certain, c.wager, layout), c.advice);
+        EXPECT_EQ(coachVerdictText(c.values, c.certain, c.held, c.wager, layout), c.verdict);
+    }
+}
+
+// The values of the eights case: 134 pays 1.036 per chip, 12 pays 0.796.
+holdValues eightsValues() { return valuesWith(0.1, {{0b01101, 1.036}, {0b00011, 0.796}}); }
+
 // The wording for every kind of pair of holds, on values per chip given by hand. Holds as
 // masks: bit p keeps the card at position p, 0b01101 is "134".
 TEST(CoachLines, EveryKindOfBestNextAndKeptHold) {
-    struct lineCase {
-        const char *name;
-        holdValues values;
-        std::uint32_t certain;
-        int wager;
-        int held;
-        std::string advice;
-        std::string verdict;
-    };
     const lineCase cases[] = {
-        {"the best and the next best, and the next one kept",
-         valuesWith(0.1, {{0b01101, 1.036}, {0b00011, 0.796}}), certainOnes({31}), 5, 0b00011,
-         fill(t::coachAdvice, {"134", onAverage("5.18", "5"), "12", "3.98"}),
+        {"the best and the next best, and the next one kept", eightsValues(), certainOnes({31}), 5,
+         0b00011, fill(t::coachAdvice, {"134", onAverage("5.18", "5"), "12", "3.98"}),
          fill(t::coachVerdict, {"12", onAverage("3.98", "5"), "134", "5.18"})},
         {"an exact tie goes to the fewest cards, then the first positions",
          valuesWith(1.0, {{0b11000, 2.0}, {0b00110, 2.0}, {0b00111, 2.0}}), 0, 2, 0b11000,
@@ -404,11 +417,7 @@ TEST(CoachLines, EveryKindOfBestNextAndKeptHold) {
          fill(t::coachAdvice, {drawAll, onAverage("1.13", "5"), "5", "1.00"}),
          fill(t::coachVerdictBest, {drawAll, onAverage("1.13", "5")})},
     };
-    for (const lineCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(coachAdviceText(c.values, c.certain, c.wager), c.advice);
-        EXPECT_EQ(coachVerdictText(c.values, c.certain, c.held, c.wager), c.verdict);
-    }
+    expectLines(cases, screenLayout::full);
 }
 
 // The session's forms, on figures per chip given by hand: 1234 pays 1.50 and leaves a start
@@ -495,19 +504,9 @@ TEST(CoachLines, ChipsRoundedToTheDecimalsAsked) {
 TEST(CoachLines, CompactFormsKeepTheFigures) {
     const auto avg = [](const char *chips) { return fill(t::compactCoachPaysOnAverage, {chips}); };
     const auto always = [](const char *chips) { return fill(t::compactCoachAlwaysPays, {chips}); };
-    struct lineCase {
-        const char *name;
-        holdValues values;
-        std::uint32_t certain;
-        int wager;
-        int held;
-        std::string advice;
-        std::string verdict;
-    };
     const lineCase cases[] = {
-        {"the best and the next best, and the next one kept",
-         valuesWith(0.1, {{0b01101, 1.036}, {0b00011, 0.796}}), certainOnes({31}), 5, 0b00011,
-         fill(t::compactCoachAdvice, {"134", avg("5.18"), "12", "3.98"}),
+        {"the best and the next best, and the next one kept", eightsValues(), certainOnes({31}), 5,
+         0b00011, fill(t::compactCoachAdvice, {"134", avg("5.18"), "12", "3.98"}),
          fill(t::compactCoachVerdict, {"12", avg("3.98"), "134", "5.18"})},
         {"a tie", valuesWith(1.0, {{0b11000, 2.0}, {0b00110, 2.0}, {0b00111, 2.0}}), 0, 2, 0b11000,
          fill(t::compactCoachAdviceTie, {"23", avg("4.00"), "45"}),
@@ -523,13 +522,8 @@ TEST(CoachLines, CompactFormsKeepTheFigures) {
          certainOnes({31}), 5, 0, fill(t::compactCoachAdvice, {"0", avg("1.13"), "5", "1.00"}),
          fill(t::compactCoachVerdictBest, {"0", avg("1.13")})},
     };
-    for (const lineCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(coachAdviceText(c.values, c.certain, c.wager, screenLayout::compact), c.advice);
-        EXPECT_EQ(coachVerdictText(c.values, c.certain, c.held, c.wager, screenLayout::compact),
-                  c.verdict);
-    }
-    const holdValues eights = valuesWith(0.1, {{0b01101, 1.036}, {0b00011, 0.796}});
+    expectLines(cases, screenLayout::compact);
+    const holdValues eights = eightsValues();
     EXPECT_EQ(coachWarningText(eights, 0b00011, 5, screenLayout::compact),
               fill(t::compactCoachWarning, {"12", "1.20", "134"}));
     const practiceTally one{2, 1, 0.6, 0, 4.78};
