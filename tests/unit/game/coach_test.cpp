@@ -437,6 +437,9 @@ TEST(CoachLines, SessionFormsNameBothParts) {
                    {"2345", fill(t::compactCoachPaysOnAverage, {"2.80"}), "0.60", "1234", "3.00"}));
     EXPECT_EQ(coachVerdictText(study, 0b11110, 2, full),
               fill(t::coachVerdictSessionBest, {"2345", onAverage("2.80", "2"), "0.60"}));
+    EXPECT_EQ(coachVerdictText(study, 0b11110, 2, compact),
+              fill(t::compactCoachVerdictSessionBest,
+                   {"2345", fill(t::compactCoachPaysOnAverage, {"2.80"}), "0.60"}));
     EXPECT_EQ(coachVerdictText(study, 0b01111, 2, full),
               fill(t::coachVerdictSession, {"1234", "3.00", "0.00", "2345", "2.80", "0.60"}));
     EXPECT_EQ(
