@@ -215,7 +215,11 @@ TEST(Background, KilledAfterBgItEnds) {
     ASSERT_TRUE(stoppedBy(s, SIGTSTP));
     ASSERT_TRUE(s.toBackground());
     ASSERT_TRUE(continued(s));
-    ASSERT_TRUE(stoppedBy(s, SIGTTIN)) << "the game did not stop for input";
+    // In the background it stops at its next read of the keyboard or change of its modes.
+    const std::optional<int> stopped = s.waitStatus();
+    ASSERT_TRUE(stopped && WIFSTOPPED(*stopped) &&
+                (WSTOPSIG(*stopped) == SIGTTIN || WSTOPSIG(*stopped) == SIGTTOU))
+        << stopped.value_or(-1);
     ASSERT_EQ(kill(s.pid(), SIGTERM), 0);
     ASSERT_EQ(kill(s.pid(), SIGCONT), 0);
     std::optional<int> status = s.waitStatus();
