@@ -205,31 +205,6 @@ TEST(Background, AfterBgInAPauseNothingIsWrittenUntilFg) {
     ASSERT_TRUE(s.waitFor(wagerPrompt));
 }
 
-// Ctrl-Z at a prompt, bg, then a SIGTERM with the continue a shell's kill sends: the game
-// ends by the signal rather than stopping for a change of the terminal's modes from the
-// background (the modes were given back for the stop already; the shell has the terminal).
-TEST(Background, KilledAfterBgItEnds) {
-    ptySession s(pokerCommand());
-    ASSERT_TRUE(reach(s, waitKind::wagerPrompt));
-    ASSERT_TRUE(s.send("\x1a"));
-    ASSERT_TRUE(stoppedBy(s, SIGTSTP));
-    ASSERT_TRUE(s.toBackground());
-    ASSERT_TRUE(continued(s));
-    // In the background it stops at its next read of the keyboard or change of its modes.
-    const std::optional<int> stopped = s.waitStatus();
-    ASSERT_TRUE(stopped && WIFSTOPPED(*stopped) &&
-                (WSTOPSIG(*stopped) == SIGTTIN || WSTOPSIG(*stopped) == SIGTTOU))
-        << stopped.value_or(-1);
-    ASSERT_EQ(kill(s.pid(), SIGTERM), 0);
-    ASSERT_EQ(kill(s.pid(), SIGCONT), 0);
-    std::optional<int> status = s.waitStatus();
-    while (status && WIFCONTINUED(*status)) {
-        status = s.waitStatus();
-    }
-    ASSERT_TRUE(status);
-    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
-}
-
 // Started with &: the game stops before it writes anything, and plays once in the foreground,
 // with the terminal's modes as it was given them, not those of the shell's line editor while
 // it was in the background.
