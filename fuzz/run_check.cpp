@@ -38,16 +38,15 @@ coachFigures checkedFigures(const playerCards (&hand)[handSize], int markerAtDea
     const sessionSolution &session = shippedSession();
     coachFigures f{game.pay, game.certain, game.next, sessionGain(session)};
     int ids[handSize];
+    const bool dealt = cardIdsOf(hand, ids);
     unsigned sample = 0;
-    for (int p = 0; p < handSize; ++p) {
-        ids[p] = cardIdOf(hand[p]);
-        sample = sample * 31U + static_cast<unsigned>(ids[p] + 1);
+    for (const int id : ids) {
+        sample = sample * 31U + static_cast<unsigned>(id + 1);
     }
     if (sample % 4 == 0) {
         require(f.values == coachHolds(hand) && f.certain == certainHolds(hand),
                 "the coach's figures of the hand are not its sums worked out again");
     }
-    const bool dealt = std::all_of(std::begin(ids), std::end(ids), [](int id) { return id >= 0; });
     for (int hold = 0; hold < holdCount; ++hold) {
         const double next = dealt ? nextStartWorth(session.worth, ids, hold, markerAtDeal) : 0;
         require(f.next[static_cast<std::size_t>(hold)] == next,

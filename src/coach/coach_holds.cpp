@@ -11,11 +11,8 @@
 holdValues coachHolds(const playerCards (&hand)[handSize]) {
     holdValues values{};
     int cards[handSize];
-    for (int p = 0; p < handSize; ++p) {
-        cards[p] = cardIdOf(hand[p]);
-        if (cards[p] < 0) {
-            return values;
-        }
+    if (!cardIdsOf(hand, cards)) {
+        return values;
     }
     for (int hold = 0; hold < holdCount; ++hold) {
         values[static_cast<std::size_t>(hold)] = payOf(holdOutcomes(cards, hold));

@@ -120,6 +120,15 @@ int cardIdOf(const playerCards &card) {
     return suit * rankCount + rank;
 }
 
+bool cardIdsOf(const playerCards (&hand)[handSize], int (&ids)[handSize]) {
+    bool dealt = true;
+    for (int p = 0; p < handSize; ++p) {
+        ids[p] = cardIdOf(hand[p]);
+        dealt = dealt && ids[p] >= 0;
+    }
+    return dealt;
+}
+
 playerCards cardOfId(int id) {
     return playerCards{cardSuit[id / rankCount], cardNumber[id % rankCount], 0};
 }

@@ -14,7 +14,9 @@ inline constexpr int suitCount = 4;
 // The odds code numbers a card suit * 13 + rank: suits in cardSuit order (hearts 0 to spades
 // 3), ranks in cardNumber order (ace 0 to king 12).
 int cardIdOf(const playerCards &card); // -1 for a card that is not dealt
-playerCards cardOfId(int id);          // face up
+// The card numbers of a hand's five cards; false when one of them is not dealt yet.
+bool cardIdsOf(const playerCards (&hand)[handSize], int (&ids)[handSize]);
+playerCards cardOfId(int id); // face up
 
 using outcomeChances = std::array<double, outcomeCount>; // by handCategory
 

@@ -402,15 +402,7 @@ sessionSums sessionPass(const oddsTables &tables, const sessionWorth &worth, int
 
 double nextDealValue(const sessionSums &sums, int marker, const int *below, int count) {
     int ids[handSize];
-    int d = 0;
-    for (int i = 0; i < count; ++i) {
-        if (std::find(ids, ids + d, below[i]) == ids + d) {
-            ids[d++] = below[i];
-        }
-    }
-    if (marker == 0) {
-        d = 0;
-    }
+    const int d = marker == 0 ? 0 : distinctOf(below, count, ids);
     double sum = sums.all[marker];
     for (int i = 0; i < d; ++i) {
         sum -= sums.byCard[marker][ids[i] % rankCount];

@@ -19,11 +19,8 @@ const sessionSolution &shippedSession() {
 holdValues shippedStartWorths(const playerCards (&hand)[handSize], int marker) {
     holdValues worths{};
     int ids[handSize];
-    for (int p = 0; p < handSize; ++p) {
-        ids[p] = cardIdOf(hand[p]);
-        if (ids[p] < 0) {
-            return worths;
-        }
+    if (!cardIdsOf(hand, ids)) {
+        return worths;
     }
     for (int hold = 0; hold < holdCount; ++hold) {
         worths[static_cast<std::size_t>(hold)] =
