@@ -8,6 +8,7 @@
 #include "coach/session.h"
 #include "console/text_out.h"
 #include "game/coach_lines.h"
+#include "game/options.h"
 #include "game/shown_argument.h"
 
 namespace {
@@ -225,17 +226,37 @@ std::optional<int> readStart(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<std::string> startValueError(std::string_view text) {
+    if (readStart(text)) {
+        return std::nullopt;
+    }
+    return "'" + shownArgument(text) + "' is not a position from 1 to 5";
+}
+
+namespace {
+
+std::string handReason(const std::string &reason) {
+    return reason +
+           "\nA hand is five cards such as \"KC 9C QS 6S 7C\": ranks A 2 3 4 5 6 7 8 9 10 (or T)\n"
+           "J Q K, suits H D C S (or the suit symbols).";
+}
+
+} // namespace
+
+std::optional<std::string> handValueError(std::string_view text) {
+    playerCards hand[handSize];
+    if (const std::optional<std::string> reason = readHand(text, hand)) {
+        return handReason(*reason);
+    }
+    return std::nullopt;
+}
+
 std::string badStartText(const std::string &text) {
-    return "kavrel-poker: --start: '" + text +
-           "' is not a position from 1 to 5\n"
-           "Try 'kavrel-poker --help' for more information.\n";
+    return badValueText("--start", startValueError(text).value_or(""));
 }
 
 std::string badHandText(const std::string &reason) {
-    return "kavrel-poker: --analyse: " + reason +
-           "\nA hand is five cards such as \"KC 9C QS 6S 7C\": ranks A 2 3 4 5 6 7 8 9 10 (or T)\n"
-           "J Q K, suits H D C S (or the suit symbols).\n"
-           "Try 'kavrel-poker --help' for more information.\n";
+    return badValueText("--analyse", handReason(reason));
 }
 
 int runAnalyse(const std::string &text, const std::optional<std::string> &start) {

@@ -42,6 +42,11 @@ holdValues sessionValuesOf(const playerCards (&hand)[handSize], int start);
 // Reads --start's value: a position from 1 to 5, or nothing.
 std::optional<int> readStart(std::string_view text);
 
+// The checks of --analyse's and --start's values in the options table: nothing when the
+// value can be read, else what is wrong with it (the hand's with what a hand is).
+std::optional<std::string> handValueError(std::string_view text);
+std::optional<std::string> startValueError(std::string_view text);
+
 // The usage error for a --start that is not a position.
 std::string badStartText(const std::string &text);
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/analyse.h"
 #include "game/screen_size.h"
 #include "game/shown_argument.h"
 
@@ -12,10 +13,14 @@
 
 namespace {
 
-// One row per option: adding an option is a field in gameOptions and a row here. An option
-// that takes a value (valueName set) fills `value` from the next argument or from after '='.
-// `combinesWith` names the options it may be given with; two options go together when the
-// row of either names the other, and any other two given together are a usage error.
+// One row per option: adding an option is a field in gameOptions, a row here and what main()
+// does with it. An option that takes a value (valueName set) fills `value` from the next
+// argument or from after '=', and its row's `check` says whether the value is one: nothing
+// when it is, else what is wrong with it, which the usage error prints after the option's
+// name. A value that passes its check is one its handler can use, so no bad value gets past
+// the command line. `combinesWith` names the options it may be given with; two options go
+// together when the row of either names the other, and any other two given together are a
+// usage error.
 struct optionSpec {
     std::string_view longName;
     std::string_view shortName; // empty when there is none
@@ -24,6 +29,7 @@ struct optionSpec {
     std::string_view valueName;
     std::string_view description;
     std::string_view combinesWith; // long names, separated by spaces
+    std::optional<std::string> (*check)(std::string_view value) = nullptr;
 };
 
 constexpr optionSpec optionSpecs[] = {
@@ -38,10 +44,23 @@ constexpr optionSpec optionSpecs[] = {
     {"--odds", "", &gameOptions::odds, nullptr, "",
      "work out what the machine pays back per chip and exit", ""},
     {"--analyse", "", nullptr, &gameOptions::analyse, "HAND",
-     "rank the 32 holds of HAND (\"KC 9C QS 6S 7C\") and exit", "--odds"},
+     "rank the 32 holds of HAND (\"KC 9C QS 6S 7C\") and exit", "--odds", &handValueError},
     {"--start", "", nullptr, &gameOptions::start, "N",
-     "with --analyse: the deal started at position N (1 to 5)", "--analyse --odds"},
+     "with --analyse: the deal started at position N (1 to 5)", "--analyse --odds",
+     &startValueError},
 };
+
+// Every option with a value checks it.
+constexpr bool everyValueChecked() {
+    for (const optionSpec &spec : optionSpecs) {
+        if ((spec.value != nullptr) != (spec.check != nullptr) ||
+            (spec.value != nullptr) == spec.valueName.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(everyValueChecked(), "an option with a value names it and checks it");
 
 std::string optionNames(const optionSpec &spec) {
     std::string names = spec.shortName.empty() ? "    " : std::string(spec.shortName) + ", ";
@@ -127,6 +146,13 @@ gameOptions parseOptions(int argc, const char *const argv[]) {
         } else if (!options.unknown) {
             options.unknown = std::string(argument);
             options.unknownIsOperand = operand;
+        }
+    }
+    for (const optionSpec &spec : optionSpecs) {
+        if (spec.value != nullptr && options.*spec.value && !options.badValue) {
+            if (std::optional<std::string> wrong = spec.check(*(options.*spec.value))) {
+                options.badValue = {std::string(spec.longName), std::move(*wrong)};
+            }
         }
     }
     for (std::size_t a = 0; a < given.size() && !options.conflict; ++a) {
@@ -237,6 +263,10 @@ std::string conflictText(const std::string &first, const std::string &second) {
            std::string(tryHelp);
 }
 
+std::string badValueText(const std::string &option, const std::string &wrong) {
+    return "kavrel-poker: " + option + ": " + wrong + "\n" + std::string(tryHelp);
+}
+
 std::optional<std::string> usageErrorText(const gameOptions &options) {
     if (options.unknown) {
         return options.unknownIsOperand ? extraOperandText(*options.unknown)
@@ -254,6 +284,9 @@ std::optional<std::string> usageErrorText(const gameOptions &options) {
     // --start tells --analyse where the deal started; alone it has nothing to tell.
     if (options.start && !options.analyse) {
         return startAloneText();
+    }
+    if (options.badValue) {
+        return badValueText(options.badValue->first, options.badValue->second);
     }
     return std::nullopt;
 }

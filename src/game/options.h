@@ -29,6 +29,9 @@ struct gameOptions {
     std::optional<std::string> repeated;
     // The first two options, as typed and in their order, that do not go together.
     std::optional<std::pair<std::string, std::string>> conflict;
+    // The first option (in the order of --help) whose value fails its check, and what is
+    // wrong with the value.
+    std::optional<std::pair<std::string, std::string>> badValue;
 };
 
 // Reads the arguments after the program's name (argv[1] to argv[argc - 1]); "--" ends the
@@ -42,7 +45,8 @@ std::string helpText(consoleKind on);
 std::string versionText();
 // The usage error for standard error when the command line cannot be run, the first of: an
 // argument not understood, an option without its value, an option repeated with another
-// value, two options that do not go together. Nothing when it can be run.
+// value, two options that do not go together, --start without --analyse, a value that is not
+// one. Nothing when it can be run.
 std::optional<std::string> usageErrorText(const gameOptions &options);
 // The two lines for standard error when an argument is not understood: an unknown option,
 // or an operand.
@@ -56,3 +60,6 @@ std::string missingValueText(const std::string &option);
 std::string repeatedOptionText(const std::string &option);
 // The two lines for standard error when two options that do not go together are given.
 std::string conflictText(const std::string &first, const std::string &second);
+// The lines for standard error when an option's value is not one: the option, what is wrong
+// with the value (as its check words it), and where to look.
+std::string badValueText(const std::string &option, const std::string &wrong);

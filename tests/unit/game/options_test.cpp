@@ -139,7 +139,7 @@ TEST(Options, UsageErrors) {
         // Given again: a flag counts once, a value must be the same.
         {{"--coach", "--coach"}, std::nullopt},
         {{"-h", "--help"}, std::nullopt},
-        {{"--analyse", "KC", "--analyse=KC"}, std::nullopt},
+        {{"--analyse", "KC 9C QS 6S 7C", "--analyse=KC 9C QS 6S 7C"}, std::nullopt},
         {{"--analyse", "KC", "--analyse", "QC"}, repeatedHand},
         {{"--odds", "--coach"}, conflict("--odds", "--coach")},
         {{"--coach", "--odds"}, conflict("--coach", "--odds")},
@@ -163,6 +163,44 @@ TEST(Options, UsageErrors) {
           "2J\xff"},
          screenText::fill(screenText::extraOperand, {"\u2660\\302\\233"
                                                      "2J\\377"})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(quoted(c.arguments));
+        EXPECT_EQ(usageErrorText(parse(c.arguments)), c.error);
+    }
+}
+
+// A value that its option's check refuses is a usage error naming the option, after every
+// other kind; the value is quoted with its controls escaped, and the first option in the
+// order of --help is the one named.
+TEST(Options, ValuesTheirOptionsRefuse) {
+    const std::string hand = "KC 9C QS 6S 7C";
+    const std::string handHelp =
+        "\nA hand is five cards such as \"KC 9C QS 6S 7C\": ranks A 2 3 4 5 6 7 8 9 10 (or T)\n"
+        "J Q K, suits H D C S (or the suit symbols).\n"
+        "Try 'kavrel-poker --help' for more information.\n";
+    const std::string tryHelp = "Try 'kavrel-poker --help' for more information.\n";
+    const struct {
+        std::vector<const char *> arguments;
+        std::optional<std::string> error;
+    } cases[] = {
+        {{"--analyse", hand.c_str(), "--start", "5"}, std::nullopt},
+        {{"--analyse", "7X 9C QS 6S 7C"}, "kavrel-poker: --analyse: '7X' is not a card" + handHelp},
+        {{"--analyse=KC 9C", "--odds"},
+         "kavrel-poker: --analyse: a hand is five cards, not 2" + handHelp},
+        {{"--analyse", hand.c_str(), "--start=x"},
+         "kavrel-poker: --start: 'x' is not a position from 1 to 5\n" + tryHelp},
+        {{"--start", "0", "--analyse", hand.c_str()},
+         "kavrel-poker: --start: '0' is not a position from 1 to 5\n" + tryHelp},
+        {{"--analyse", hand.c_str(), "--start=\x1b[2J"},
+         "kavrel-poker: --start: '\\033[2J' is not a position from 1 to 5\n" + tryHelp},
+        // Both wrong: the hand, whose option comes first in --help.
+        {{"--start", "9", "--analyse", "KC"},
+         "kavrel-poker: --analyse: a hand is five cards, not 1" + handHelp},
+        // The other usage errors come first.
+        {{"--start", "9"}, "kavrel-poker: option '--start' goes with --analyse\n" + tryHelp},
+        {{"--analyse", "KC", "--coach"},
+         "kavrel-poker: options '--analyse' and '--coach' do not go together\n" + tryHelp},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(quoted(c.arguments));
