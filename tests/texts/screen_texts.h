@@ -1,12 +1,20 @@
-// The test-side copy of every text the game shows, read from screen_texts.def at compile time,
-// and the few helpers that turn its entries into screens: filling in the marked values and
-// translating the bytes as a terminal shows them.
+// The texts the tests find their place by and build expected screens from: those the game
+// holds as data taken from the game itself (the texts below the board, the outcome table, the
+// board's pay-table figures), the board's fragments from screen_texts.def; and the few helpers
+// that turn them into screens: filling in the marked values and translating the bytes as a
+// terminal shows them.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "core/below_board.h"
+#include "core/layout.h"
+#include "core/outcomes.h"
+#include "core/state.h"
 
 namespace screenText {
 
@@ -22,6 +30,14 @@ struct payRow {
     std::string_view name;
 };
 
+// The game's own texts, by the names the tests give them.
+inline constexpr std::string_view wagerPrompt = wagerPromptText;
+inline constexpr std::string_view invalidWager = invalidWagerText;
+inline constexpr std::string_view tooFewChips = tooFewChipsText;
+inline constexpr std::string_view holdPrompt = holdPromptText;
+inline constexpr std::string_view inputEnded = inputEndedText;
+inline constexpr std::string_view farewell = gameOverText;
+
 struct glyph {
     std::string_view name;
     unsigned char byte; // code page 437
@@ -34,67 +50,70 @@ struct glyph {
 
 // Each text by its name: screenText::wagerPrompt.
 #define SCREEN_TEXT(name, text) inline constexpr std::string_view name = KAVREL_TEXT_OF(text);
-#define OUTCOME_LINE(category, multiplier, line)
-#define PAY_ROW(category, multiplier, name)
+#define PAY_ROW(category, name)
 #define GLYPH(name, byte, utf8, ascii)
 #include "screen_texts.def"
 #undef SCREEN_TEXT
-#undef OUTCOME_LINE
 #undef PAY_ROW
 #undef GLYPH
 
-// Each outcome by its category: screenText::outcome::flush.line.
+// Each outcome by its category, from the game's outcome table: screenText::outcome::flush.line.
 namespace outcome {
-#define SCREEN_TEXT(name, text)
-#define OUTCOME_LINE(category, multiplier, line)                                                   \
-    inline constexpr outcomeLine category{#category, multiplier, KAVREL_TEXT_OF(line)};
-#define PAY_ROW(category, multiplier, name)
-#define GLYPH(name, byte, utf8, ascii)
-#include "screen_texts.def"
-#undef SCREEN_TEXT
-#undef OUTCOME_LINE
-#undef PAY_ROW
-#undef GLYPH
+#define KAVREL_OUTCOME(name)                                                                       \
+    inline const outcomeLine name{#name, outcomeOf(handCategory::name).multiplier,                 \
+                                  outcomeOf(handCategory::name).line};
+KAVREL_OUTCOME(royalFlush)
+KAVREL_OUTCOME(straightFlush)
+KAVREL_OUTCOME(fourOfAKind)
+KAVREL_OUTCOME(fullHouse)
+KAVREL_OUTCOME(flush)
+KAVREL_OUTCOME(straight)
+KAVREL_OUTCOME(threeOfAKind)
+KAVREL_OUTCOME(twoPairs)
+KAVREL_OUTCOME(onePair)
+KAVREL_OUTCOME(nothing)
+#undef KAVREL_OUTCOME
 } // namespace outcome
 
 // Each glyph by its name: screenText::glyphOf::heart.utf8.
 namespace glyphOf {
 #define SCREEN_TEXT(name, text)
-#define OUTCOME_LINE(category, multiplier, line)
-#define PAY_ROW(category, multiplier, name)
+#define PAY_ROW(category, name)
 #define GLYPH(name, byte, utf8, ascii)                                                             \
     inline constexpr glyph name{#name, byte, KAVREL_TEXT_OF(utf8), KAVREL_TEXT_OF(ascii)};
 #include "screen_texts.def"
 #undef SCREEN_TEXT
-#undef OUTCOME_LINE
 #undef PAY_ROW
 #undef GLYPH
 } // namespace glyphOf
 
-// The lists in the order of the file.
+// The lists in the order of the game's tables and the file.
+inline const outcomeLine outcomes[] = {
+    outcome::royalFlush, outcome::straightFlush, outcome::fourOfAKind,  outcome::fullHouse,
+    outcome::flush,      outcome::straight,      outcome::threeOfAKind, outcome::twoPairs,
+    outcome::onePair,    outcome::nothing,
+};
 #define SCREEN_TEXT(name, text)
-#define OUTCOME_LINE(category, multiplier, line) outcome::category,
-#define PAY_ROW(category, multiplier, name)
+#define PAY_ROW(category, name) {#category, 0, KAVREL_TEXT_OF(name)},
 #define GLYPH(name, byte, utf8, ascii)
-inline constexpr outcomeLine outcomes[] = {
+// The names from the file, each row's first figure from the game's paymatrix.
+inline const std::array<payRow, payTableRows> payRows = [] {
+    std::array<payRow, payTableRows> rows = {{
 #include "screen_texts.def"
-};
-#undef OUTCOME_LINE
-#define OUTCOME_LINE(category, multiplier, line)
+    }};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        rows[r].multiplier = paymatrix[r];
+    }
+    return rows;
+}();
 #undef PAY_ROW
-#define PAY_ROW(category, multiplier, name) {#category, multiplier, KAVREL_TEXT_OF(name)},
-inline constexpr payRow payRows[] = {
-#include "screen_texts.def"
-};
-#undef PAY_ROW
-#define PAY_ROW(category, multiplier, name)
+#define PAY_ROW(category, name)
 #undef GLYPH
 #define GLYPH(name, byte, utf8, ascii) glyphOf::name,
 inline constexpr glyph glyphs[] = {
 #include "screen_texts.def"
 };
 #undef SCREEN_TEXT
-#undef OUTCOME_LINE
 #undef PAY_ROW
 #undef GLYPH
 #undef KAVREL_TEXT_OF

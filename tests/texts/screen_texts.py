@@ -1,4 +1,6 @@
-"""The test-side copy of every text the game shows, read from screen_texts.def.
+"""The texts the game shows, as the tests find them: those the game holds as data read from its
+own source (src/core/below_board.h, outcomes.cpp, state.cpp), the board's fragments from
+screen_texts.def.
 
     TEXT["wagerPrompt"]      a text as code page 437 bytes (b"\\nplace your wager(1-10)")
     OUTCOMES                 the outcome lines, best first: (category, multiplier, line)
@@ -22,6 +24,17 @@ import re
 import sys
 
 DEF_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "screen_texts.def")
+SRC = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src"))
+
+# The texts the game holds as constants, read from its own source, by the names the tests give
+# them: the prompts and messages below the board (core/below_board.h).
+GAME_TEXTS = {"wagerPromptText": "wagerPrompt", "invalidWagerText": "invalidWager",
+              "tooFewChipsText": "tooFewChips", "holdPromptText": "holdPrompt",
+              "inputEndedText": "inputEnded", "gameOverText": "farewell"}
+_LITERALS = r'((?:\s*"(?:[^"\\\n]|\\.)*")+)'
+_CONSTANT = re.compile(r"inline constexpr std::string_view (\w+) =" + _LITERALS + ";")
+_OUTCOME = re.compile(r"\{handCategory::(\w+), (\d+)," + _LITERALS + r"\}")
+_PAYMATRIX = re.compile(r"paymatrix\[\d+\] = \{([\d, ]+)\}")
 
 Outcome = collections.namedtuple("Outcome", "category multiplier line")
 PayRow = collections.namedtuple("PayRow", "category multiplier name")
@@ -90,16 +103,38 @@ def _entries(text):
         yield kind, args
 
 
+def _joined(literals):
+    return b"".join(_literal(t) for t in re.findall(r'"(?:[^"\\\n]|\\.)*"', literals))
+
+
+def _source(path):
+    with open(os.path.join(SRC, path), encoding="utf-8") as f:
+        return f.read()
+
+
+def _from_game():
+    """The texts and figures the game holds as data: the texts below the board, the outcome
+    table (line and what one chip pays) and the board's pay-table figures (paymatrix)."""
+    texts = {GAME_TEXTS[m.group(1)]: _joined(m.group(2))
+             for m in _CONSTANT.finditer(_source("core/below_board.h"))
+             if m.group(1) in GAME_TEXTS}
+    outcomes = [Outcome(m.group(1), int(m.group(2)), _joined(m.group(3)))
+                for m in _OUTCOME.finditer(_source("core/outcomes.cpp"))]
+    figures = [int(f) for f in _PAYMATRIX.search(_source("core/state.cpp")).group(1).split(",")]
+    if sorted(texts) != sorted(GAME_TEXTS.values()) or len(outcomes) != 10:
+        raise ValueError("the game's texts were not all found in " + SRC)
+    return texts, outcomes, figures
+
+
 def _load():
-    texts, outcomes, pay_rows, glyphs = {}, [], [], []
+    texts, outcomes, figures = _from_game()
+    pay_rows, glyphs = [], []
     with open(DEF_FILE, encoding="utf-8") as f:
         for kind, args in _entries(f.read()):
             if kind == "SCREEN_TEXT":
                 texts[args[0]] = args[1]
-            elif kind == "OUTCOME_LINE":
-                outcomes.append(Outcome(*args))
             elif kind == "PAY_ROW":
-                pay_rows.append(PayRow(*args))
+                pay_rows.append(PayRow(args[0], figures[len(pay_rows)], args[1]))
             elif kind == "GLYPH":
                 glyphs.append(Glyph(*args))
             else:

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double fourOfAKind = screenText::outcome::fourOfAKind.multiplier;
+const double fourOfAKind = screenText::outcome::fourOfAKind.multiplier;
 
 holdValues flat(double value) {
     holdValues v{};
