@@ -63,6 +63,12 @@ def read(path):
         return f.read()
 
 
+def golden_file(name):
+    """tests/golden/NAME.out, the game's own output as the golden tests hold it."""
+    with open(os.path.join(ROOT, "tests", "golden", name + ".out"), "rb") as f:
+        return f.read()
+
+
 def pay_phrases():
     paid = ", ".join("%s %d" % (PROSE_NAMES[o.category], o.multiplier)
                      for o in OUTCOMES if o.multiplier > 0)
@@ -79,7 +85,7 @@ def expected(name):
         return lines[int(number) - 1]
     paid, board_figures = pay_phrases()
     if name == "help":
-        return "$ kavrel-poker --help\n" + shown(TEXT["helpText"])
+        return "$ kavrel-poker --help\n" + shown(golden_file("help"))
     if name == "board":
         return shown(board_model.board(45, 5, PICTURE_HAND) + TEXT["holdPrompt"])
     if name == "compactPayRows":
@@ -99,13 +105,11 @@ def expected(name):
     if name == "tooSmallLine":
         return shown(TEXT["tooSmallLine"] % (79, 21))  # the compact board's size
     if name == "analysisFlush":
-        return '$ kavrel-poker --analyse "10H JH QH KH 2H"\n' + shown(TEXT["analysisFlush"])
+        return '$ kavrel-poker --analyse "10H JH QH KH 2H"\n' + shown(golden_file("analysis_flush"))
     if name == "odds":
-        with open(os.path.join(ROOT, "tests", "golden", "odds.out"), "rb") as f:
-            return shown(f.read())
+        return shown(golden_file("odds"))
     if name.startswith("golden."):
-        with open(os.path.join(ROOT, "tests", "golden", name[7:] + ".out"), "rb") as f:
-            return shown(f.read().replace(b"\\ no line end", b""))
+        return shown(golden_file(name[7:]).replace(b"\\ no line end", b""))
     if name.startswith("outcome."):
         line = next(o.line for o in OUTCOMES if o.category == name[8:])
         return shown(line).strip("\n")

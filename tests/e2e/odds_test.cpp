@@ -53,7 +53,8 @@ TEST(Odds, PrintsTheGoldenFiguresAfterAProgressLine) {
     ASSERT_GE(output.size(), figures.size());
     EXPECT_EQ(output.substr(output.size() - figures.size()), figures);
 
-    const std::string analysis = onTerminal(std::string(screenText::analysisExample) + "\n");
+    const std::string analysis =
+        onTerminal(golden::readFile(golden::pathOf("analysis_example", "out")) + "\n");
     ASSERT_EQ(output.substr(0, analysis.size()), analysis);
 
     // Between them: progress lines, each rewritten over the one before, and the wipe.

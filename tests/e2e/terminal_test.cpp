@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game_steps.h"
+#include "golden.h"
 
 namespace {
 
@@ -166,7 +167,9 @@ TEST_P(CommandLine, AnswersAndEnds) {
 
 const std::string usage = onTerminal(screenText::fill(screenText::unknownOption, {"--bogus"}));
 const std::string operand = onTerminal(screenText::fill(screenText::extraOperand, {"--help"}));
-const std::string help = onTerminal(screenText::helpText);
+const std::string help = onTerminal(golden::readFile(golden::pathOf("help", "out")));
+const std::string analysisExample =
+    onTerminal(golden::readFile(golden::pathOf("analysis_example", "out")));
 
 INSTANTIATE_TEST_SUITE_P(
     Options, CommandLine,
@@ -183,10 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
         commandLineCase{
             "HelpToAFullDisk", "--help >/dev/full", 1,
             onTerminal(screenText::fill(screenText::outputError, {"No space left on device"}))},
-        commandLineCase{"Analyse", "--analyse 'KC 9C QS 6S 7C' 2>/dev/null", 0,
-                        onTerminal(screenText::analysisExample)},
+        commandLineCase{"Analyse", "--analyse 'KC 9C QS 6S 7C' 2>/dev/null", 0, analysisExample},
         commandLineCase{"AnalyseWithSymbols", "--analyse 'K♣ 9♣ Q♠ 6♠ 7♣' 2>/dev/null", 0,
-                        onTerminal(screenText::analysisExample)},
+                        analysisExample},
         commandLineCase{
             "AnalyseABadCard", "--analyse 'KC 9C QS 6S 7X' >/dev/null", 2,
             onTerminal(screenText::fill(screenText::badHand,

@@ -14,6 +14,7 @@
 #include "coach/hold_outcomes.h"
 #include "coach/session.h"
 #include "game/analyse.h"
+#include "game/options.h"
 #include "golden.h"
 #include "screen_texts.h"
 
@@ -148,59 +149,35 @@ TEST(AnalyseHolds, RanksHandWorkedValues) {
     }
 }
 
-// The entry's literal in screen_texts.def rewritten to the text, one quoted line per line.
-void rewriteEntry(const std::string &name, const std::string &text) {
-    std::ifstream in(KAVREL_TEXTS_DEF, std::ios::binary);
-    std::ostringstream read;
-    read << in.rdbuf();
-    std::string def = read.str();
-    const std::size_t entry = def.find("SCREEN_TEXT(" + name + ",");
-    ASSERT_NE(entry, std::string::npos) << name;
-    const std::size_t body = def.find('\n', entry) + 1;
-    const std::size_t end = def.find("\")\n", body);
-    ASSERT_NE(end, std::string::npos) << name;
-    std::string lines;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t lineEnd = text.find('\n', at);
-        std::string line = text.substr(at, lineEnd - at);
-        for (std::size_t q = line.find_first_of("\\\""); q != std::string::npos;
-             q = line.find_first_of("\\\"", q + 2)) {
-            line.insert(q, 1, '\\');
-        }
-        lines += lines.empty() ? "    \"" : "\n    \""; // piece by piece: GCC 12 -Wrestrict
-        lines += line;
-        lines += "\\n\"";
-        at = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
-    }
-    def.replace(body, end + 3 - body, lines + ")\n");
-    std::ofstream(KAVREL_TEXTS_DEF, std::ios::binary) << def;
-}
-
-// The analyses the docs and the end-to-end tests quote, as the copy has them. With
-// KAVREL_UPDATE_GOLDEN=1 the copy's entries are rewritten from the game's analysis instead.
-TEST(Golden, AnalysisExamples) {
+// The answers of the command line that the docs and the end-to-end tests quote, held to their
+// golden files (tests/golden/NAME.out, the output as the game prints it). With
+// KAVREL_UPDATE_GOLDEN=1 the files are written from the game instead.
+TEST(Golden, CommandLineAnswers) {
+    const auto analysisOf = [](const char *text) {
+        playerCards hand[handSize];
+        EXPECT_EQ(readHand(text, hand), std::nullopt) << text;
+        return analysisText(hand);
+    };
     const struct {
-        const char *name;
-        const char *hand;
-        std::string_view copy;
+        const char *file;
+        std::string text;
     } cases[] = {
-        {"analysisExample", "KC 9C QS 6S 7C", screenText::analysisExample},
-        {"analysisFlush", "10H JH QH KH 2H", screenText::analysisFlush},
+        {"help", helpText(consoleKind::posixTerminal)},
+        {"help_windows", helpText(consoleKind::windowsConsole)},
+        {"analysis_example", analysisOf("KC 9C QS 6S 7C")},
+        {"analysis_flush", analysisOf("10H JH QH KH 2H")},
     };
     for (const auto &c : cases) {
-        playerCards hand[handSize];
-        ASSERT_EQ(readHand(c.hand, hand), std::nullopt);
+        const std::string path = golden::pathOf(c.file, "out");
         if (golden::updating()) {
-            rewriteEntry(c.name, analysisText(hand));
+            golden::writeFile(path, c.text);
         } else {
-            EXPECT_EQ(analysisText(hand), c.copy)
-                << c.name << "; after a deliberate change, KAVREL_UPDATE_GOLDEN=1 rewrites it";
+            EXPECT_EQ(c.text, golden::readFile(path))
+                << c.file << "; after a deliberate change, KAVREL_UPDATE_GOLDEN=1 rewrites it";
         }
     }
 }
 
-// --start: the holds ranked by payout plus the next start's worth. A hold that replaces
-// position 5 leaves the next deal at position 1, worth nothing; standing pat leaves it where
 // this deal started, with this hand's cards below it.
 TEST(AnalyseStart, RanksBySessionValueFromTheStartGiven) {
     const struct {

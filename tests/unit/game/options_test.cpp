@@ -208,19 +208,11 @@ TEST(Options, ValuesTheirOptionsRefuse) {
     }
 }
 
-// The help as the copy has it for each kind of console, naming only that console's keys, and it
-// reads in a default 80-column window.
-TEST(Options, HelpAsTheCopyHasIt) {
-    const struct {
-        consoleKind kind;
-        std::string_view expected;
-    } cases[] = {
-        {consoleKind::posixTerminal, screenText::helpText},
-        {consoleKind::windowsConsole, screenText::helpTextWindows},
-    };
-    for (const auto &c : cases) {
-        const std::string help = helpText(c.kind);
-        EXPECT_EQ(help, c.expected);
+// The help for each kind of console reads in a default 80-column window (its bytes are held by
+// the golden files help.out and help_windows.out).
+TEST(Options, HelpFitsEightyColumns) {
+    for (const consoleKind kind : {consoleKind::posixTerminal, consoleKind::windowsConsole}) {
+        const std::string help = helpText(kind);
         std::size_t start = 0;
         for (std::size_t end = help.find('\n'); end != std::string::npos;
              end = help.find('\n', start)) {
