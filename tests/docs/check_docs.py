@@ -31,8 +31,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tests", "texts"))
 sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
+import subprocess  # noqa: E402
+
 import board_model  # noqa: E402
-from screen_texts import OUTCOMES, PAY_ROWS, TEXT, utf8_of  # noqa: E402
+import screen_texts  # noqa: E402
+from screen_texts import utf8_of  # noqa: E402
 
 # How the prose names each paying category, best first.
 PROSE_NAMES = {
@@ -63,27 +66,47 @@ def read(path):
         return f.read()
 
 
-def golden_file(name):
-    """tests/golden/NAME.out, the game's own output as the golden tests hold it."""
-    with open(os.path.join(ROOT, "tests", "golden", name + ".out"), "rb") as f:
+def worktree_bytes(path):
+    with open(os.path.join(ROOT, path), "rb") as f:
         return f.read()
 
 
-def pay_phrases():
+def committed_bytes(path):
+    """The file as the last commit has it: what the docs were made from before a change."""
+    return subprocess.run(["git", "-C", ROOT, "show", "HEAD:" + path], check=True,
+                          capture_output=True).stdout
+
+
+class Texts:
+    """The texts the docs quote, from one state of the checkout: the game's texts and the
+    board's fragments (screen_texts) and the game's output held by the golden files."""
+
+    def __init__(self, read_bytes):
+        self.read_bytes = read_bytes
+        self.TEXT, self.OUTCOMES, self.PAY_ROWS, _ = screen_texts.load(
+            lambda path: read_bytes(path).decode("utf-8"))
+
+    def golden(self, name):
+        """tests/golden/NAME.out, the game's own output as the golden tests hold it."""
+        return self.read_bytes("tests/golden/%s.out" % name)
+
+
+def pay_phrases(texts):
     paid = ", ".join("%s %d" % (PROSE_NAMES[o.category], o.multiplier)
-                     for o in OUTCOMES if o.multiplier > 0)
-    figures = ["%d" % r.multiplier for r in PAY_ROWS]
+                     for o in texts.OUTCOMES if o.multiplier > 0)
+    figures = ["%d" % r.multiplier for r in texts.PAY_ROWS]
     return paid, ", ".join(figures[:-1]) + " and " + figures[-1]
 
 
-def expected(name):
+def expected(name, texts):
     """The text a marker names, as a terminal shows it; NAME:N is its line N (from 1), white
     space around it dropped."""
+    TEXT, OUTCOMES, PAY_ROWS, golden_file = texts.TEXT, texts.OUTCOMES, texts.PAY_ROWS, texts.golden
     if ":" in name:
         whole, number = name.rsplit(":", 1)
-        lines = [line.strip() for line in expected(whole).split("\n") if line.strip()]
+        lines = [line.strip() for line in expected(whole, texts).split("\n") if line.strip()]
         return lines[int(number) - 1]
-    paid, board_figures = pay_phrases()
+    paid, board_figures = pay_phrases(texts)
     if name == "help":
         return "$ kavrel-poker --help\n" + shown(golden_file("help"))
     if name == "board":
@@ -147,12 +170,112 @@ def region_lines(path, lines):
     return [line for line in lines if not line.startswith("```")]
 
 
+def man_escaped(text):
+    """Plain text as the man page's source writes it."""
+    return text.replace("\\", r"\e").replace("-", r"\-").replace("'", r"\(aq")
+
+
+def rendered(path, line):
+    """One line of a region as the check reads it, or None when it shows nothing."""
+    got = region_lines(path, [line])
+    return got[0].expandtabs(8).rstrip() if got else None
+
+
+def shown_lines(text):
+    return [line.expandtabs(8).rstrip() for line in text.split("\n")]
+
+
+def replaced_in(path, raw, old, new):
+    """The raw line with the old shown text in it replaced by the new, or None."""
+    if path.endswith(".6.in"):
+        old, new = man_escaped(old), man_escaped(new)
+    if old in raw:
+        return raw.replace(old, new, 1)
+    if old in raw.expandtabs(8):
+        return raw.expandtabs(8).replace(old, new, 1)
+    return None
+
+
+def regenerated(path, how, region, old, new):
+    """The region made to show the new text where it showed the old one (the text as it was
+    at the last commit), or None when that cannot be done."""
+    olds, news = shown_lines(old), shown_lines(new)
+    out = list(region)
+    if how == "lines":
+        olds_at = [i for i, w in enumerate(olds) if w]
+        news_at = [i for i, w in enumerate(news) if w]
+        if len(olds_at) != len(news_at):
+            return None
+        rows = [(i, rendered(path, r)) for i, r in enumerate(region)]
+        rows = [(i, g) for i, g in rows if g is not None]
+        want = [olds[i] for i in olds_at]
+        for start in range(len(rows) - len(want) + 1):
+            if all(g.startswith(w) for (_, g), w in zip(rows[start:start + len(want)], want)):
+                for (i, _), o, n in zip(rows[start:start + len(want)], olds_at, news_at):
+                    line = replaced_in(path, out[i], olds[o].strip(), news[n].strip())
+                    if line is None:
+                        return None
+                    out[i] = line
+                return out
+        return None
+    if how == "excerpt":
+        if len(olds) != len(news):
+            return None
+        at = 0
+        for i, raw in enumerate(region):
+            g = rendered(path, raw)
+            if g is None or g == "...":
+                continue
+            while at < len(olds) and olds[at] != g:
+                at += 1
+            if at == len(olds):
+                return None
+            line = replaced_in(path, raw, olds[at].strip(), news[at].strip())
+            if line is None:
+                return None
+            out[i] = line.rstrip()
+            at += 1
+        return out
+    if how == "phrase":
+        old_words, new_words = old.split(), new.split()
+        if path.endswith(".6.in"):
+            old_words = [man_escaped(w) for w in old_words]
+            new_words = [man_escaped(w) for w in new_words]
+        joined = "\n".join(region)
+        m = re.search(r"\s+".join(re.escape(w) for w in old_words), joined)
+        if not m:
+            return None
+        gaps = re.findall(r"\s+", m.group())
+        text = new_words[0]
+        for k, w in enumerate(new_words[1:]):
+            text += ("\n" if k < len(gaps) and "\n" in gaps[k] else " ") + w
+        return (joined[:m.start()] + text + joined[m.end():]).split("\n")
+    if how == "figures":
+        old_figures, new_figures = re.findall(NUMBER, old), re.findall(NUMBER, new)
+        if len(old_figures) != len(new_figures):
+            return None
+        at = [0]
+
+        def swap(m):
+            if m.group() not in old_figures:
+                return m.group()
+            k = old_figures.index(m.group(), at[0]) if m.group() in old_figures[at[0]:] \
+                else old_figures.index(m.group())
+            at[0] = k + 1
+            return new_figures[k]
+        return [re.sub(NUMBER, swap, raw) for raw in region]
+    return None
+
+
 def collapsed(text):
     return " ".join(text.split())
 
 
+NUMBER = r"\d[\d,]*(?:\.\d+)?"
+
+
 def numbers(text):
-    return set(re.findall(r"\d[\d,]*(?:\.\d+)?", text))
+    return set(re.findall(NUMBER, text))
 
 
 def differs(how, region, text):
@@ -193,7 +316,10 @@ def differs(how, region, text):
     return "has an unknown way %r" % how
 
 
-def check(path, update):
+def check(path, update, texts, before):
+    """The doc's problems and the names it marks; with update, the doc's regions are
+    rewritten where they differ (from `before`, the texts of the last commit, where a region
+    quotes only part of a text)."""
     begin, end = DOCS[path]
     lines = read(path).split("\n")
     problems, marked, out, i = [], [], [], 0
@@ -212,24 +338,28 @@ def check(path, update):
             out += lines[start:]  # the rest of the doc as it is, never cut off
             break
         region = lines[start:i]
-        rewritten = False
         for one in name.split(","):
             marked.append(one)
             try:
-                text = expected(one)
+                text = expected(one, texts)
             except (KeyError, IndexError, ValueError):
                 problems.append("%s:%d: no text is named %s" % (path, start, one))
                 continue
-            if update and how == "exact" and path.endswith(".md"):
-                fences = [line for line in region if line.startswith("```")]
-                out += fences[:1] + text.rstrip("\n").split("\n") + fences[1:]
-                rewritten = True
-                continue
             wrong = differs(how, region_lines(path, region), text)
+            if wrong and update and how == "exact" and path.endswith(".md"):
+                fences = [line for line in region if line.startswith("```")]
+                region = fences[:1] + text.rstrip("\n").split("\n") + fences[1:]
+                continue
+            if wrong and update and before is not None:
+                try:
+                    new = regenerated(path, how, region, expected(one, before), text)
+                except (KeyError, IndexError, ValueError):
+                    new = None
+                if new is not None and not differs(how, region_lines(path, new), text):
+                    region, wrong = new, None
             if wrong:
                 problems.append("%s:%d: %s (%s) %s" % (path, start, one, how, wrong))
-        if not rewritten:
-            out += region
+        out += region
     if update and out != lines:
         with open(os.path.join(ROOT, path), "w", encoding="utf-8") as f:
             f.write("\n".join(out))
@@ -238,9 +368,17 @@ def check(path, update):
 
 def main():
     update = os.environ.get("KAVREL_UPDATE_GOLDEN", "0") not in ("", "0")
+    texts = Texts(worktree_bytes)
+    before = None
+    if update:
+        try:
+            before = Texts(committed_bytes)
+        except (OSError, subprocess.CalledProcessError, ValueError, UnicodeDecodeError):
+            print("check_docs.py: no last commit to read; only the exact regions are rewritten",
+                  file=sys.stderr)
     problems = []
     for path in DOCS:
-        found, marked = check(path, update)
+        found, marked = check(path, update, texts, before)
         problems += found
         if not marked:
             problems.append("%s: no marked text" % path)
@@ -248,9 +386,8 @@ def main():
     for p in problems:
         print(p, file=sys.stderr)
     if problems:
-        print("check_docs.py: the docs differ from tests/texts/screen_texts.def and "
-              "tests/golden (KAVREL_UPDATE_GOLDEN=1 rewrites README's exact blocks)",
-              file=sys.stderr)
+        print("check_docs.py: the docs differ from the game's texts and its golden output "
+              "(cmake --build BUILD --target regen rewrites them)", file=sys.stderr)
         return 1
     return 0
 

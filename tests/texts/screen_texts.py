@@ -107,42 +107,48 @@ def _joined(literals):
     return b"".join(_literal(t) for t in re.findall(r'"(?:[^"\\\n]|\\.)*"', literals))
 
 
-def _source(path):
-    with open(os.path.join(SRC, path), encoding="utf-8") as f:
+ROOT = os.path.dirname(SRC)
+
+
+def worktree_file(path):
+    """A file of the checkout by its path from the top (src/core/state.cpp), as text."""
+    with open(os.path.join(ROOT, path), encoding="utf-8") as f:
         return f.read()
 
 
-def _from_game():
+def _from_game(read):
     """The texts and figures the game holds as data: the texts below the board, the outcome
     table (line and what one chip pays) and the board's pay-table figures (paymatrix)."""
     texts = {GAME_TEXTS[m.group(1)]: _joined(m.group(2))
-             for m in _CONSTANT.finditer(_source("core/below_board.h"))
+             for m in _CONSTANT.finditer(read("src/core/below_board.h"))
              if m.group(1) in GAME_TEXTS}
     outcomes = [Outcome(m.group(1), int(m.group(2)), _joined(m.group(3)))
-                for m in _OUTCOME.finditer(_source("core/outcomes.cpp"))]
-    figures = [int(f) for f in _PAYMATRIX.search(_source("core/state.cpp")).group(1).split(",")]
+                for m in _OUTCOME.finditer(read("src/core/outcomes.cpp"))]
+    figures = [int(f) for f in _PAYMATRIX.search(read("src/core/state.cpp")).group(1).split(",")]
     if sorted(texts) != sorted(GAME_TEXTS.values()) or len(outcomes) != 10:
-        raise ValueError("the game's texts were not all found in " + SRC)
+        raise ValueError("the game's texts were not all found in src/")
     return texts, outcomes, figures
 
 
-def _load():
-    texts, outcomes, figures = _from_game()
+def load(read=worktree_file):
+    """(TEXT, OUTCOMES, PAY_ROWS, GLYPHS) from the files `read` gives, by their paths from the
+    top of the checkout: the worktree's by default (the docs check reads the last commit's
+    too, to find what the docs quoted before a change)."""
+    texts, outcomes, figures = _from_game(read)
     pay_rows, glyphs = [], []
-    with open(DEF_FILE, encoding="utf-8") as f:
-        for kind, args in _entries(f.read()):
-            if kind == "SCREEN_TEXT":
-                texts[args[0]] = args[1]
-            elif kind == "PAY_ROW":
-                pay_rows.append(PayRow(args[0], figures[len(pay_rows)], args[1]))
-            elif kind == "GLYPH":
-                glyphs.append(Glyph(*args))
-            else:
-                raise ValueError("unknown entry %s" % kind)
+    for kind, args in _entries(read("tests/texts/screen_texts.def")):
+        if kind == "SCREEN_TEXT":
+            texts[args[0]] = args[1]
+        elif kind == "PAY_ROW":
+            pay_rows.append(PayRow(args[0], figures[len(pay_rows)], args[1]))
+        elif kind == "GLYPH":
+            glyphs.append(Glyph(*args))
+        else:
+            raise ValueError("unknown entry %s" % kind)
     return texts, outcomes, pay_rows, glyphs
 
 
-TEXT, OUTCOMES, PAY_ROWS, GLYPHS = _load()
+TEXT, OUTCOMES, PAY_ROWS, GLYPHS = load()
 OUTCOME = {o.category: o for o in OUTCOMES}
 GLYPH = {g.name: g for g in GLYPHS}
 _UTF8 = {g.byte: g.utf8 for g in GLYPHS}
