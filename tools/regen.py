@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Everything that is made from the game's sources, made again, in order (run by
+`cmake --build DIR --target regen`):
+
+ 1. the shipped session solution (src/coach/session_worth.inc), only when its inputs changed:
+    the solver runs when the digest of SESSION_INPUTS differs from the one the file records;
+ 2. the rebuild, so the rest is made by the game as it now is;
+ 3. the golden files (tests/golden/*.out: every transcript, help*.out, analysis_*.out) and
+    tests/golden/odds.out, from the scripted runs and one run of --odds;
+ 4. every generated region of README.md, doc/kavrel-poker.6.in and doc/README-windows.txt
+    (tests/docs/check_docs.py), from the golden files and the game's texts;
+ 5. the rebuild of what embeds them (the man page of the build tree).
+
+Usage: regen.py BUILD_DIR SOLVER   (SOLVER: the kavrel_session_solve program of the build)
+
+Then ./test.sh (or ctest) runs every test against what was made.
+"""
+import hashlib
+import os
+import subprocess
+import sys
+import time
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+SOLUTION = "src/coach/session_worth.inc"
+# What the session solution is worked out from: the pay table and the hand classifier, the
+# dealer, the holds' tables and the solver.
+SESSION_INPUTS = [
+    "bench/session_solve.cpp",
+    "src/core/dealer.h", "src/core/hand_rank.cpp", "src/core/hand_rank.h",
+    "src/core/outcomes.cpp", "src/core/outcomes.h", "src/core/state.h",
+    "src/coach/coach_holds.cpp", "src/coach/coach_holds.h",
+    "src/coach/hold_outcomes.cpp", "src/coach/hold_outcomes.h",
+    "src/coach/odds_tables.cpp", "src/coach/odds_tables.h",
+    "src/coach/pay_table.cpp", "src/coach/pay_table.h",
+    "src/coach/session.cpp", "src/coach/session.h",
+]
+DIGEST_LEAD = "// Inputs' digest (tools/regen.py): "
+# The tests that write the golden files with KAVREL_UPDATE_GOLDEN=1, and the docs' check,
+# which runs after them.
+GOLDEN_TESTS = r"^(Runs/Golden\.ScriptedRun|Golden\.|Odds\.PrintsTheGoldenFigures)"
+DOCS_TEST = "^GoldenDocs$"
+
+
+def step(what):
+    print("regen: " + what, flush=True)
+
+
+def run(*command, env=None):
+    subprocess.run(command, check=True, cwd=ROOT, env=env)
+
+
+def inputs_digest():
+    digest = hashlib.sha256()
+    for path in SESSION_INPUTS:
+        with open(os.path.join(ROOT, path), "rb") as f:
+            digest.update(path.encode() + b"\0" + f.read() + b"\0")
+    return digest.hexdigest()
+
+
+def recorded_digest():
+    with open(os.path.join(ROOT, SOLUTION), encoding="utf-8") as f:
+        for line in f:
+            if line.startswith(DIGEST_LEAD):
+                return line[len(DIGEST_LEAD):].strip()
+    return None
+
+
+def solve_session(build, solver):
+    digest = inputs_digest()
+    if recorded_digest() == digest:
+        step("the session solution is up to date with its inputs")
+        return
+    step("solving the session (its inputs changed; some minutes of core time) ...")
+    run("cmake", "--build", build, "--target", "kavrel_session_solve")
+    path = os.path.join(ROOT, SOLUTION)
+    started = time.monotonic()
+    run(solver, path + ".new")
+    with open(path + ".new", encoding="utf-8") as f:
+        solved = f.read()
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(DIGEST_LEAD + digest + "\n" + solved)
+    os.remove(path + ".new")
+    step("session solved in %.0f s of wall time" % (time.monotonic() - started))
+
+
+def main(args):
+    if len(args) != 2:
+        sys.exit(__doc__)
+    build = os.path.abspath(args[0])
+    solve_session(build, os.path.abspath(args[1]))
+    step("rebuilding ...")
+    run("cmake", "--build", build)
+    update = dict(os.environ, KAVREL_UPDATE_GOLDEN="1")
+    step("writing the golden files and odds.out ...")
+    run("ctest", "--test-dir", build, "-R", GOLDEN_TESTS, "-j", str(os.cpu_count() or 1),
+        "--output-on-failure", env=update)
+    step("writing the docs' generated regions ...")
+    run("ctest", "--test-dir", build, "-R", DOCS_TEST, "--output-on-failure", env=update)
+    step("rebuilding what embeds them ...")
+    run("cmake", "--build", build)
+    step("done; git diff shows what changed, and ./test.sh runs every test")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
