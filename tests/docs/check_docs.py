@@ -98,6 +98,46 @@ def pay_phrases(texts):
     return paid, ", ".join(figures[:-1]) + " and " + figures[-1]
 
 
+def option_rows(help_text):
+    """The options as --help lists them (from the game's options table): (names, what it does,
+    the long names it goes together with), in the help's order; "--" left out."""
+    lines = help_text.split("\n")
+    rows, pairs = [], set()
+    at = lines.index("Options:") + 1
+    while lines[at].strip():
+        names, what = lines[at][2:22].strip(), lines[at][22:].strip()
+        if names != "--":
+            rows.append((names, what))
+        at += 1
+    for line in lines[at:]:
+        m = re.match(r"    (--\S+)\s+with (.*)$", line)
+        if m:
+            for other in m.group(2).split(", "):
+                pairs.add((m.group(1), other))
+                pairs.add((other, m.group(1)))
+
+    def long_name(names):
+        return [w for w in names.replace(",", " ").split() if w.startswith("--")][0]
+    return [(names, what, [long_name(n) for n, _ in rows
+                           if (long_name(names), long_name(n)) in pairs])
+            for names, what in rows]
+
+
+def options_table(help_text, markdown):
+    """The options table of README (Markdown) or of the man page (two columns at a tab)."""
+    if markdown:
+        out = ["| option | what it does | goes together with |", "| --- | --- | --- |"]
+        for names, what, goes in option_rows(help_text):
+            shown_names = ", ".join("`%s`" % n.strip() for n in names.split(","))
+            out.append("| %s | %s | %s |" % (shown_names, what,
+                                            ", ".join("`%s`" % g for g in goes) or "nothing"))
+        return "\n".join(out)
+    out = ["option\tgoes together with"]
+    for names, _, goes in option_rows(help_text):
+        out.append("%s\t%s" % (names, ", ".join(goes) or "nothing"))
+    return "\n".join(out)
+
+
 def expected(name, texts):
     """The text a marker names, as a terminal shows it; NAME:N is its line N (from 1), white
     space around it dropped."""
@@ -109,6 +149,8 @@ def expected(name, texts):
     paid, board_figures = pay_phrases(texts)
     if name == "help":
         return "$ kavrel-poker --help\n" + shown(golden_file("help"))
+    if name in ("options", "manOptions"):
+        return options_table(golden_file("help").decode("utf-8"), name == "options")
     if name == "board":
         return shown(board_model.board(45, 5, PICTURE_HAND) + TEXT["holdPrompt"])
     if name == "compactPayRows":
@@ -349,6 +391,9 @@ def check(path, update, texts, before):
             if wrong and update and how == "exact" and path.endswith(".md"):
                 fences = [line for line in region if line.startswith("```")]
                 region = fences[:1] + text.rstrip("\n").split("\n") + fences[1:]
+                continue
+            if wrong and update and how == "exact" and path.endswith(".6.in"):
+                region = [man_escaped(line) for line in text.rstrip("\n").split("\n")]
                 continue
             if wrong and update and before is not None:
                 try:
