@@ -36,9 +36,9 @@ SESSION_INPUTS = [
     "src/coach/session.cpp", "src/coach/session.h",
 ]
 DIGEST_LEAD = "// Inputs' digest (tools/regen.py): "
-# The tests that write the golden files with KAVREL_UPDATE_GOLDEN=1, and the docs' check,
-# which runs after them.
-GOLDEN_TESTS = r"^(Runs/Golden\.ScriptedRun|Golden\.|Odds\.PrintsTheGoldenFigures)"
+# The tests that write the golden files with KAVREL_UPDATE_GOLDEN=1 (each has Golden in its
+# name), and the docs' check, which runs after them.
+GOLDEN_TESTS = "Golden"
 DOCS_TEST = "^GoldenDocs$"
 
 
@@ -93,8 +93,8 @@ def main(args):
     run("cmake", "--build", build)
     update = dict(os.environ, KAVREL_UPDATE_GOLDEN="1")
     step("writing the golden files and odds.out ...")
-    run("ctest", "--test-dir", build, "-R", GOLDEN_TESTS, "-j", str(os.cpu_count() or 1),
-        "--output-on-failure", env=update)
+    run("ctest", "--test-dir", build, "-R", GOLDEN_TESTS, "-E", DOCS_TEST, "-j",
+        str(os.cpu_count() or 1), "--output-on-failure", env=update)
     step("writing the docs' generated regions ...")
     run("ctest", "--test-dir", build, "-R", DOCS_TEST, "--output-on-failure", env=update)
     step("rebuilding what embeds them ...")

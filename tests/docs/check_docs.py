@@ -156,7 +156,7 @@ def expected(name, texts):
     if name == "compactPayRows":
         # The compact board's four pay-table rows, which show the same whatever the chips and
         # the hand.
-        return "\n".join(shown(TEXT["compactBoardWidest"]).split("\n")[3:7])
+        return "\n".join(golden_file("compact_board_widest").decode("utf-8").split("\n")[3:7])
     if name == "paid":
         return paid
     if name == "shown":

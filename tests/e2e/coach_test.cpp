@@ -141,7 +141,8 @@ TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
     // The warning comes on a screen of its own, the prompt under it waits: no card is drawn.
     const std::string warning = t::fill(t::coachWarning, {"12", "1.52", "235"});
     ASSERT_TRUE(s.send("12\n"));
-    ASSERT_TRUE(s.waitFor(onTerminal(warning) + holdPrompt));
+    // The place is found by the prompt alone, so a changed figure fails at once, below.
+    ASSERT_TRUE(s.waitFor(holdPrompt));
     EXPECT_EQ(s.drain(1200ms), "") << "nothing is drawn before the answer";
     EXPECT_TRUE(
         splitScreens(s.output())

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game_steps.h"
+#include "golden.h"
 
 namespace {
 
@@ -116,7 +117,8 @@ TEST(Resize, TheGameGoesOnWhileTheWindowIsTooSmall) {
 
 // The compact board's last two rows, the same for every hand: the positions and the rule.
 std::string compactBoardEnd() {
-    const std::string board(screenText::compactBoardWidest);
+    const std::string board =
+        screenText::cp437Of(golden::readFile(golden::pathOf("compact_board_widest", "out")));
     const std::size_t labels = board.rfind('\n', board.rfind('\n', board.size() - 2) - 1) + 1;
     return onTerminal(board.substr(labels));
 }

@@ -41,7 +41,8 @@ notice_has=$(text_line sizeNoticeWindows 3 78 20)
 notice_how=$(text_line sizeNoticeWindows 5) # how a console window grows
 title=$(text_line title 7) # the row with "Press any key to"
 compact_title=$(text_line compactTitle 7)
-compact_pay_row=$(text_line compactBoardWidest 4) # the same on every compact board
+# The pay table's first row, the same on every compact board (from the board's golden file).
+compact_pay_row=$(sed -n '4{s/^ *//;s/ *$//;p}' "$(dirname "$texts")/../golden/compact_board_widest.out")
 title_start=${title:0:60}  # as much of it as a 78-column window shows on the row, without
 title_start=${title_start%"${title_start##*[! ]}"} # the spaces at its end, which it trims
 wager_prompt=$(text_line wagerPrompt 2)

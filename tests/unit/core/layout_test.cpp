@@ -9,7 +9,9 @@
 #include "core/board_text.h"
 #include "core/layout.h"
 #include "core/state.h"
+#include "golden.h"
 #include "screen_texts.h"
+#include "text_columns.h"
 
 namespace {
 
@@ -45,8 +47,11 @@ TEST_F(Layout, FillsEverySlotAndFormat) {
 }
 
 // The widest values the chips and the wager can hold fit the compact board's slots, so its right
-// bar stays at column 78; the full board, filled by the same function, shows them as well.
-TEST_F(Layout, TheCompactBoardHoldsTheWidestValues) {
+// bar stays at column 78; the full board, filled by the same function, shows them as well. The
+// compact board is held to its golden file (compact_board_widest.out: 10h, a card face down,
+// Qc, 7s and another face down, as a UTF-8 terminal shows them), which KAVREL_UPDATE_GOLDEN=1
+// rewrites; the other tests take the compact board's fragments from it.
+TEST_F(Layout, TheCompactBoardHoldsTheWidestValuesAsItsGoldenFileHasIt) {
     chips = INT_MAX;
     wager = INT_MIN;
     card[0] = {3, 'X', 0};
@@ -54,7 +59,16 @@ TEST_F(Layout, TheCompactBoardHoldsTheWidestValues) {
     card[2] = {5, 'Q', 0};
     card[3] = {6, '7', 0};
     card[4] = {6, 'K', 1};
-    EXPECT_EQ(boardText(screenLayout::compact), screenText::compactBoardWidest);
+    const std::string compact = screenText::utf8Of(boardText(screenLayout::compact));
+    const std::string path = golden::pathOf("compact_board_widest", "out");
+    if (golden::updating()) {
+        golden::writeFile(path, compact);
+    } else {
+        EXPECT_EQ(compact, golden::readFile(path))
+            << "after a deliberate change, KAVREL_UPDATE_GOLDEN=1 rewrites it";
+    }
+    const std::vector<std::string> rows = splitLines(compact);
+    EXPECT_NE(rows.at(1).find("2147483647  Wager: -2147483648 |"), std::string::npos) << rows[1];
     EXPECT_NE(boardText(screenLayout::full)
                   .find(screenText::fill(screenText::boardChips, {"2147483647"})),
               std::string::npos);

@@ -12,6 +12,7 @@
 #include "game/game_start.h"
 #include "game/screen_size.h"
 #include "game/size_notice.h"
+#include "golden.h"
 #include "screen_texts.h"
 #include "scripted_console.h"
 #include "text_columns.h"
@@ -272,7 +273,8 @@ TEST(SizeNotice, CompactOnlyShowsTheCompactBoardInAnyWindow) {
         ASSERT_GE(screens.size(), 3U);
         EXPECT_EQ(screens[1], c.firstScreen);
         // The pay table's first row, the same on every compact board.
-        const std::string payRow = splitLines(std::string(screenText::compactBoardWidest)).at(3);
+        const std::string payRow = screenText::cp437Of(
+            splitLines(golden::readFile(golden::pathOf("compact_board_widest", "out"))).at(3));
         EXPECT_NE(screens.back().find(payRow), std::string::npos) << "no compact board";
     }
 }
