@@ -15,6 +15,7 @@
 #include "core/layout.h"
 #include "core/outcomes.h"
 #include "core/state.h"
+#include "core/title_text.h"
 
 namespace screenText {
 
@@ -37,6 +38,8 @@ inline constexpr std::string_view tooFewChips = tooFewChipsText;
 inline constexpr std::string_view holdPrompt = holdPromptText;
 inline constexpr std::string_view inputEnded = inputEndedText;
 inline constexpr std::string_view farewell = gameOverText;
+inline const std::string title = titleText(screenLayout::full);
+inline const std::string compactTitle = titleText(screenLayout::compact);
 
 struct glyph {
     std::string_view name;

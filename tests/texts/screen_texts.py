@@ -1,5 +1,5 @@
 """The texts the game shows, as the tests find them: those the game holds as data read from its
-own source (src/core/below_board.h, outcomes.cpp, state.cpp), the board's fragments from
+own source (src/core/below_board.h, title_text.cpp, outcomes.cpp, state.cpp), the board's fragments from
 screen_texts.def.
 
     TEXT["wagerPrompt"]      a text as code page 437 bytes (b"\\nplace your wager(1-10)")
@@ -33,6 +33,9 @@ GAME_TEXTS = {"wagerPromptText": "wagerPrompt", "invalidWagerText": "invalidWage
               "inputEndedText": "inputEnded", "gameOverText": "farewell"}
 _LITERALS = r'((?:\s*"(?:[^"\\\n]|\\.)*")+)'
 _CONSTANT = re.compile(r"inline constexpr std::string_view (\w+) =" + _LITERALS + ";")
+# The title screens, from the rows of core/title_text.cpp and what each row starts with there.
+GAME_TITLES = {"titleRows": ("title", b"\t\t"), "compactTitleRows": ("compactTitle", b"")}
+_ROWS = re.compile(r"constexpr std::string_view (\w+)\[\] = \{(.*?)\};", re.S)
 _OUTCOME = re.compile(r"\{handCategory::(\w+), (\d+)," + _LITERALS + r"\}")
 _PAYMATRIX = re.compile(r"paymatrix\[\d+\] = \{([\d, ]+)\}")
 
@@ -122,10 +125,16 @@ def _from_game(read):
     texts = {GAME_TEXTS[m.group(1)]: _joined(m.group(2))
              for m in _CONSTANT.finditer(read("src/core/below_board.h"))
              if m.group(1) in GAME_TEXTS}
+    for m in _ROWS.finditer(read("src/core/title_text.cpp")):
+        if m.group(1) in GAME_TITLES:
+            name, start = GAME_TITLES[m.group(1)]
+            rows = re.findall(r'"(?:[^"\\\n]|\\.)*"', m.group(2))
+            texts[name] = b"".join(start + _literal(r) + b"\n" for r in rows)
     outcomes = [Outcome(m.group(1), int(m.group(2)), _joined(m.group(3)))
                 for m in _OUTCOME.finditer(read("src/core/outcomes.cpp"))]
     figures = [int(f) for f in _PAYMATRIX.search(read("src/core/state.cpp")).group(1).split(",")]
-    if sorted(texts) != sorted(GAME_TEXTS.values()) or len(outcomes) != 10:
+    found = sorted(GAME_TEXTS.values()) + sorted(n for n, _ in GAME_TITLES.values())
+    if sorted(texts) != sorted(found) or len(outcomes) != 10:
         raise ValueError("the game's texts were not all found in src/")
     return texts, outcomes, figures
 

@@ -13,12 +13,12 @@ namespace {
 
 std::vector<std::string> titleLines() { return splitLines(titleText()); }
 
-TEST(TitleText, EveryRowAsTheCopyHasIt) {
-    const std::vector<std::string> lines = titleLines();
-    const std::vector<std::string> expected = splitLines(screenText::title);
-    ASSERT_EQ(expected.size(), 14U);
-    EXPECT_EQ(lines, expected);
-    EXPECT_EQ(titleText(), screenText::title); // every row ends in a newline, the last too
+// The title's bytes are held by the golden transcripts; here, its frame.
+TEST(TitleText, EveryRowEndsInANewline) {
+    const std::string title = titleText();
+    ASSERT_FALSE(title.empty());
+    EXPECT_EQ(title.back(), '\n');
+    EXPECT_EQ(titleLines().size(), 14U);
 }
 
 TEST(TitleText, FrameColumns) {
