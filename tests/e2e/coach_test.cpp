@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "game_steps.h"
+#include "golden.h"
 #include "screen_texts.h"
 
 namespace {
@@ -119,10 +122,29 @@ INSTANTIATE_TEST_SUITE_P(
                     pinnedDeal{"StandPat", 1'700'000'071, "12345"}),     // 4c 5d 2c 6c 3s
     [](const auto &info) { return std::string(info.param.name); });
 
-// 2d 9s Xh Qs 7d, wager 5 (the golden run warn), dealt from position 1: hold 12 pays 0.69 on
-// average and leaves the next deal at position 1 (worth nothing); the session-best, 235, pays
-// 1.62 and leaves it at position 5, worth 0.60 (--analyse: 0.119020 per chip); 12 gives away
-// 1.52 and draws nothing that pays. --warn plays with the coach's lines.
+// The first line of tests/golden/NAME.out that holds the piece, its line end left out.
+std::string goldenLine(std::string_view name, std::string_view piece) {
+    const std::string transcript = golden::readFile(golden::pathOf(name, "out"));
+    const std::size_t at = transcript.find(piece);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no line of " << name << ".out holds " << piece;
+        return "";
+    }
+    const std::size_t start = transcript.rfind('\n', at) + 1; // npos + 1 is 0
+    return transcript.substr(start, transcript.find('\n', at) - start);
+}
+
+// The first figure after the piece in the line.
+double figureAfter(const std::string &line, std::string_view piece) {
+    const std::size_t at = line.find(piece);
+    return at == std::string::npos ? 0.0 : std::strtod(line.c_str() + at + piece.size(), nullptr);
+}
+
+// 2d 9s Xh Qs 7d, wager 5, dealt from position 1, as in the golden run warn, whose transcript
+// gives the figures: hold 12 pays 0.69 on average and leaves the next deal at position 1
+// (worth nothing); the session-best, 235, pays 1.62 and leaves it at position 5, worth 0.60
+// (--analyse: 0.119020 per chip); 12 gives away 1.52 and draws nothing that pays. --warn plays
+// with the coach's lines.
 TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
     const std::optional<std::string> fakeTime = fakeTimeLibrary();
     if (!fakeTime) {
@@ -139,7 +161,7 @@ TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
     EXPECT_EQ(a->hold, "235");
 
     // The warning comes on a screen of its own, the prompt under it waits: no card is drawn.
-    const std::string warning = t::fill(t::coachWarning, {"12", "1.52", "235"});
+    const std::string warning = goldenLine("warn", "coach: your hold 12 gives away") + "\n";
     ASSERT_TRUE(s.send("12\n"));
     // The place is found by the prompt alone, so a changed figure fails at once, below.
     ASSERT_TRUE(s.waitFor(holdPrompt));
@@ -150,11 +172,16 @@ TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
             .ends_with(std::string(t::boardRule) + a->line + warning + std::string(t::holdPrompt)));
 
     ASSERT_TRUE(holdAndSettle(s, "")); // Enter
-    // The session-best play expects its gain, 1.150959531 per chip, times the stake.
-    const std::string session = t::fill(t::coachSession, {"0", "1 hand", "1.52", "0", "5.75"});
+    const std::string tally = goldenLine("warn", "coach: 0 of 1 hand as advised");
     EXPECT_EQ(verdictOn(splitScreens(s.output()).back()),
-              t::fill(t::coachVerdictSession, {"12", "0.69", "0.00", "235", "1.62", "0.60"}) +
-                  t::fill(t::coachTally, {"0", "1 hand"}) + t::fill(t::coachTallyOnly, {"1.52"}));
+              "\n" + goldenLine("warn", "coach: your hold 12: ") + "\n" + tally);
+    // The session-best play expects its gain per chip (odds.out: 1.150959531) times the stake.
+    char given[32];
+    char expectedGain[32];
+    std::snprintf(given, sizeof given, "%.2f", figureAfter(tally, "gave away "));
+    std::snprintf(expectedGain, sizeof expectedGain, "%.2f",
+                  5 * figureAfter(goldenLine("odds", "session-best play"), "session-best play"));
+    const std::string session = t::fill(t::coachSession, {"0", "1 hand", given, "0", expectedGain});
 
     // Ctrl-D at the next wager prompt: the session's figures, and the screen stays after the
     // alternate screen is left.
