@@ -231,9 +231,9 @@ def replaced_in(path, raw, old, new):
     """The raw line with the old shown text in it replaced by the new, or None."""
     if path.endswith(".6.in"):
         old, new = man_escaped(old), man_escaped(new)
-    if old in raw:
+    if old and old in raw:
         return raw.replace(old, new, 1)
-    if old in raw.expandtabs(8):
+    if old and old in raw.expandtabs(8):
         return raw.expandtabs(8).replace(old, new, 1)
     return None
 
@@ -242,6 +242,16 @@ def regenerated(path, how, region, old, new):
     """The region made to show the new text where it showed the old one (the text as it was
     at the last commit), or None when that cannot be done."""
     olds, news = shown_lines(old), shown_lines(new)
+    # The lines as the texts have them, tabs and all, to replace where a region keeps tabs.
+    olds_raw, news_raw = old.split("\n"), new.split("\n")
+    if len(olds_raw) != len(olds) or len(news_raw) != len(news):
+        return None
+
+    def swapped(raw, o, n):
+        if not olds[o].strip() and not news[n].strip():
+            return raw  # a blank line stays
+        return (replaced_in(path, raw, olds_raw[o].strip(), news_raw[n].strip())
+                or replaced_in(path, raw, olds[o].strip(), news[n].strip()))
     out = list(region)
     if how == "lines":
         olds_at = [i for i, w in enumerate(olds) if w]
@@ -254,7 +264,7 @@ def regenerated(path, how, region, old, new):
         for start in range(len(rows) - len(want) + 1):
             if all(g.startswith(w) for (_, g), w in zip(rows[start:start + len(want)], want)):
                 for (i, _), o, n in zip(rows[start:start + len(want)], olds_at, news_at):
-                    line = replaced_in(path, out[i], olds[o].strip(), news[n].strip())
+                    line = swapped(out[i], o, n)
                     if line is None:
                         return None
                     out[i] = line
@@ -272,7 +282,7 @@ def regenerated(path, how, region, old, new):
                 at += 1
             if at == len(olds):
                 return None
-            line = replaced_in(path, raw, olds[at].strip(), news[at].strip())
+            line = swapped(raw, at, at)
             if line is None:
                 return None
             out[i] = line.rstrip()
