@@ -230,7 +230,11 @@ std::optional<std::string> startValueError(std::string_view text) {
     if (readStart(text)) {
         return std::nullopt;
     }
-    return "'" + shownArgument(text) + "' is not a position from 1 to 5";
+    // Piece by piece, as analysisText is.
+    std::string wrong = "'";
+    wrong += shownArgument(text);
+    wrong += "' is not a position from 1 to 5";
+    return wrong;
 }
 
 namespace {

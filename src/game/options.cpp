@@ -264,7 +264,13 @@ std::string conflictText(const std::string &first, const std::string &second) {
 }
 
 std::string badValueText(const std::string &option, const std::string &wrong) {
-    return "kavrel-poker: " + option + ": " + wrong + "\n" + std::string(tryHelp);
+    std::string text = "kavrel-poker: "; // piece by piece, as in optionNames
+    text += option;
+    text += ": ";
+    text += wrong;
+    text += '\n';
+    text += tryHelp;
+    return text;
 }
 
 std::optional<std::string> usageErrorText(const gameOptions &options) {
