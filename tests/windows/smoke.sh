@@ -31,7 +31,7 @@ no_cr "$work/out" "the game's screens"
 
 # The command line: --version and --help on standard output, an unknown option on standard
 # error with status 2, before anything else happens. The texts expected come from the tests'
-# text copy.
+# texts and the golden files.
 texts="$here/../texts/screen_texts.py"
 version_line=$(python3 "$texts" regex versionLine 1 '[0-9]+\.[0-9]+\.[0-9]+')
 unknown_line=$(python3 "$texts" line unknownOption 1 --bogus)
@@ -50,12 +50,13 @@ if [ "$status" -ne 2 ] || [ -s "$work/out" ] ||
     echo "smoke run: --bogus gave status $status, expected 2 and a message on stderr" >&2
     exit 1
 fi
-# --help names the Windows console's keys: the copy's Windows help, line for line.
+# --help names the Windows console's keys: the Windows help's golden file, line for line.
+golden="$here/../golden"
 status=0
 timeout 60 "$wine" "$exe" --help </dev/null >"$work/out" 2>"$work/err" || status=$?
-if [ "$status" -ne 0 ] || ! cmp -s "$work/out" <(python3 "$texts" text helpTextWindows); then
+if [ "$status" -ne 0 ] || ! cmp -s "$work/out" "$golden/help_windows.out"; then
     echo "smoke run: --help gave status $status and not the Windows help:" >&2
-    diff "$work/out" <(python3 "$texts" text helpTextWindows) >&2 || true
+    diff "$work/out" "$golden/help_windows.out" >&2 || true
     exit 1
 fi
 # --analyse with the suit symbols: the program reads its wide command line, so the symbols
@@ -63,10 +64,10 @@ fi
 status=0
 LC_ALL=C.UTF-8 timeout 60 "$wine" "$exe" --analyse 'K♣ 9♣ Q♠ 6♠ 7♣' </dev/null >"$work/out" \
     2>"$work/err" || status=$?
-if [ "$status" -ne 0 ] || ! cmp -s "$work/out" <(python3 "$texts" text analysisExample); then
+if [ "$status" -ne 0 ] || ! cmp -s "$work/out" "$golden/analysis_example.out"; then
     echo "smoke run: --analyse with suit symbols gave status $status:" >&2
     cat "$work/err" >&2
-    diff "$work/out" <(python3 "$texts" text analysisExample) >&2 || true
+    diff "$work/out" "$golden/analysis_example.out" >&2 || true
     exit 1
 fi
 echo "smoke run: --version, --help, --analyse with suit symbols and an unknown option answered, in LF"
