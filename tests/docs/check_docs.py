@@ -71,10 +71,19 @@ def worktree_bytes(path):
         return f.read()
 
 
-def committed_bytes(path):
-    """The file as the last commit has it: what the docs were made from before a change."""
-    return subprocess.run(["git", "-C", ROOT, "show", "HEAD:" + path], check=True,
+def git(*args):
+    return subprocess.run(["git", "-C", ROOT] + list(args), check=True,
                           capture_output=True).stdout
+
+
+def texts_made_from(doc):
+    """The texts as they were at the last commit that changed the doc: what its regions were
+    made from, or None outside a git checkout."""
+    try:
+        commit = git("log", "-1", "--format=%H", "--", doc).decode().strip() or "HEAD"
+        return Texts(lambda path: git("show", commit + ":" + path))
+    except (OSError, subprocess.CalledProcessError, ValueError, UnicodeDecodeError):
+        return None
 
 
 class Texts:
@@ -368,12 +377,13 @@ def differs(how, region, text):
     return "has an unknown way %r" % how
 
 
-def check(path, update, texts, before):
+def check(path, update, texts):
     """The doc's problems and the names it marks; with update, the doc's regions are
-    rewritten where they differ (from `before`, the texts of the last commit, where a region
-    quotes only part of a text)."""
+    rewritten where they differ (a region that quotes part of a text, from the texts of the
+    last commit that changed the doc)."""
     begin, end = DOCS[path]
     lines = read(path).split("\n")
+    before = texts_made_from(path) if update else None
     problems, marked, out, i = [], [], [], 0
     while i < len(lines):
         m = re.match(begin, lines[i])
@@ -424,16 +434,9 @@ def check(path, update, texts, before):
 def main():
     update = os.environ.get("KAVREL_UPDATE_GOLDEN", "0") not in ("", "0")
     texts = Texts(worktree_bytes)
-    before = None
-    if update:
-        try:
-            before = Texts(committed_bytes)
-        except (OSError, subprocess.CalledProcessError, ValueError, UnicodeDecodeError):
-            print("check_docs.py: no last commit to read; only the exact regions are rewritten",
-                  file=sys.stderr)
     problems = []
     for path in DOCS:
-        found, marked = check(path, update, texts, before)
+        found, marked = check(path, update, texts)
         problems += found
         if not marked:
             problems.append("%s: no marked text" % path)
