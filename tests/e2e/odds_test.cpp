@@ -71,8 +71,10 @@ TEST(Odds, PrintsTheGoldenFiguresAfterAProgressLine) {
     ASSERT_NE(wipe, std::string::npos);
     const std::size_t last = progress.rfind('\r', wipe - 1);
     ASSERT_NE(last, std::string::npos);
-    EXPECT_EQ(progress.substr(wipe), "\r" + std::string(wipe - last - 1, ' ') + "\r")
-        << "the wipe covers the last line";
+    std::string wiped = "\r"; // piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict)
+    wiped.append(wipe - last - 1, ' ');
+    wiped += '\r';
+    EXPECT_EQ(progress.substr(wipe), wiped) << "the wipe covers the last line";
 }
 
 } // namespace
