@@ -1,6 +1,6 @@
 // The run checker's reading of coach mode: the advice above the hold prompt, the verdict and
 // the practice tally after the outcome line, and the session's figures at game over and at the
-// end of input, in the wording of the test-side text copy. The values of the holds,
+// end of input, in the wording of the tests' texts. The values of the holds,
 // and which of them pay the same on every draw, come from the coach (the oracle for the
 // figures), checked where they are known without it: keeping all five pays what the hand
 // pays, always; drawing all five is the same for every hand, and never certain. The choice of

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Holds the docs to the test-side text copy: every text or figure that README.md, the man page
+"""Holds the docs to the game: every text or figure that README.md, the man page
 (doc/kavrel-poker.6.in) and doc/README-windows.txt quote is marked in the doc, and each
-marked region must show what the copy (tests/texts/screen_texts.def, tests/golden/) says.
+marked region must show what the game's texts (tests/texts) and its golden output
+(tests/golden/) say.
 
 A region starts with a marker naming the text and how the region shows it, in the doc's own
 comment syntax, and ends with an end marker:
@@ -18,8 +19,9 @@ comment syntax, and ends with an end marker:
 Lines are compared as a terminal shows them: UTF-8, tabs expanded at 8 columns, no trailing
 white space; the man page's requests and escapes are read as it renders them.
 
-With KAVREL_UPDATE_GOLDEN set (not "0"), the exact regions of README.md are rewritten from the
-copy instead of checked, and the other regions are checked.
+With KAVREL_UPDATE_GOLDEN set (not "0"), as regen runs it, a region that differs is rewritten:
+an exact one whole, one that quotes part of a text where it showed that text as it was at the
+last commit that changed the doc (git); a region that cannot be rewritten is reported.
 
 Usage: check_docs.py   (exit status 1 and one line per region that differs)
 """

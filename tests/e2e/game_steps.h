@@ -1,5 +1,6 @@
 // Steps of a game as a player at the terminal takes them, for the end-to-end tests, and the
-// texts they wait for, from the test-side text copy as the terminal shows them.
+// texts they wait for, from the tests' texts (the game's own, for its prompts and titles) as the
+// terminal shows them.
 #pragma once
 
 #include <cstdint>

@@ -109,10 +109,10 @@ class ptySession {
 std::string withCarriageReturns(std::string_view text);
 std::string withoutCarriageReturns(std::string_view raw);
 
-// Terminal output split into screens at each clear (the text copy's clearScreen), with the
+// Terminal output split into screens at each clear (the tests' clearScreen), with the
 // tty's "\r\n" turned back into "\n". Element 0 is what came before the first clear.
 std::vector<std::string> splitScreens(std::string_view raw);
 
 // How code page 437 text written by the game arrives at the terminal: UTF-8 glyphs (as the
-// text copy has them), "\r\n".
+// tests' texts have them), "\r\n".
 std::string onTerminal(std::string_view cp437);

@@ -31,7 +31,7 @@ constexpr run allRuns[] = {
 };
 // clang-format on
 
-// The escape sequences a transcript shows as markers, by their names in the text copy.
+// The escape sequences a transcript shows as markers, by their names in the tests' texts.
 struct escape {
     std::string_view name;
     std::string_view bytes;

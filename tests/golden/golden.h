@@ -10,7 +10,7 @@
 // NAME.out: the output as a UTF-8 (or, under a non-UTF-8 locale, ASCII) terminal shows it,
 // with the player's typing echoed, "\n" line ends and the tabs as they are. Each escape
 // sequence stands on a line of its own as a marker, <<name>>, named as in the test-side
-// text copy (<<clearScreen>>, <<altScreenEnter>>, <<altScreenLeave>>). Where the output does
+// tests' texts (<<clearScreen>>, <<altScreenEnter>>, <<altScreenLeave>>). Where the output does
 // not end a line before a marker, or at the very end, the line that follows it is
 // "\ no line end" (as diff writes it).
 #pragma once

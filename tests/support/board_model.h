@@ -1,4 +1,4 @@
-// The board as the tests expect it, built from the test-side text copy (screen_texts.def):
+// The board as the tests expect it, built from the tests' texts (tests/texts):
 // the unit tests, the fuzz target's run model and the end-to-end steps all compare the game's
 // boards with this one. It links no game code: a card is given by what the board shows of it.
 #pragma once

@@ -1,4 +1,4 @@
-"""The board as the Python checks expect it, from the test-side text copy (tests/texts).
+"""The board as the Python checks expect it, from the tests' texts (tests/texts).
 
 The Python counterpart of board_model.h, which the unit tests, the fuzz target and the
 end-to-end steps use; board_model_test.py holds this one to the golden transcripts.

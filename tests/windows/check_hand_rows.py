@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that a captured console window (UTF-8 text, as `tmux capture-pane -p` gives it) shows the
 board's face-up hand: the five cards' frames, and each card's suit in its top-left and bottom-right
-cell, drawn with the glyphs of the tests' text copy.
+cell, drawn with the glyphs of the tests' texts.
 
 Usage: check_hand_rows.py < CAPTURED_WINDOW
 """

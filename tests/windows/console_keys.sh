@@ -32,7 +32,7 @@ wait_for() {
 }
 shows() { local line; for line in "$@"; do screen | grep -Fq -e "$line" && return 0; done; return 1; }
 
-# The lines looked for, from the tests' text copy, as the window shows them.
+# The lines looked for, from the tests' texts, as the window shows them.
 texts=$(cd "$(dirname "$0")/../texts" && pwd)/screen_texts.py
 text_line() { python3 "$texts" line "$@"; }
 notice_needs=$(text_line sizeNoticeWindows 1 79 21)

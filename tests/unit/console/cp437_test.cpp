@@ -69,7 +69,7 @@ TEST(AppendUtf8, AppendsToWhatIsAlreadyThere) {
 }
 
 // The Windows console gets UTF-16 and the POSIX terminal UTF-8: for every byte, and so for
-// every byte the screens hold, both show the same character, and UTF-16 the text copy's glyph.
+// every byte the screens hold, both show the same character, and UTF-16 the tests' glyph.
 TEST(AppendUtf16, ShowsEveryByteAsUtf8Does) {
     for (int b = 0; b < 256; ++b) {
         const std::string cp437 = byteOf(static_cast<unsigned char>(b));

@@ -18,7 +18,7 @@ namespace o = screenText::outcome;
 const std::string farewell{screenText::farewell};
 
 // The chips after settlement are those before it plus the wager times the multiplier of the
-// outcome's entry in the text copy.
+// outcome's entry in the game's outcome table.
 struct settlementCase {
     const char *hand;
     int wager;

@@ -28,7 +28,7 @@ namespace {
 namespace t = screenText;
 using screenText::fill;
 
-// The payout texts of a line, from the test-side copy.
+// The payout texts of a line, from the tests' texts.
 std::string onAverage(const std::string &chips, const std::string &wager) {
     return fill(t::coachPaysOnAverage, {chips, wager});
 }

@@ -1,5 +1,5 @@
-// What the game prints below the board at its prompts, from the text copy, shared by the game
-// tests.
+// What the game prints below the board at its prompts, from the game's own texts, shared by the
+// game tests.
 #pragma once
 
 #include <string>
