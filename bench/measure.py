@@ -247,7 +247,12 @@ def main():
         shipped = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "coach",
                                "session_worth.inc")
         with open(shipped, "rb") as f:
-            same = data == f.read()
+            kept = f.read()
+        # The shipped file records, in a first line of its own, the digest of the inputs it was
+        # solved from (tools/regen.py); the solver's output is the rest.
+        if kept.startswith(b"// Inputs' digest"):
+            kept = kept.split(b"\n", 1)[1]
+        same = data == kept
         t.exact("session solver: its output", "the same" if same else "different", same,
                 "as src/coach/session_worth.inc")
     else:
