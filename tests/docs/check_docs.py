@@ -445,6 +445,11 @@ def main():
         print("%s: %s" % (path, " ".join(marked)))
     for p in problems:
         print(p, file=sys.stderr)
+    if problems and update:
+        print("check_docs.py: these regions could not be rewritten (a quoted text split or "
+              "joined, or no git history to find what they quoted): edit them by hand",
+              file=sys.stderr)
+        return 1
     if problems:
         print("check_docs.py: the docs differ from the game's texts and its golden output "
               "(cmake --build BUILD --target regen rewrites them)", file=sys.stderr)
