@@ -5,6 +5,7 @@
 // window's size, in the layout the window takes then) and for the end of the run.
 #include <algorithm>
 #include <csignal>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,8 +33,9 @@ bool compactOnly = false; // the compact layout whatever the window's size
 // changed only between backendBlockRedraws and backendUnblockRedraws.
 std::string shown[layouts];
 std::size_t shownPrefix = 0;
-// What was typed at the prompt that waits and not entered yet, as the prompt shows it
-// (promptShown), kept apart from the screen on show and shown after it; guarded like shown.
+// What was typed at the prompt that waits and not entered yet, as the prompt shows it, then
+// the backspaces back to its cursor (promptShown), kept apart from the screen on show and
+// shown after it; guarded like shown.
 std::string typedText;
 volatile std::sig_atomic_t onShow = fullLayout;
 
@@ -261,10 +263,15 @@ namespace {
 // never wraps in the smallest window the screens are shown in, and Backspace always finds it.
 constexpr std::size_t promptLineLimit = 79;
 
+// The lines entered at each prompt in the run, oldest first, for Up and Down: a prompt is
+// known by its line on the screen (the full layout's, which does not change with the window).
+// A line is the prompt's where it was entered, whichever reads take its rest.
+std::map<std::string, std::vector<std::string>, std::less<>> histories;
+
 // The typed text changes: kept for the redraws as the prompt shows it, and echoed unless the
 // too-small line is on show (the redraw when the window fits again shows it).
-void showTyped(const std::string &typed, const std::string &echo) {
-    std::string shownTyped = promptShown(typed);
+void showTyped(const promptLine &edit, const std::string &echo) {
+    std::string shownTyped = promptShown(edit);
     backendBlockRedraws();
     typedText = std::move(shownTyped);
     if (tooSmall == 0 && !echo.empty()) {
@@ -279,6 +286,12 @@ bool screenReadPromptLine(std::string &line) {
     backendStartPrompt();
     consoleFlush();
     promptLine edit;
+    const std::string_view full = shown[fullLayout];
+    std::vector<std::string> &history =
+        histories[std::string(full.substr(std::min(full.size(), full.rfind('\n') + 1)))];
+    edit.history = &history;
+    edit.utf8 = backendCharset() != screenCharset::ascii;
+    edit.replacement = backendCharset() == screenCharset::utf8 ? "\xEF\xBF\xBD" : "?";
     const std::size_t used =
         std::max(lineColumns(shown[fullLayout]), lineColumns(shown[compactLayout]));
     edit.room = used < promptLineLimit ? promptLineLimit - used : 0;
@@ -291,8 +304,12 @@ bool screenReadPromptLine(std::string &line) {
             byte < 0 ? promptKeyEffect::ended
                      : promptKey(edit, static_cast<unsigned char>(byte), endOfInput, echo);
         if (effect == promptKeyEffect::changed) {
-            showTyped(edit.typed, echo);
+            showTyped(edit, echo);
         } else if (effect == promptKeyEffect::entered) {
+            showTyped(edit, echo); // the cursor after the line
+            if (!edit.typed.empty()) {
+                history.push_back(edit.typed);
+            }
             backendBlockRedraws();
             for (std::string &layout : shown) {
                 layout += typedText; // entered, it stays on show until the next screen
@@ -304,7 +321,7 @@ bool screenReadPromptLine(std::string &line) {
             line += '\n';
             return true;
         } else if (effect == promptKeyEffect::ended) {
-            showTyped({}, {});
+            showTyped(promptLine{}, {});
             backendEndPrompt();
             return false;
         }
@@ -327,4 +344,5 @@ void screenReset() {
     fitted = 0;
     tooSmall = 0;
     tooSmallBytes.clear();
+    histories.clear();
 }

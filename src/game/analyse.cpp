@@ -233,8 +233,8 @@ std::string badStartText(const std::string &text) {
 
 std::string badHandText(const std::string &reason) {
     return "kavrel-poker: --analyse: " + reason +
-           "\nA hand is five cards such as \"KC 9C QS 6S 7C\": ranks A 2 3 4 5 6 7 8 9 10 (or T)\n"
-           "J Q K, suits H D C S (or the suit symbols).\n"
+           "\nA hand is five cards such as \"KC 9C QS 6S 7C\": ranks A 2 3 4 5 6 7 8 9 10\n"
+           "(or T) J Q K, suits H D C S (or the suit symbols).\n"
            "Try 'kavrel-poker --help' for more information.\n";
 }
 
