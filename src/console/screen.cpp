@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "console/backend.h"
 #include "console/console.h"
@@ -45,7 +46,14 @@ volatile std::sig_atomic_t following = 0;
 volatile std::sig_atomic_t fitted = 0;   // the window has fit since the watch began
 volatile std::sig_atomic_t tooSmall = 0; // the too-small line is on show, the screens held
 consoleSize needed[layouts];
-std::string tooSmallBytes; // backendBegin's prefix, then the too-small line
+// backendBegin's prefix, then the too-small line, for each width of window (consoleFollowWindow)
+std::vector<std::string> tooSmallBytes;
+
+// The too-small line for a window of size have. Async-signal-safe: it only picks one.
+const std::string &tooSmallFor(consoleSize have) {
+    const auto last = static_cast<int>(tooSmallBytes.size()) - 1;
+    return tooSmallBytes[static_cast<std::size_t>(std::clamp(have.columns, 0, last))];
+}
 
 void appendTranslated(std::string &to, std::string_view text) {
     switch (backendCharset()) {
@@ -169,9 +177,13 @@ bool windowFits(consoleSize have, consoleSize need) {
     return have.columns >= need.columns && have.rows >= need.rows;
 }
 
-void consoleFollowWindow(consoleSize need, consoleSize compactNeed, std::string_view tooSmallLine) {
-    std::string bytes(shown[fullLayout], 0, shownPrefix);
-    appendTranslated(bytes, tooSmallLine);
+void consoleFollowWindow(consoleSize need, consoleSize compactNeed,
+                         const std::vector<std::string> &tooSmallLines) {
+    std::vector<std::string> bytes;
+    for (const std::string &line : tooSmallLines) {
+        bytes.emplace_back(shown[fullLayout], 0, shownPrefix);
+        appendTranslated(bytes.back(), line);
+    }
     backendBlockRedraws();
     needed[fullLayout] = need;
     needed[compactLayout] = compactNeed;
@@ -242,13 +254,14 @@ void screenShowAgain(bool sizeChanged) {
         }
         return;
     }
-    const int layout = layoutFor(backendWindowSize());
+    const consoleSize size = backendWindowSize();
+    const int layout = layoutFor(size);
     if (layout >= 0) {
         fitted = 1;
         onShow = layout;
     } else if (fitted != 0) {
         tooSmall = 1;
-        backendRedraw(tooSmallBytes, {});
+        backendRedraw(tooSmallFor(size), {});
         return;
     }
     tooSmall = 0;

@@ -100,7 +100,7 @@ TEST(ScreenLayer, FollowsTheWindowAtEachChangeAndContinue) {
         console().windowSizes = c.sizes;
         consoleBegin();
         if (c.follow) {
-            consoleFollowWindow(need, need, line);
+            consoleFollowWindow(need, need, {line});
         }
         for (const step s : c.steps) {
             switch (s) {
@@ -132,7 +132,7 @@ TEST(ScreenLayer, TheScreenKeptAtTheExitIsTheLatestWhileTheWindowIsTooSmall) {
     resetConsole();
     console().windowSizes = {roomy, small};
     consoleBegin();
-    consoleFollowWindow(need, need, line);
+    consoleFollowWindow(need, need, {line});
     sendScreen("A");
     screenShowAgain(true);
     consoleClear();
@@ -209,7 +209,7 @@ TEST(ScreenLayer, ShowsTheLayoutTheWindowTakes) {
         if (c.compactOnly) {
             consoleCompactOnly();
         }
-        consoleFollowWindow(need, compactNeed, line);
+        consoleFollowWindow(need, compactNeed, {line});
         for (const step s : c.steps) {
             if (s == step::screenA) {
                 consoleClear();

@@ -56,7 +56,7 @@ TEST_F(OwnWindow, IsFittedToTheScreensAndTheClosingLine) {
 
 // The window's size is asked again after the fit: a window of 120 x 30 that the fit makes
 // 120 x 32 gets the full board; one the screen keeps at 100 x 30 plays the compact board, with
-// no size notice. The player's window of 120 x 30 plays the compact board too; one of 60 x 20
+// no size notice. The player's window of 120 x 30 plays the compact board too; one of 66 x 20
 // gets the notice.
 TEST_F(OwnWindow, IsMeasuredAgainAfterTheFit) {
     const struct {
@@ -70,8 +70,8 @@ TEST_F(OwnWindow, IsMeasuredAgainAfterTheFit) {
         {"player's", false, {{120, 30}}, std::string(screenText::compactTitle)},
         {"player's, too small for both",
          false,
-         {{60, 20}},
-         screenText::fill(screenText::sizeNotice, {"79", "21", "113", "31", "60", "20"})},
+         {{66, 20}},
+         screenText::fill(screenText::sizeNotice, {"79", "21", "113", "31", "66", "20"})},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
