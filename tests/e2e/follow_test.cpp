@@ -154,7 +154,9 @@ TEST_P(LayoutSwitch, ShrinkToCompactAndGrowBackRedrawInTheOtherLayout) {
     ASSERT_TRUE(s.waitFor(clearScreen)) << s.unmatched();
     ASSERT_TRUE(s.waitFor(compactBoardEnd())) << "no compact board: " << s.unmatched();
     if (w != waitKind::revealPause) {
-        ASSERT_TRUE(s.waitFor(w == waitKind::wagerPrompt ? wagerPrompt : holdPrompt));
+        // The prompt's words: the compact board lays them out at its own margin.
+        const std::string &prompt = w == waitKind::wagerPrompt ? wagerPrompt : holdPrompt;
+        ASSERT_TRUE(s.waitFor(prompt.substr(prompt.find_last_of("\t\n") + 1)));
     }
     s.drain();
     ASSERT_TRUE(s.resize(roomyWindow));

@@ -287,7 +287,9 @@ TEST(WideCharactersAtPrompt, StopBeforeTheLastColumnAndCtrlUTakesThemAll) {
     for (int i = 0; i < 40; ++i) {
         forty += "\xe4\xb8\xad";
     }
-    const int fit = static_cast<int>(79 - wagerRow.size()) / 2;
+    // The room is the same in both layouts: 79 columns less the compact board's prompt, which
+    // starts at its margin, two columns in.
+    const int fit = static_cast<int>(79 - 2 - wagerRow.size()) / 2;
     std::string shown;
     for (int i = 0; i < fit; ++i) {
         shown += "\xe4\xb8\xad";

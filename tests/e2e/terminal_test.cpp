@@ -86,7 +86,9 @@ TEST_P(SizeNotice, ComesBeforeTheTitleUntilTheWindowFits) {
     }
     EXPECT_EQ(splitScreens(s.output()), expected);
     ASSERT_TRUE(s.send("k"));
-    ASSERT_TRUE(s.waitFor(wagerPrompt)) << "the game did not start";
+    // The prompt's words, in either layout (the compact one lays them out at its margin).
+    ASSERT_TRUE(s.waitFor(wagerPrompt.substr(wagerPrompt.find_last_of('\n') + 1)))
+        << "the game did not start";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SizeNotice, testing::ValuesIn(noticeCases),
