@@ -69,13 +69,99 @@ void appendTranslated(std::string &to, std::string_view text) {
     }
 }
 
+// The window's width when the layout was last chosen for it; 0 where it is not known.
+volatile std::sig_atomic_t windowColumns = 0;
+
 // The layout for a window of size have: the full one where it fits (and is not ruled out), else
 // the compact one where that fits; -1 where neither fits. A size not known fits either.
 int layoutFor(consoleSize have) {
+    windowColumns = have.columns;
     if (!compactOnly && windowFits(have, needed[fullLayout])) {
         return fullLayout;
     }
     return windowFits(have, needed[compactLayout]) ? compactLayout : -1;
+}
+
+// The compact layout stands in the middle of a window wider than it: each of its lines after
+// as many blanks as the window has spare columns on either side. The full one stays at the
+// window's left edge.
+int marginOf(int layout) {
+    const int spare = windowColumns - needed[compactLayout].columns;
+    return layout == compactLayout && needed[compactLayout].columns > 0 && spare > 0 ? spare / 2
+                                                                                     : 0;
+}
+
+// Appends text to `to` with margin blanks in front of each of its lines that has text; text
+// before its first line end continues a line unless atLineStart. To works as std::string's
+// append(const char *, size) and append(count, char).
+template <class To>
+void appendWithMargin(To &to, std::string_view text, int margin, bool atLineStart) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (atLineStart && end > start) {
+            to.append(static_cast<std::size_t>(margin), ' ');
+        }
+        const std::size_t through = end < text.size() ? end + 1 : end;
+        to.append(text.data() + start, through - start);
+        atLineStart = end < text.size();
+        start = through;
+    }
+}
+
+// A redraw's copy of the screen with its margins, built without allocating: the signal
+// handlers redraw through it. A screen too long for it is redrawn without them.
+struct redrawCopy {
+    char bytes[1 << 16];
+    std::size_t size = 0;
+    bool overflow = false;
+    void append(const char *from, std::size_t count) {
+        if (count > sizeof bytes - size) {
+            overflow = true;
+            return;
+        }
+        std::copy(from, from + count, bytes + size);
+        size += count;
+    }
+    void append(std::size_t count, char c) {
+        if (count > sizeof bytes - size) {
+            overflow = true;
+            return;
+        }
+        std::fill(bytes + size, bytes + size + count, c);
+        size += count;
+    }
+};
+redrawCopy centred;
+
+// The screen on show again from scratch, at the margin the window gives it. Async-signal-safe.
+void redrawShown() {
+    const std::string_view screen = shown[onShow];
+    const int margin = marginOf(onShow);
+    if (margin > 0) {
+        centred.size = 0;
+        centred.overflow = false;
+        centred.append(screen.data(), shownPrefix);
+        appendWithMargin(centred, screen.substr(shownPrefix), margin, true);
+        if (!centred.overflow) {
+            backendRedraw(std::string_view(centred.bytes, centred.size), typedText);
+            return;
+        }
+    }
+    backendRedraw(screen, typedText);
+}
+
+// Text that continues the screen on show, or a whole screen, sent at the margin the window
+// gives it: in one write, as without one.
+void sendWithMargin(std::string_view text, bool newScreen, bool atLineStart) {
+    const int margin = marginOf(onShow);
+    if (margin == 0) {
+        backendSend(text, newScreen);
+        return;
+    }
+    std::string out;
+    appendWithMargin(out, text, margin, atLineStart);
+    backendSend(out, newScreen);
 }
 
 } // namespace
@@ -119,10 +205,12 @@ void consoleFlush() {
     }
     backendWaitForeground();
     backendBlockRedraws();
+    bool atLineStart[layouts];
     for (int l = 0; l < layouts; ++l) {
         if (clearPending) {
             shown[l].resize(shownPrefix);
         }
+        atLineStart[l] = shown[l].size() == shownPrefix || shown[l].back() == '\n';
         shown[l] += pending[l];
     }
     const bool newScreen = clearPending;
@@ -131,9 +219,9 @@ void consoleFlush() {
     if (layout >= 0) {
         tooSmall = 0;
         onShow = layout;
-        backendSend(screenShownText(), true);
+        sendWithMargin(screenShownText(), true, true);
     } else if (tooSmall == 0) {
-        backendSend(pending[onShow], newScreen);
+        sendWithMargin(pending[onShow], newScreen, atLineStart[onShow]);
     }
     for (std::string &p : pending) {
         p.clear();
@@ -250,7 +338,7 @@ std::string_view screenShownText() { return std::string_view(shown[onShow]).subs
 void screenShowAgain(bool sizeChanged) {
     if (following == 0) {
         if (!sizeChanged && shown[onShow].size() > shownPrefix) {
-            backendRedraw(shown[onShow], typedText);
+            redrawShown();
         }
         return;
     }
@@ -266,7 +354,7 @@ void screenShowAgain(bool sizeChanged) {
     }
     tooSmall = 0;
     if (shown[onShow].size() > shownPrefix) {
-        backendRedraw(shown[onShow], typedText);
+        redrawShown();
     }
 }
 
@@ -358,4 +446,5 @@ void screenReset() {
     tooSmall = 0;
     tooSmallBytes.clear();
     histories.clear();
+    windowColumns = 0;
 }
