@@ -13,6 +13,7 @@
 #include "game/game_start.h"
 #include "screen_texts.h"
 #include "scripted_console.h"
+#include "text_columns.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ TEST_F(OwnWindow, IsMeasuredAgainAfterTheFit) {
         std::string firstScreen;
     } cases[] = {
         {"own, grown", true, {{120, 30}, {120, 32}}, std::string(screenText::title)},
-        {"own, the screen too small", true, {{100, 30}}, std::string(screenText::compactTitle)},
-        {"player's", false, {{120, 30}}, std::string(screenText::compactTitle)},
+        {"own, the screen too small", true, {{100, 30}}, withMargin(screenText::compactTitle, 10)},
+        {"player's", false, {{120, 30}}, withMargin(screenText::compactTitle, 20)},
         {"player's, too small for both",
          false,
          {{66, 20}},

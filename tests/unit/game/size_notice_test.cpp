@@ -320,7 +320,9 @@ TEST(SizeNotice, CompactOnlyShowsTheCompactBoardInAnyWindow) {
         std::vector<consoleSize> sizes;
         std::string firstScreen;
     } cases[] = {
-        {"a window larger than the full board", {{200, 60}}, std::string(screenText::compactTitle)},
+        {"a window larger than the full board, in the middle of it",
+         {{200, 60}},
+         withMargin(screenText::compactTitle, 60)},
         {"a window of unknown size", {}, std::string(screenText::compactTitle)},
         {"too small for the compact board", {{66, 20}}, noticeFor(66, 20)},
     };
