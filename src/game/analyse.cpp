@@ -108,9 +108,12 @@ std::optional<std::string> readHand(std::string_view text, playerCards (&hand)[h
     const std::vector<std::string_view> words = wordsOf(text);
     for (const std::string_view word : words) {
         if (!cardOfWord(word)) {
+            // The reason follows "kavrel-poker: --analyse: " on a line of at most 79 columns.
+            constexpr std::string_view lead = "kavrel-poker: --analyse: '";
+            constexpr std::string_view rest = "' is not a card";
             std::string reason = "'";
-            reason += shownArgument(word);
-            reason += "' is not a card";
+            reason += shownArgument(word, shownArgumentColumns - lead.size() - rest.size());
+            reason += rest;
             return reason;
         }
     }
@@ -226,9 +229,11 @@ std::optional<int> readStart(std::string_view text) {
 }
 
 std::string badStartText(const std::string &text) {
-    return "kavrel-poker: --start: '" + text +
-           "' is not a position from 1 to 5\n"
-           "Try 'kavrel-poker --help' for more information.\n";
+    constexpr std::string_view lead = "kavrel-poker: --start: '";
+    constexpr std::string_view rest = "' is not a position from 1 to 5\n";
+    return std::string(lead) +
+           shownArgument(text, shownArgumentColumns - lead.size() - rest.size() + 1) +
+           std::string(rest) + "Try 'kavrel-poker --help' for more information.\n";
 }
 
 std::string badHandText(const std::string &reason) {

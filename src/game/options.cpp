@@ -209,15 +209,22 @@ namespace {
 
 constexpr std::string_view tryHelp = "Try 'kavrel-poker --help' for more information.\n";
 
+// The line that quotes an argument, cut to 79 columns (the last of an 80-column window free).
+std::string quotingLine(std::string_view before, const std::string &argument,
+                        std::string_view after) {
+    const std::size_t room =
+        shownArgumentColumns - before.size() - after.size() + (after.ends_with('\n') ? 1 : 0);
+    return std::string(before) + shownArgument(argument, room) + std::string(after);
+}
+
 } // namespace
 
 std::string unknownOptionText(const std::string &argument) {
-    return "kavrel-poker: unknown option '" + shownArgument(argument) + "'\n" +
-           std::string(tryHelp);
+    return quotingLine("kavrel-poker: unknown option '", argument, "'\n") + std::string(tryHelp);
 }
 
 std::string extraOperandText(const std::string &argument) {
-    return "kavrel-poker: extra operand '" + shownArgument(argument) + "'\n" + std::string(tryHelp);
+    return quotingLine("kavrel-poker: extra operand '", argument, "'\n") + std::string(tryHelp);
 }
 
 std::string startAloneText() {

@@ -127,6 +127,9 @@ TEST(Options, UsageErrors) {
         return screenText::fill(screenText::optionConflict, {a, b});
     };
     const std::string repeatedHand = screenText::fill(screenText::repeatedOption, {"--analyse"});
+    const std::string fitsWhole = "--" + std::string(46, 'x'); // its line 79 columns
+    const std::string oneTooMany = fitsWhole + "x";
+    const std::string withEscape = std::string(44, 'y') + "\x1b[1m";
     const struct {
         std::vector<const char *> arguments;
         std::optional<std::string> error;
@@ -163,6 +166,20 @@ TEST(Options, UsageErrors) {
           "2J\xff"},
          screenText::fill(screenText::extraOperand, {"\u2660\\302\\233"
                                                      "2J\\377"})},
+        // Cut with "..." where its line would pass 79 columns; an escape is never cut in two,
+        // and a wide character takes two columns.
+        {{fitsWhole.c_str()}, screenText::fill(screenText::unknownOption, {fitsWhole})},
+        {{oneTooMany.c_str()},
+         screenText::fill(screenText::unknownOption, {"--" + std::string(43, 'x') + "..."})},
+        {{withEscape.c_str()},
+         screenText::fill(screenText::extraOperand, {std::string(44, 'y') + "..."})},
+        {{"\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d"
+          "\u4e2d"
+          "\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d"},
+         screenText::fill(
+             screenText::extraOperand,
+             {"\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d"
+              "\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d..."})},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(quoted(c.arguments));

@@ -36,6 +36,7 @@ void expectNarrow(std::string_view name, std::string_view text) {
 
 TEST(PrintedWidth, EveryLineFitsSeventyNineColumns) {
     const std::string hand = "7X";
+    playerCards cards[handSize];
     const struct {
         std::string_view name;
         std::string text;
@@ -53,6 +54,10 @@ TEST(PrintedWidth, EveryLineFitsSeventyNineColumns) {
         {"bad card", badHandText("'" + hand + "' is not a card")},
         {"too few cards", badHandText("a hand is five cards, not 4")},
         {"bad start", badStartText("6")},
+        {"long unknown option", unknownOptionText("--" + std::string(200, 'x'))},
+        {"long operand", extraOperandText(std::string(200, '\x01'))},
+        {"long card", badHandText(*readHand(std::string(100, 'Q') + " 2C 3C 4C 5C", cards))},
+        {"long start", badStartText(std::string(100, '7'))},
         {"analysis", std::string(screenText::analysisExample)},
         {"flush analysis", std::string(screenText::analysisFlush)},
         {"odds", golden::readFile(golden::pathOf("odds", "out"))},
