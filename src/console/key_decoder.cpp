@@ -72,9 +72,7 @@ void endCsi(keyDecoder &d, unsigned char final, std::vector<editorKey> &keys) {
     if (final == 'M' && d.held.empty()) {
         d.state = mouseRaw; // the button and the position follow as three raw bytes
         d.remaining = 3;
-    } else if (!privateForm && final == '~' && tildeKey(d.held, kind)) {
-        emit(keys, kind);
-    } else if (!privateForm && letterKey(final, kind)) {
+    } else if (!privateForm && (final == '~' ? tildeKey(d.held, kind) : letterKey(final, kind))) {
         emit(keys, kind);
     }
     d.held.clear();

@@ -169,7 +169,10 @@ void showRecalled(promptLine &line, const std::string &text) {
 }
 
 void recall(promptLine &line, bool older) {
-    const std::size_t count = line.history == nullptr ? 0 : line.history->size();
+    if (line.history == nullptr) {
+        return;
+    }
+    const std::size_t count = line.history->size();
     if (older ? line.back >= count : line.back == 0) {
         return;
     }

@@ -120,9 +120,9 @@ std::string sizeNoticeText(consoleSize need, consoleSize fullNeed, consoleSize h
 }
 
 std::string tooSmallText(consoleSize need, int columns) {
-    const std::string line = "The window is too small: Kavrel Poker needs " +
-                             std::to_string(need.columns) + " columns and " +
-                             std::to_string(need.rows) + " rows.\n";
+    std::string line = "The window is too small: Kavrel Poker needs " +
+                       std::to_string(need.columns) + " columns and " + std::to_string(need.rows) +
+                       " rows.\n";
     if (columns <= 0) {
         return line;
     }
