@@ -111,6 +111,9 @@ const editCase editCases[] = {
      "\xe4\xb8"
      "3",
      "??3"},
+    {"SequenceCutShortByBackspace", "12\x1b[\x7f", "1", "1"},
+    {"StringEndedByTheNextSequence", "1\x1b]0;t\x1b[D2", "21", "21"},
+    {"StringEndedByStringTerminator", "1\x1bPq#0\x1b\\2", "12", "12"},
     {"InvalidByteTakenBackAlone", "1\xff\x7f", "1", "1"},
 };
 
