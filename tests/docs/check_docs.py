@@ -82,6 +82,10 @@ def expected(name):
         return "$ kavrel-poker --help\n" + shown(TEXT["helpText"])
     if name == "board":
         return shown(board_model.board(45, 5, PICTURE_HAND) + TEXT["holdPrompt"])
+    if name == "compactHoldPrompt":
+        # The hold prompt as the compact board lays it out: at its inner margin, two columns in.
+        return "\n".join("  " + line.lstrip(" \t")
+                         for line in shown(TEXT["holdPrompt"]).split("\n"))
     if name == "compactPayRows":
         # The compact board's four pay-table rows, which show the same whatever the chips and
         # the hand.
