@@ -61,10 +61,13 @@ bool windowFits(consoleSize have, consoleSize need);
 // typed at a prompt still counts. The full layout is shown in a window of at least need (unless
 // consoleCompactOnly), else the compact one in a window of at least compactNeed; a change of
 // layout is such a redraw too. A window that becomes smaller than compactNeed, once it has fit,
-// shows tooSmall (code page 437 text) in place of the screens until it fits again; the game
+// shows a too-small line (code page 437 text) in place of the screens until it fits again:
+// tooSmall[c] in a window c columns wide, the last entry in a wider one, tooSmall[0] where the
+// width is not known (at least one entry); the game
 // goes on meanwhile and its screens are kept, so the latest one comes back in full. A window
 // that has never fit (the player went on from the size notice) keeps the layout it had.
-void consoleFollowWindow(consoleSize need, consoleSize compactNeed, std::string_view tooSmall);
+void consoleFollowWindow(consoleSize need, consoleSize compactNeed,
+                         const std::vector<std::string> &tooSmall);
 // Where the window is the game's own (a Windows console opened for it alone, as after a
 // double-click), makes it large enough for screens of size need and one line more, for the
 // line that keeps the last screen on show at the end, as far as the screen allows, and returns

@@ -5,9 +5,11 @@
 // window's size, in the layout the window takes then) and for the end of the run.
 #include <algorithm>
 #include <csignal>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "console/backend.h"
 #include "console/console.h"
@@ -32,8 +34,9 @@ bool compactOnly = false; // the compact layout whatever the window's size
 // changed only between backendBlockRedraws and backendUnblockRedraws.
 std::string shown[layouts];
 std::size_t shownPrefix = 0;
-// What was typed at the prompt that waits and not entered yet, as the prompt shows it
-// (promptShown), kept apart from the screen on show and shown after it; guarded like shown.
+// What was typed at the prompt that waits and not entered yet, as the prompt shows it, then
+// the backspaces back to its cursor (promptShown), kept apart from the screen on show and
+// shown after it; guarded like shown.
 std::string typedText;
 volatile std::sig_atomic_t onShow = fullLayout;
 
@@ -43,7 +46,14 @@ volatile std::sig_atomic_t following = 0;
 volatile std::sig_atomic_t fitted = 0;   // the window has fit since the watch began
 volatile std::sig_atomic_t tooSmall = 0; // the too-small line is on show, the screens held
 consoleSize needed[layouts];
-std::string tooSmallBytes; // backendBegin's prefix, then the too-small line
+// backendBegin's prefix, then the too-small line, for each width of window (consoleFollowWindow)
+std::vector<std::string> tooSmallBytes;
+
+// The too-small line for a window of size have. Async-signal-safe: it only picks one.
+const std::string &tooSmallFor(consoleSize have) {
+    const auto last = static_cast<int>(tooSmallBytes.size()) - 1;
+    return tooSmallBytes[static_cast<std::size_t>(std::clamp(have.columns, 0, last))];
+}
 
 void appendTranslated(std::string &to, std::string_view text) {
     switch (backendCharset()) {
@@ -59,13 +69,99 @@ void appendTranslated(std::string &to, std::string_view text) {
     }
 }
 
+// The window's width when the layout was last chosen for it; 0 where it is not known.
+volatile std::sig_atomic_t windowColumns = 0;
+
 // The layout for a window of size have: the full one where it fits (and is not ruled out), else
 // the compact one where that fits; -1 where neither fits. A size not known fits either.
 int layoutFor(consoleSize have) {
+    windowColumns = have.columns;
     if (!compactOnly && windowFits(have, needed[fullLayout])) {
         return fullLayout;
     }
     return windowFits(have, needed[compactLayout]) ? compactLayout : -1;
+}
+
+// The compact layout stands in the middle of a window wider than it: each of its lines after
+// as many blanks as the window has spare columns on either side. The full one stays at the
+// window's left edge.
+int marginOf(int layout) {
+    const int spare = windowColumns - needed[compactLayout].columns;
+    return layout == compactLayout && needed[compactLayout].columns > 0 && spare > 0 ? spare / 2
+                                                                                     : 0;
+}
+
+// Appends text to `to` with margin blanks in front of each of its lines that has text; text
+// before its first line end continues a line unless atLineStart. To works as std::string's
+// append(const char *, size) and append(count, char).
+template <class To>
+void appendWithMargin(To &to, std::string_view text, int margin, bool atLineStart) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (atLineStart && end > start) {
+            to.append(static_cast<std::size_t>(margin), ' ');
+        }
+        const std::size_t through = end < text.size() ? end + 1 : end;
+        to.append(text.data() + start, through - start);
+        atLineStart = end < text.size();
+        start = through;
+    }
+}
+
+// A redraw's copy of the screen with its margins, built without allocating: the signal
+// handlers redraw through it. A screen too long for it is redrawn without them.
+struct redrawCopy {
+    char bytes[1 << 16];
+    std::size_t size = 0;
+    bool overflow = false;
+    void append(const char *from, std::size_t count) {
+        if (count > sizeof bytes - size) {
+            overflow = true;
+            return;
+        }
+        std::copy(from, from + count, bytes + size);
+        size += count;
+    }
+    void append(std::size_t count, char c) {
+        if (count > sizeof bytes - size) {
+            overflow = true;
+            return;
+        }
+        std::fill(bytes + size, bytes + size + count, c);
+        size += count;
+    }
+};
+redrawCopy centred;
+
+// The screen on show again from scratch, at the margin the window gives it. Async-signal-safe.
+void redrawShown() {
+    const std::string_view screen = shown[onShow];
+    const int margin = marginOf(onShow);
+    if (margin > 0) {
+        centred.size = 0;
+        centred.overflow = false;
+        centred.append(screen.data(), shownPrefix);
+        appendWithMargin(centred, screen.substr(shownPrefix), margin, true);
+        if (!centred.overflow) {
+            backendRedraw(std::string_view(centred.bytes, centred.size), typedText);
+            return;
+        }
+    }
+    backendRedraw(screen, typedText);
+}
+
+// Text that continues the screen on show, or a whole screen, sent at the margin the window
+// gives it: in one write, as without one.
+void sendWithMargin(std::string_view text, bool newScreen, bool atLineStart) {
+    const int margin = marginOf(onShow);
+    if (margin == 0) {
+        backendSend(text, newScreen);
+        return;
+    }
+    std::string out;
+    appendWithMargin(out, text, margin, atLineStart);
+    backendSend(out, newScreen);
 }
 
 } // namespace
@@ -109,10 +205,12 @@ void consoleFlush() {
     }
     backendWaitForeground();
     backendBlockRedraws();
+    bool atLineStart[layouts];
     for (int l = 0; l < layouts; ++l) {
         if (clearPending) {
             shown[l].resize(shownPrefix);
         }
+        atLineStart[l] = shown[l].size() == shownPrefix || shown[l].back() == '\n';
         shown[l] += pending[l];
     }
     const bool newScreen = clearPending;
@@ -121,9 +219,9 @@ void consoleFlush() {
     if (layout >= 0) {
         tooSmall = 0;
         onShow = layout;
-        backendSend(screenShownText(), true);
+        sendWithMargin(screenShownText(), true, true);
     } else if (tooSmall == 0) {
-        backendSend(pending[onShow], newScreen);
+        sendWithMargin(pending[onShow], newScreen, atLineStart[onShow]);
     }
     for (std::string &p : pending) {
         p.clear();
@@ -167,9 +265,13 @@ bool windowFits(consoleSize have, consoleSize need) {
     return have.columns >= need.columns && have.rows >= need.rows;
 }
 
-void consoleFollowWindow(consoleSize need, consoleSize compactNeed, std::string_view tooSmallLine) {
-    std::string bytes(shown[fullLayout], 0, shownPrefix);
-    appendTranslated(bytes, tooSmallLine);
+void consoleFollowWindow(consoleSize need, consoleSize compactNeed,
+                         const std::vector<std::string> &tooSmallLines) {
+    std::vector<std::string> bytes;
+    for (const std::string &line : tooSmallLines) {
+        bytes.emplace_back(shown[fullLayout], 0, shownPrefix);
+        appendTranslated(bytes.back(), line);
+    }
     backendBlockRedraws();
     needed[fullLayout] = need;
     needed[compactLayout] = compactNeed;
@@ -236,22 +338,23 @@ std::string_view screenShownText() { return std::string_view(shown[onShow]).subs
 void screenShowAgain(bool sizeChanged) {
     if (following == 0) {
         if (!sizeChanged && shown[onShow].size() > shownPrefix) {
-            backendRedraw(shown[onShow], typedText);
+            redrawShown();
         }
         return;
     }
-    const int layout = layoutFor(backendWindowSize());
+    const consoleSize size = backendWindowSize();
+    const int layout = layoutFor(size);
     if (layout >= 0) {
         fitted = 1;
         onShow = layout;
     } else if (fitted != 0) {
         tooSmall = 1;
-        backendRedraw(tooSmallBytes, {});
+        backendRedraw(tooSmallFor(size), {});
         return;
     }
     tooSmall = 0;
     if (shown[onShow].size() > shownPrefix) {
-        backendRedraw(shown[onShow], typedText);
+        redrawShown();
     }
 }
 
@@ -261,10 +364,15 @@ namespace {
 // never wraps in the smallest window the screens are shown in, and Backspace always finds it.
 constexpr std::size_t promptLineLimit = 79;
 
+// The lines entered at each prompt in the run, oldest first, for Up and Down: a prompt is
+// known by its line on the screen (the full layout's, which does not change with the window).
+// A line is the prompt's where it was entered, whichever reads take its rest.
+std::map<std::string, std::vector<std::string>, std::less<>> histories;
+
 // The typed text changes: kept for the redraws as the prompt shows it, and echoed unless the
 // too-small line is on show (the redraw when the window fits again shows it).
-void showTyped(const std::string &typed, const std::string &echo) {
-    std::string shownTyped = promptShown(typed);
+void showTyped(const promptLine &edit, const std::string &echo) {
+    std::string shownTyped = promptShown(edit);
     backendBlockRedraws();
     typedText = std::move(shownTyped);
     if (tooSmall == 0 && !echo.empty()) {
@@ -279,6 +387,12 @@ bool screenReadPromptLine(std::string &line) {
     backendStartPrompt();
     consoleFlush();
     promptLine edit;
+    const std::string_view full = shown[fullLayout];
+    std::vector<std::string> &history =
+        histories[std::string(full.substr(std::min(full.size(), full.rfind('\n') + 1)))];
+    edit.history = &history;
+    edit.utf8 = backendCharset() != screenCharset::ascii;
+    edit.replacement = backendCharset() == screenCharset::utf8 ? "\xEF\xBF\xBD" : "?";
     const std::size_t used =
         std::max(lineColumns(shown[fullLayout]), lineColumns(shown[compactLayout]));
     edit.room = used < promptLineLimit ? promptLineLimit - used : 0;
@@ -291,8 +405,12 @@ bool screenReadPromptLine(std::string &line) {
             byte < 0 ? promptKeyEffect::ended
                      : promptKey(edit, static_cast<unsigned char>(byte), endOfInput, echo);
         if (effect == promptKeyEffect::changed) {
-            showTyped(edit.typed, echo);
+            showTyped(edit, echo);
         } else if (effect == promptKeyEffect::entered) {
+            showTyped(edit, echo); // the cursor after the line
+            if (!edit.typed.empty()) {
+                history.push_back(edit.typed);
+            }
             backendBlockRedraws();
             for (std::string &layout : shown) {
                 layout += typedText; // entered, it stays on show until the next screen
@@ -304,7 +422,7 @@ bool screenReadPromptLine(std::string &line) {
             line += '\n';
             return true;
         } else if (effect == promptKeyEffect::ended) {
-            showTyped({}, {});
+            showTyped(promptLine{}, {});
             backendEndPrompt();
             return false;
         }
@@ -327,4 +445,6 @@ void screenReset() {
     fitted = 0;
     tooSmall = 0;
     tooSmallBytes.clear();
+    histories.clear();
+    windowColumns = 0;
 }

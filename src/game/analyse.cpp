@@ -109,9 +109,12 @@ std::optional<std::string> readHand(std::string_view text, playerCards (&hand)[h
     const std::vector<std::string_view> words = wordsOf(text);
     for (const std::string_view word : words) {
         if (!cardOfWord(word)) {
+            // The reason follows "kavrel-poker: --analyse: " on a line of at most 79 columns.
+            constexpr std::string_view lead = "kavrel-poker: --analyse: '";
+            constexpr std::string_view rest = "' is not a card";
             std::string reason = "'";
-            reason += shownArgument(word);
-            reason += "' is not a card";
+            reason += shownArgument(word, shownArgumentColumns - lead.size() - rest.size());
+            reason += rest;
             return reason;
         }
     }
@@ -232,8 +235,10 @@ std::optional<std::string> startValueError(std::string_view text) {
     }
     // Piece by piece, as analysisText is.
     std::string wrong = "'";
-    wrong += shownArgument(text);
-    wrong += "' is not a position from 1 to 5";
+    constexpr std::string_view lead = "kavrel-poker: --start: '";
+    constexpr std::string_view rest = "' is not a position from 1 to 5";
+    wrong += shownArgument(text, shownArgumentColumns - lead.size() - rest.size());
+    wrong += rest;
     return wrong;
 }
 
@@ -241,8 +246,8 @@ namespace {
 
 std::string handReason(const std::string &reason) {
     return reason +
-           "\nA hand is five cards such as \"KC 9C QS 6S 7C\": ranks A 2 3 4 5 6 7 8 9 10 (or T)\n"
-           "J Q K, suits H D C S (or the suit symbols).";
+           "\nA hand is five cards such as \"KC 9C QS 6S 7C\": ranks A 2 3 4 5 6 7 8 9 10\n"
+           "(or T) J Q K, suits H D C S (or the suit symbols).";
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 void checkResult() {
     mainMenu();
     const outcome &result = outcomeOf(rankHand(card));
-    consoleWrite(result.line);
+    writeBelowBoard(result.line);
     const std::int32_t paid = wager * result.multiplier;
     chips += paid;
     coachWriteVerdict(paid, chips == 0);
@@ -23,7 +23,7 @@ void checkResult() {
 }
 
 void youLose() {
-    consoleWrite(gameOverText);
+    writeBelowBoard(gameOverText);
     consoleKeepScreen(); // the result stays in the player's terminal
     consoleExit(0);
 }

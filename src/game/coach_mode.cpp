@@ -7,6 +7,7 @@
 #include "coach/practice_tally.h"
 #include "coach/session.h"
 #include "console/console.h"
+#include "core/compact_lines.h"
 #include "core/state.h"
 #include "game/coach_lines.h"
 
@@ -33,7 +34,7 @@ void coachStudyHand() {
 void coachWriteAdvice() {
     if (coachMode) {
         consoleWriteLayouts(coachAdviceText(studied, wager, screenLayout::full),
-                            coachAdviceText(studied, wager, screenLayout::compact));
+                            compactLines(coachAdviceText(studied, wager, screenLayout::compact)));
     }
 }
 
@@ -43,8 +44,9 @@ bool coachWarnsAbout(int held) {
 
 void coachWriteWarning(int held) {
     if (coachMode) {
-        consoleWriteLayouts(coachWarningText(studied, held, wager, screenLayout::full),
-                            coachWarningText(studied, held, wager, screenLayout::compact));
+        consoleWriteLayouts(
+            coachWarningText(studied, held, wager, screenLayout::full),
+            compactLines(coachWarningText(studied, held, wager, screenLayout::compact)));
     }
 }
 
@@ -58,19 +60,20 @@ void coachWriteVerdict(long long paid, bool gameOver) {
     if (coachMode) {
         countHand(tally, sessionValuesOf(studied), keptHold, wager, paid,
                   sessionGain(shippedSession()));
-        consoleWriteLayouts(coachVerdictText(studied, keptHold, wager, screenLayout::full),
-                            coachVerdictText(studied, keptHold, wager, screenLayout::compact));
+        consoleWriteLayouts(
+            coachVerdictText(studied, keptHold, wager, screenLayout::full),
+            compactLines(coachVerdictText(studied, keptHold, wager, screenLayout::compact)));
         consoleWriteLayouts(gameOver ? coachSessionText(tally, screenLayout::full)
                                      : coachTallyText(tally, screenLayout::full),
-                            gameOver ? coachSessionText(tally, screenLayout::compact)
-                                     : coachTallyText(tally, screenLayout::compact));
+                            compactLines(gameOver ? coachSessionText(tally, screenLayout::compact)
+                                                  : coachTallyText(tally, screenLayout::compact)));
     }
 }
 
 void coachWriteInputEnd() {
     if (coachMode && tally.hands > 0) {
         consoleWriteLayouts(coachSessionText(tally, screenLayout::full),
-                            coachSessionText(tally, screenLayout::compact));
+                            compactLines(coachSessionText(tally, screenLayout::compact)));
         consoleKeepScreen(); // the session's figures stay in the player's terminal
     }
 }

@@ -20,7 +20,7 @@ namespace {
 // Standard input has ended, so no entry can ever come: leave cleanly instead of re-prompting.
 [[noreturn]] void inputEnded() {
     coachWriteInputEnd();
-    consoleWrite(inputEndedText);
+    writeBelowBoard(inputEndedText);
     consoleExit(0);
 }
 
@@ -28,17 +28,17 @@ namespace {
 // it is checked, so the board after a rejection shows the rejected number.
 void takeWager() {
     for (;;) {
-        consoleWrite(wagerPromptText);
+        writeBelowBoard(wagerPromptText);
         consoleFlush();
         if (readInteger(consoleInput(), wager) == readStatus::end) {
             inputEnded();
         }
         if (wager > 10 || wager <= 0) {
             mainMenu();
-            consoleWrite(invalidWagerText);
+            writeBelowBoard(invalidWagerText);
         } else if (wager > chips) {
             mainMenu();
-            consoleWrite(tooFewChipsText);
+            writeBelowBoard(tooFewChipsText);
         } else {
             return;
         }
@@ -83,7 +83,7 @@ readStatus readAnswer(std::istream &in, std::string &word) {
 // warning and the prompt once more: the hold then goes as answered, without a second warning.
 int takeHold() {
     coachWriteAdvice();
-    consoleWrite(holdPromptText);
+    writeBelowBoard(holdPromptText);
     consoleFlush();
     std::string holdWord;
     if (readWord(consoleInput(), holdWord, 5) == readStatus::end) {
@@ -96,7 +96,7 @@ int takeHold() {
     mainMenu();
     coachWriteAdvice();
     coachWriteWarning(held);
-    consoleWrite(holdPromptText);
+    writeBelowBoard(holdPromptText);
     consoleFlush();
     std::string answer;
     if (readAnswer(consoleInput(), answer) == readStatus::end) {

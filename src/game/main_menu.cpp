@@ -2,8 +2,11 @@
 
 #include "console/console.h"
 #include "core/board_text.h"
+#include "core/compact_lines.h"
 
 void mainMenu() {
     consoleClear();
     consoleWriteLayouts(boardText(screenLayout::full), boardText(screenLayout::compact));
 }
+
+void writeBelowBoard(std::string_view text) { consoleWriteLayouts(text, compactFromFull(text)); }

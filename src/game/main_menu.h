@@ -1,5 +1,11 @@
 // The board on the console.
 #pragma once
 
+#include <string_view>
+
 // Clears the console and prints the board. Never waits.
 void mainMenu();
+
+// Prints a text of the full board's below the board: in the compact layout laid out on the
+// compact board (core/compact_lines.h).
+void writeBelowBoard(std::string_view text);

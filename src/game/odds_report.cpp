@@ -48,7 +48,7 @@ namespace {
 
 std::string simulatedLine(const char *label, const simulatedOdds &simulated) {
     return std::string("  ") + label + formatted("%.5f", simulated.perfect) + " +/- " +
-           formatted("%.5f", simulated.standardError) + " (one standard error), over " +
+           formatted("%.5f", simulated.standardError) + " (one standard error), in " +
            grouped(simulated.games) + " games\n";
 }
 
@@ -61,10 +61,10 @@ std::string oddsReportText(const exactOdds &exact, const simulatedOdds &simulate
         "\n"
         "Exact, over all " +
         grouped(exact.deals) +
-        " ordered fresh deals (five distinct cards, dealt from\n"
-        "position 1 up as the dealer deals them when it starts at position 1), every\n"
-        "deal counted, none sampled; a hold is worth its exact average payout under\n"
-        "the dealer's replacements:\n";
+        " ordered fresh deals (five distinct cards, dealt\n"
+        "from position 1 up as the dealer deals them when it starts at position 1),\n"
+        "every deal counted, none sampled; a hold is worth its exact average payout\n"
+        "under the dealer's replacements:\n";
     text += "  perfect play (the coach's best hold of every deal)   " +
             formatted("%.9f", exact.perfect) + "\n";
     text += "  drawing all five                                      " +

@@ -38,7 +38,7 @@ constexpr optionSpec optionSpecs[] = {
     {"--coach", "", &gameOptions::coach, nullptr, "",
      "show the best hold and the next best, with their payouts", ""},
     {"--warn", "", &gameOptions::warn, nullptr, "",
-     "as --coach, warning before a hold worth less than the best", "--coach"},
+     "as --coach, warning before a hold worth less than best", "--coach"},
     {"--compact", "", &gameOptions::compact, nullptr, "",
      "show the compact board (for 80x24) in any window", "--coach --warn"},
     {"--odds", "", &gameOptions::odds, nullptr, "",
@@ -181,13 +181,14 @@ std::string helpText(consoleKind on) {
         "the run ends when the chips are gone.\n"
         "\n"
         "Keys: any key leaves the title screen and starts the next game; Enter ends\n"
-        "the wager and the hold entry; " +
-        std::string(windows
-                        ? "Backspace, Ctrl-U and Ctrl-W edit it. Ctrl-Z\n"
-                          "then Enter at an empty prompt ends the game; Ctrl-C quits.\n"
-                        : "Backspace, Ctrl-U and Ctrl-W edit it. Ctrl-D at\n"
-                          "an empty prompt ends the game (on a line with text it does nothing);\n"
-                          "Ctrl-C or Ctrl-\\ quits; Ctrl-Z suspends.\n") +
+        "the wager and the hold entry, which edit as a shell's line does: Left,\n"
+        "Right, Home, End, Backspace, Delete, Ctrl-U, Ctrl-K, Ctrl-W; Up and Down\n"
+        "recall the lines entered before. " +
+        std::string(windows ? "Ctrl-Z then Enter at an empty prompt ends the\n"
+                              "game; Ctrl-C quits.\n"
+                            : "Ctrl-D at an empty prompt ends the game (on\n"
+                              "a line with text it does nothing); Ctrl-C or Ctrl-\\ quits; Ctrl-Z\n"
+                              "suspends.\n") +
         "\n"
         "The board needs a window of " +
         std::to_string(need.columns) + " columns and " + std::to_string(need.rows) + " rows (" +
@@ -236,15 +237,22 @@ namespace {
 
 constexpr std::string_view tryHelp = "Try 'kavrel-poker --help' for more information.\n";
 
+// The line that quotes an argument, cut to 79 columns (the last of an 80-column window free).
+std::string quotingLine(std::string_view before, const std::string &argument,
+                        std::string_view after) {
+    const std::size_t room =
+        shownArgumentColumns - before.size() - after.size() + (after.ends_with('\n') ? 1 : 0);
+    return std::string(before) + shownArgument(argument, room) + std::string(after);
+}
+
 } // namespace
 
 std::string unknownOptionText(const std::string &argument) {
-    return "kavrel-poker: unknown option '" + shownArgument(argument) + "'\n" +
-           std::string(tryHelp);
+    return quotingLine("kavrel-poker: unknown option '", argument, "'\n") + std::string(tryHelp);
 }
 
 std::string extraOperandText(const std::string &argument) {
-    return "kavrel-poker: extra operand '" + shownArgument(argument) + "'\n" + std::string(tryHelp);
+    return quotingLine("kavrel-poker: extra operand '", argument, "'\n") + std::string(tryHelp);
 }
 
 std::string startAloneText() {

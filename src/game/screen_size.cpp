@@ -13,6 +13,7 @@
 #include "coach/session.h"
 #include "core/below_board.h"
 #include "core/board_text.h"
+#include "core/compact_lines.h"
 #include "core/hand_rank.h"
 #include "core/outcomes.h"
 #include "core/title_text.h"
@@ -247,29 +248,40 @@ coachLines widestCoachLines(screenLayout layout) {
 
 // Everything that is printed below the board at one moment, and the line end typed at a
 // prompt or, in coach mode, the end of input there, after which the session's figures come.
+// In the compact layout each text as it is laid out there (core/compact_lines.h).
 std::vector<std::string> textsBelowBoard(bool withCoach, screenLayout layout) {
-    const coachLines coach = withCoach ? widestCoachLines(layout) : coachLines{};
-    const std::string holdPrompt = coach.advice + std::string(holdPromptText);
+    const bool compact = layout == screenLayout::compact;
+    const auto below = [compact](std::string_view text) {
+        return compact ? compactFromFull(text) : std::string(text);
+    };
+    coachLines coach = withCoach ? widestCoachLines(layout) : coachLines{};
+    if (compact) {
+        for (std::string *line :
+             {&coach.advice, &coach.verdict, &coach.warning, &coach.tally, &coach.session}) {
+            *line = compactLines(*line);
+        }
+    }
+    const std::string holdPrompt = coach.advice + below(holdPromptText);
     std::vector<std::string> prompts = {
-        std::string(wagerPromptText),
-        std::string(invalidWagerText) + std::string(wagerPromptText),
-        std::string(tooFewChipsText) + std::string(wagerPromptText),
+        below(wagerPromptText),
+        below(invalidWagerText) + below(wagerPromptText),
+        below(tooFewChipsText) + below(wagerPromptText),
         holdPrompt,
     };
     if (withCoach) {
-        prompts.push_back(coach.advice + coach.warning + std::string(holdPromptText)); // --warn
+        prompts.push_back(coach.advice + coach.warning + below(holdPromptText)); // --warn
     }
     std::vector<std::string> texts;
     for (const std::string &prompt : prompts) {
         texts.push_back(prompt + "\n");
         if (withCoach) {
-            texts.push_back(prompt + coach.session + std::string(inputEndedText));
+            texts.push_back(prompt + coach.session + below(inputEndedText));
         }
     }
     for (int c = 0; c < outcomeCount; ++c) {
-        const std::string outcomeLine(outcomeOf(static_cast<handCategory>(c)).line);
+        const std::string outcomeLine = below(outcomeOf(static_cast<handCategory>(c)).line);
         texts.push_back(outcomeLine + coach.verdict + coach.tally);
-        texts.push_back(outcomeLine + coach.verdict + coach.session + std::string(gameOverText));
+        texts.push_back(outcomeLine + coach.verdict + coach.session + below(gameOverText));
     }
     return texts;
 }

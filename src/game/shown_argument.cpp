@@ -1,5 +1,7 @@
 #include "game/shown_argument.h"
 
+#include "console/display_width.h"
+
 namespace {
 
 void appendOctal(std::string &text, unsigned char byte) {
@@ -47,9 +49,24 @@ std::size_t printableSequence(std::string_view text, std::size_t at) {
 
 } // namespace
 
-std::string shownArgument(std::string_view argument) {
+std::string shownArgument(std::string_view argument, std::size_t columns) {
     std::string shown;
+    std::size_t width = 0;                 // the columns of shown
+    std::size_t cutAt = std::string::npos; // where "..." would go: the last piece that fits
+    const auto pieceEnds = [&](std::size_t pieceStart) {
+        const utf8Char c = firstUtf8Char(std::string_view(shown).substr(pieceStart));
+        const int w =
+            c.valid && c.length == shown.size() - pieceStart ? codePointWidth(c.value) : -1;
+        width += w >= 0 ? static_cast<std::size_t>(w) : shown.size() - pieceStart;
+        if (cutAt == std::string::npos && columns >= 3 && width > columns - 3) {
+            cutAt = pieceStart;
+        }
+    };
     for (std::size_t i = 0; i < argument.size();) {
+        const std::size_t pieceStart = shown.size();
+        if (width > columns) {
+            break; // cut below: the rest is not shown
+        }
         const auto c = static_cast<unsigned char>(argument[i]);
         if (c >= 0x20 && c < 0x7F) {
             if (c == '\\') {
@@ -57,6 +74,7 @@ std::string shownArgument(std::string_view argument) {
             }
             shown += static_cast<char>(c);
             ++i;
+            pieceEnds(pieceStart);
             continue;
         }
         if (c >= 0x80) {
@@ -67,6 +85,7 @@ std::string shownArgument(std::string_view argument) {
                 appendOctal(shown, c);
                 ++i;
             }
+            pieceEnds(pieceStart);
             continue;
         }
         constexpr std::string_view named = "\t\n\r\a\b\f\v";
@@ -78,6 +97,11 @@ std::string shownArgument(std::string_view argument) {
             appendOctal(shown, c);
         }
         ++i;
+        pieceEnds(pieceStart);
+    }
+    if (width > columns) {
+        shown.resize(cutAt == std::string::npos ? 0 : cutAt);
+        shown += "...";
     }
     return shown;
 }

@@ -1,5 +1,10 @@
 #include "game/size_notice.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
 #include "game/coach_mode.h"
 #include "game/screen_size.h"
 
@@ -7,8 +12,94 @@ bool compactOnlyMode = false;
 
 bool sizeKnown(consoleSize size) { return size.columns > 0 && size.rows > 0; }
 
+namespace {
+
+bool linesFit(std::string_view text, std::size_t width) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (end - start > width) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+// One paragraph's words in lines of at most width columns, each line ended.
+void appendWrapped(std::string &to, std::string_view paragraph, std::size_t width) {
+    std::size_t column = 0;
+    std::size_t start = 0;
+    while (start < paragraph.size()) {
+        const std::size_t end = std::min(paragraph.find(' ', start), paragraph.size());
+        const std::size_t length = end - start;
+        if (length > 0) {
+            if (column > 0 && column + 1 + length > width) {
+                to += '\n';
+                column = 0;
+            } else if (column > 0) {
+                to += ' ';
+                ++column;
+            }
+            to += paragraph.substr(start, length);
+            column += length;
+        }
+        start = end + 1;
+    }
+    to += '\n';
+}
+
+} // namespace
+
+std::string wrappedAtBlanks(std::string_view text, std::size_t width) {
+    if (linesFit(text, width)) {
+        return std::string(text);
+    }
+    std::string wrapped;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find("\n\n", start);
+        end = end == std::string_view::npos ? text.size() : end;
+        std::string paragraph(text.substr(start, end - start));
+        std::replace(paragraph.begin(), paragraph.end(), '\n', ' ');
+        if (!wrapped.empty()) {
+            wrapped += '\n';
+        }
+        appendWrapped(wrapped, paragraph, width);
+        start = end + 2;
+    }
+    return wrapped;
+}
+
+namespace {
+
+// The columns a text for the window may take: all but the last, so it never wraps there.
+constexpr int narrowestWrap = 20; // a narrower window gets the short forms
+
+// The first of the forms whose every line fits width, else the last cut to it.
+std::string fittingForm(std::initializer_list<std::string> forms, std::size_t width) {
+    for (const std::string &form : forms) {
+        if (linesFit(form, width)) {
+            return form;
+        }
+    }
+    std::string shortest = *(forms.end() - 1);
+    shortest.resize(std::min(shortest.size(), width));
+    return shortest + "\n";
+}
+
+std::string sizeOf(consoleSize size) {
+    return std::to_string(size.columns) + "x" + std::to_string(size.rows);
+}
+
+} // namespace
+
 std::string sizeNoticeText(consoleSize need, consoleSize fullNeed, consoleSize have,
                            consoleKind on) {
+    if (have.columns > 0 && have.columns < narrowestWrap) {
+        return fittingForm({"Needs " + sizeOf(need) + ";\nany key plays.\n", sizeOf(need) + "\n"},
+                           static_cast<std::size_t>(have.columns - 1));
+    }
     // A console window grows by its edge, by maximizing or, in cells, with a smaller font.
     const char *howToGrow =
         on == consoleKind::windowsConsole
@@ -16,18 +107,30 @@ std::string sizeNoticeText(consoleSize need, consoleSize fullNeed, consoleSize h
               "with a smaller font (Ctrl and the mouse wheel) more fits in it.\n"
               "\n"
             : "";
-    return "Kavrel Poker needs a window of at least " + std::to_string(need.columns) +
-           " columns and " + std::to_string(need.rows) + " rows\n(" +
-           std::to_string(fullNeed.columns) + " columns and " + std::to_string(fullNeed.rows) +
-           " rows for the full board);\nthis one has " + std::to_string(have.columns) +
-           " columns and " + std::to_string(have.rows) + " rows.\n\n" + howToGrow +
-           "The game starts as soon as the window is large enough,\n"
-           "or at once when you press any key.\n";
+    const std::string notice =
+        "Kavrel Poker needs a window of at least " + std::to_string(need.columns) +
+        " columns and " + std::to_string(need.rows) + " rows\n(" +
+        std::to_string(fullNeed.columns) + " columns and " + std::to_string(fullNeed.rows) +
+        " rows for the full board);\nthis one has " + std::to_string(have.columns) +
+        " columns and " + std::to_string(have.rows) + " rows.\n\n" + howToGrow +
+        "The game starts as soon as the window is large enough,\n"
+        "or at once when you press any key.\n";
+    return have.columns > 0 ? wrappedAtBlanks(notice, static_cast<std::size_t>(have.columns - 1))
+                            : notice;
 }
 
-std::string tooSmallText(consoleSize need) {
-    return "The window is too small: Kavrel Poker needs " + std::to_string(need.columns) +
-           " columns and " + std::to_string(need.rows) + " rows.\n";
+std::string tooSmallText(consoleSize need, int columns) {
+    std::string line = "The window is too small: Kavrel Poker needs " +
+                       std::to_string(need.columns) + " columns and " + std::to_string(need.rows) +
+                       " rows.\n";
+    if (columns <= 0) {
+        return line;
+    }
+    if (columns < narrowestWrap) {
+        return fittingForm({"Too small: " + sizeOf(need) + "\n", sizeOf(need) + "\n"},
+                           static_cast<std::size_t>(columns - 1));
+    }
+    return wrappedAtBlanks(line, static_cast<std::size_t>(columns - 1));
 }
 
 // A window of the game's own is grown to the full board; where the screen does not allow it,
@@ -56,5 +159,10 @@ void sizeNotice() {
             break; // play anyway
         }
     }
-    consoleFollowWindow(need, compactNeed, tooSmallText(compactNeed));
+    // The line for every width up to the compact board's; a wider window gets the last.
+    std::vector<std::string> tooSmall;
+    for (int columns = 0; columns <= compactNeed.columns; ++columns) {
+        tooSmall.push_back(tooSmallText(compactNeed, columns));
+    }
+    consoleFollowWindow(need, compactNeed, tooSmall);
 }

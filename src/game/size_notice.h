@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 
@@ -11,14 +12,22 @@ extern bool compactOnlyMode;
 // True when both directions of the size are known (above 0).
 bool sizeKnown(consoleSize size);
 
+// The text as it is where each of its lines fits width columns (ASCII text); else each of its
+// paragraphs (apart by an empty line) in lines broken at blanks to at most width columns, a
+// word wider than that alone on its line.
+std::string wrappedAtBlanks(std::string_view text, std::size_t width);
+
 // The notice's text: the size the game needs (the compact board's), the size the full board
 // needs, the size it has, how to get a larger window on the kind of console given, and how to
-// go on.
+// go on. Its lines break at blanks to the window's width less one column; a window narrower
+// than 20 columns gets the shortest form that fits ("Needs 79x21;" "any key plays.", "79x21").
 std::string sizeNoticeText(consoleSize need, consoleSize fullNeed, consoleSize have,
                            consoleKind on);
 
-// The line shown in place of the screens when the window becomes too small during the game.
-std::string tooSmallText(consoleSize need);
+// The line shown in place of the screens when the window becomes too small during the game,
+// for a window columns wide (0: not known): broken at blanks as the notice is, and below 20
+// columns "Too small: 79x21", or "79x21".
+std::string tooSmallText(consoleSize need, int columns);
 
 // A window of the game's own whose size is known is first fitted to the full board's screens
 // (consoleFitWindow). Then, while the window is known to be too small for the compact board's

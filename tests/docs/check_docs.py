@@ -164,6 +164,10 @@ def expected(name, texts):
         return options_table(golden_file("help").decode("utf-8"), name == "options")
     if name == "board":
         return shown(board_model.board(45, 5, PICTURE_HAND) + TEXT["holdPrompt"])
+    if name == "compactHoldPrompt":
+        # The hold prompt as the compact board lays it out: at its inner margin, two columns in.
+        return "\n".join("  " + line.lstrip(" \t")
+                         for line in shown(TEXT["holdPrompt"]).split("\n"))
     if name == "compactPayRows":
         # The compact board's four pay-table rows, which show the same whatever the chips and
         # the hand.

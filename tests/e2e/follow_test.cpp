@@ -10,6 +10,7 @@
 
 #include "game_steps.h"
 #include "golden.h"
+#include "terminal_screen.h"
 
 namespace {
 
@@ -156,7 +157,9 @@ TEST_P(LayoutSwitch, ShrinkToCompactAndGrowBackRedrawInTheOtherLayout) {
     ASSERT_TRUE(s.waitFor(clearScreen)) << s.unmatched();
     ASSERT_TRUE(s.waitFor(compactBoardEnd())) << "no compact board: " << s.unmatched();
     if (w != waitKind::revealPause) {
-        ASSERT_TRUE(s.waitFor(w == waitKind::wagerPrompt ? wagerPrompt : holdPrompt));
+        // The prompt's words: the compact board lays them out at its own margin.
+        const std::string &prompt = w == waitKind::wagerPrompt ? wagerPrompt : holdPrompt;
+        ASSERT_TRUE(s.waitFor(prompt.substr(prompt.find_last_of("\t\n") + 1)));
     }
     s.drain();
     ASSERT_TRUE(s.resize(roomyWindow));
@@ -222,6 +225,38 @@ TEST(Background, StartedInTheBackgroundItStopsBeforeDrawing) {
     ASSERT_TRUE(s.send("\x04")); // Ctrl-D: the end of input
     ASSERT_TRUE(s.waitExit());
     EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes())) << "the line editor's modes kept";
+}
+
+// In a window wider than the compact board, the board and its lines stand in the middle; a
+// resize centres them again, what was typed and the cursor with them, and Enter plays it.
+TEST(CompactCentred, ResizeCentresTheBoardAndThePromptAgain) {
+    ptySession s(pokerCommand(), {120, 30});
+    terminalScreen t(s, {120, 30});
+    ASSERT_TRUE(s.waitFor(std::string(screenText::clearScreen)) && atKeyWait(s));
+    ASSERT_TRUE(s.send("k"));
+    ASSERT_TRUE(atPrompt(s));
+    ASSERT_TRUE(s.send("5"));
+    const std::string prompt = "  place your wager(1-10)5";
+    const auto centredAt = [&](int margin) {
+        return t.waitUntil([&](const terminalScreen &now) {
+            const std::string blanks(static_cast<std::size_t>(margin), ' ');
+            return now.row(1) == blanks + "| Welcome to Kavrel Poker        Your Chips :  50"
+                                          "          Wager: 0           |" &&
+                   now.row(now.cursorRow()) == blanks + prompt &&
+                   now.cursorColumn() == margin + static_cast<int>(prompt.size());
+        });
+    };
+    EXPECT_TRUE(centredAt(20)) << t.dump();
+    ASSERT_TRUE(t.resize({100, 30}));
+    EXPECT_TRUE(centredAt(10)) << t.dump();
+    ASSERT_TRUE(t.resize({80, 24}));
+    EXPECT_TRUE(centredAt(0)) << t.dump();
+    ASSERT_TRUE(t.resize({121, 30}));
+    EXPECT_TRUE(centredAt(21)) << t.dump();
+    ASSERT_TRUE(s.send("\r"));
+    ASSERT_TRUE(t.waitUntil([&](const terminalScreen &now) {
+        return now.row(1).find("Wager: 5") != std::string::npos;
+    })) << t.dump();
 }
 
 } // namespace

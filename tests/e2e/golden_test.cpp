@@ -52,6 +52,14 @@ int cardsDrawn(std::string_view holdWord) {
     return drawn;
 }
 
+// A prompt's words on its last line, as both layouts end with them (the compact board lays
+// them out at its own margin).
+std::string wordsOf(const std::string &prompt) {
+    return prompt.substr(prompt.find_last_of("\t\n") + 1);
+}
+const std::string wagerWords = wordsOf(wagerPrompt);
+const std::string holdWords = wordsOf(holdPrompt);
+
 class Golden : public testing::TestWithParam<golden::run> {};
 
 TEST_P(Golden, TerminalRunMatchesTheTranscript) {
@@ -101,8 +109,8 @@ TEST_P(Golden, TerminalRunMatchesTheTranscript) {
         const termios modes = s.modes();
         // A prompt reads its line key by key on a terminal, in canonical mode from a pipe.
         const bool readsLine = inPromptMode(modes) || (modes.c_lflag & ICANON) != 0;
-        if (readsLine && (out.ends_with(wagerPrompt) || out.ends_with(holdPrompt))) {
-            const bool hold = out.ends_with(holdPrompt);
+        if (readsLine && (out.ends_with(wagerWords) || out.ends_with(holdWords))) {
+            const bool hold = out.ends_with(holdWords);
             const bool askedAgain = hold && lastWasHold;
             if (askedAgain) {
                 heldAt.reset(); // nothing was drawn yet; the reveals follow this answer

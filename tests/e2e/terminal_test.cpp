@@ -10,6 +10,7 @@
 
 #include "game_steps.h"
 #include "golden.h"
+#include "terminal_screen.h"
 
 namespace {
 
@@ -47,9 +48,9 @@ struct noticeCase {
 void PrintTo(const noticeCase &c, std::ostream *os) { *os << c.name; }
 
 const noticeCase noticeCases[] = {
-    {"GrowsToFit", {60, 20}, {{130, 40}}, false},
+    {"GrowsToFit", {66, 20}, {{130, 40}}, false},
     {"WideButShortThenNarrowButTallThenJustRight", {130, 20}, {{70, 40}, {79, 21}}, false},
-    {"KeyPlaysAnyway", {60, 20}, {}, true},
+    {"KeyPlaysAnyway", {66, 20}, {}, true},
     {"SizeUnknown", {0, 0}, {}, false},
 };
 
@@ -86,11 +87,76 @@ TEST_P(SizeNotice, ComesBeforeTheTitleUntilTheWindowFits) {
     }
     EXPECT_EQ(splitScreens(s.output()), expected);
     ASSERT_TRUE(s.send("k"));
-    ASSERT_TRUE(s.waitFor(wagerPrompt)) << "the game did not start";
+    // The prompt's words, in either layout (the compact one lays them out at its margin).
+    ASSERT_TRUE(s.waitFor(wagerPrompt.substr(wagerPrompt.find_last_of('\n') + 1)))
+        << "the game did not start";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SizeNotice, testing::ValuesIn(noticeCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// In a narrow window the notice and the too-small line break their lines at blanks, as the
+// player reads them: no word is cut at the window's edge, and the last column stays free.
+struct narrowCase {
+    unsigned short columns;
+    std::vector<std::string> notice;   // its rows, from the top
+    std::vector<std::string> tooSmall; // its rows, from the top
+};
+
+void PrintTo(const narrowCase &c, std::ostream *os) { *os << c.columns << " columns"; }
+
+const narrowCase narrowCases[] = {
+    {60,
+     {"Kavrel Poker needs a window of at least 79 columns and 21",
+      "rows (113 columns and 31 rows for the full board); this one", "has 60 columns and 20 rows.",
+      "", "The game starts as soon as the window is large enough, or",
+      "at once when you press any key."},
+     {"The window is too small: Kavrel Poker needs 79 columns and", "21 rows."}},
+    {40,
+     {"Kavrel Poker needs a window of at least", "79 columns and 21 rows (113 columns and",
+      "31 rows for the full board); this one", "has 40 columns and 20 rows.", "",
+      "The game starts as soon as the window", "is large enough, or at once when you",
+      "press any key."},
+     {"The window is too small: Kavrel Poker", "needs 79 columns and 21 rows."}},
+    {20,
+     {"Kavrel Poker needs", "a window of at", "least 79 columns", "and 21 rows (113",
+      "columns and 31 rows", "for the full", "board); this one", "has 20 columns and", "20 rows.",
+      "", "The game starts as", "soon as the window", "is large enough, or", "at once when you",
+      "press any key."},
+     {"The window is too", "small: Kavrel Poker", "needs 79 columns", "and 21 rows."}},
+};
+
+class NarrowWindow : public testing::TestWithParam<narrowCase> {};
+
+bool showsRows(const terminalScreen &t, const std::vector<std::string> &rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (t.row(static_cast<int>(r)) != rows[r]) {
+            return false;
+        }
+    }
+    return t.row(static_cast<int>(rows.size())).empty();
+}
+
+TEST_P(NarrowWindow, TheNoticeAndTheTooSmallLineWrapAtBlanks) {
+    const narrowCase &c = GetParam();
+    {
+        ptySession s(pokerCommand(), {c.columns, 20});
+        terminalScreen t(s, {c.columns, 20});
+        ASSERT_TRUE(t.waitUntil([&](const terminalScreen &now) {
+            return showsRows(now, c.notice);
+        })) << t.dump();
+    }
+    ptySession s(pokerCommand());
+    terminalScreen t(s, roomyWindow);
+    ASSERT_TRUE(passTitle(s));
+    ASSERT_TRUE(t.resize({c.columns, 20}));
+    ASSERT_TRUE(t.waitUntil([&](const terminalScreen &now) { return showsRows(now, c.tooSmall); }))
+        << t.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(, NarrowWindow, testing::ValuesIn(narrowCases), [](const auto &info) {
+    return std::to_string(info.param.columns) + "Columns";
+});
 
 // A key typed during the reveal pauses was typed before the outcome was shown: it is dropped,
 // and the wait after the game takes only a key pressed once the outcome is on screen.

@@ -28,6 +28,7 @@ constexpr run allRuns[] = {
     {"Compact",      "compact",       1'700'000'000,  80, 24, false, output::terminal},
     {"CompactCoach", "compact_coach", 1'700'000'005,  80, 24, false, output::terminal, true},
     {"CompactWarn",  "compact_warn",  1'700'000'005,  80, 24, false, output::terminal, false, true},
+    {"CompactCentred", "compact_centred", 1'700'000'005, 120, 30, false, output::terminal, true},
 };
 // clang-format on
 

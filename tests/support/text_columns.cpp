@@ -26,3 +26,16 @@ std::vector<std::string> splitLines(std::string_view text) {
     }
     return lines;
 }
+
+std::string withMargin(std::string_view text, int margin) {
+    std::string shifted;
+    bool lineStart = true;
+    for (const char c : text) {
+        if (lineStart && c != '\n') {
+            shifted.append(static_cast<std::size_t>(margin), ' ');
+        }
+        shifted += c;
+        lineStart = c == '\n';
+    }
+    return shifted;
+}

@@ -10,3 +10,7 @@ std::string expandTabs(std::string_view line);
 
 // The text cut at each '\n'; a final newline gives no empty last line.
 std::vector<std::string> splitLines(std::string_view text);
+
+// The text with margin blanks in front of every line that is not empty: a compact screen as it
+// stands in the middle of a wider window.
+std::string withMargin(std::string_view text, int margin);

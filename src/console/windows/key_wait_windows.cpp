@@ -4,6 +4,8 @@
 // of the size notice, the key waits and the prompts watch. The keyboard's mode stays as found,
 // processed input included, so Ctrl-C and Ctrl-Break reach the console-event handler during a wait
 // too.
+#include <string>
+
 #include "console/backend.h"
 #include "console/windows/console_windows.h"
 
@@ -144,31 +146,70 @@ void backendStartPrompt() {
 
 void backendEndPrompt() { backendEndKeyWait(); }
 
-// The character of a key press: ASCII as it is, any other as '?' (the reads look at digits and
-// blanks only, and the screens show code page 437); -2 for a key without one (an arrow).
-int promptCharOf(const INPUT_RECORD &record) {
-    const wchar_t c = record.Event.KeyEvent.uChar.UnicodeChar;
-    if (c == 0) {
-        return -2;
+// The bytes of a key press, as a terminal would send them: a character as ASCII (any other as
+// '?': the reads look at digits and blanks only, and the screens show code page 437), an
+// editing key as its escape sequence (the prompt's line editing takes both alike); empty for a
+// key the line has no use for (Escape, a function key). A key held down repeats.
+std::string promptBytesOf(const INPUT_RECORD &record) {
+    const KEY_EVENT_RECORD &key = record.Event.KeyEvent;
+    const char *sequence = nullptr;
+    switch (key.wVirtualKeyCode) {
+    case VK_LEFT:
+        sequence = "\x1b[D";
+        break;
+    case VK_RIGHT:
+        sequence = "\x1b[C";
+        break;
+    case VK_UP:
+        sequence = "\x1b[A";
+        break;
+    case VK_DOWN:
+        sequence = "\x1b[B";
+        break;
+    case VK_HOME:
+        sequence = "\x1b[H";
+        break;
+    case VK_END:
+        sequence = "\x1b[F";
+        break;
+    case VK_DELETE:
+        sequence = "\x1b[3~";
+        break;
+    case VK_ESCAPE:
+        return {};
+    default:
+        break;
     }
-    return c < 0x80 ? static_cast<int>(c) : '?';
+    std::string bytes;
+    for (WORD n = key.wRepeatCount == 0 ? 1 : key.wRepeatCount; n > 0; --n) {
+        if (sequence != nullptr) {
+            bytes += sequence;
+        } else if (key.uChar.UnicodeChar != 0) {
+            const wchar_t c = key.uChar.UnicodeChar;
+            bytes += c < 0x80 ? static_cast<char>(c) : '?';
+        }
+    }
+    return bytes;
 }
 
 // The window is watched as in a key wait: a change of its size redraws the screen on show,
-// with what was typed.
+// with what was typed. The bytes of one key press go out one by one.
 int backendPromptByte() {
+    static std::string keyBytes;
+    static std::size_t next = 0;
     const HANDLE keyboard = consoleKeyboard();
     for (;;) {
+        if (next < keyBytes.size()) {
+            return static_cast<unsigned char>(keyBytes[next++]);
+        }
         if (keyPending(keyboard)) {
             INPUT_RECORD record;
             DWORD count = 0;
             if (ReadConsoleInputW(keyboard, &record, 1, &count) == 0) {
                 return -1;
             }
-            const int c = count == 1 ? promptCharOf(record) : -2;
-            if (c >= 0) {
-                return c;
-            }
+            keyBytes = count == 1 ? promptBytesOf(record) : std::string();
+            next = 0;
             continue;
         }
         if (backendWindowChanged()) {

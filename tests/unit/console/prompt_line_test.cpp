@@ -1,8 +1,10 @@
 // The prompt's line editing: what each key leaves in the line, what the terminal is sent to
-// show it, and how the line ends.
+// show it, where the cursor stands, and how the line ends.
 #include "console/prompt_line.h"
 
 #include <gtest/gtest.h>
+
+#include "golden.h"
 
 #include <string>
 #include <vector>
@@ -17,8 +19,8 @@ struct editCase {
 };
 
 // The echoes played onto a line of cells: a backspace moves back one column, and a UTF-8
-// continuation byte joins the character before it.
-std::string screenAfter(const std::string &echoes) {
+// continuation byte joins the character before it; cursor is left on the cursor's column.
+std::string screenAfter(const std::string &echoes, std::size_t *cursorColumn = nullptr) {
     std::vector<std::string> cells;
     std::size_t cursor = 0;
     for (const char c : echoes) {
@@ -32,6 +34,9 @@ std::string screenAfter(const std::string &echoes) {
             cells.emplace_back(1, c);
             ++cursor;
         }
+    }
+    if (cursorColumn != nullptr) {
+        *cursorColumn = cursor;
     }
     std::string screen;
     for (const std::string &cell : cells) {
@@ -63,7 +68,7 @@ const editCase editCases[] = {
     {"TabReadsAsABlank", "1\t2", "1 2", "1 2"},
     {"ControlByteShowsAsCaret", std::string("5\0", 2), std::string("5\0", 2), "5^@"},
     {"BackspaceTakesACaretPairBack",
-     "\x01\x7f"
+     "\x02\x7f"
      "3",
      "3", "3"},
     {"Utf8CharacterTakenBackWhole",
@@ -71,6 +76,45 @@ const editCase editCases[] = {
      "1",
      "1", "1"},
     {"CtrlDOnTextDoesNothing", "12\x04", "12", "12"},
+    {"LeftThenInsert", "0\x1b[D1", "10", "10"},
+    {"LeftTwiceAsSs3", "34\x1bOD\x1bOD12", "1234", "1234"},
+    {"RightPastTheEndStays", "1\x1b[C\x1b[C2", "12", "12"},
+    {"HomeAndEnd", "23\x1b[H1\x1b[F4", "1234", "1234"},
+    {"HomeAndEndAsTildeKeys", "23\x1b[1~1\x1b[4~4", "1234", "1234"},
+    {"CtrlAAndCtrlE",
+     "23\x01"
+     "1\x05"
+     "4",
+     "1234", "1234"},
+    {"DeleteTakesTheCharacterAtTheCursor", "1x23\x1b[D\x1b[D\x1b[D\x1b[3~", "123", "123"},
+    {"DeleteAtTheEndDoesNothing", "12\x1b[3~", "12", "12"},
+    {"CtrlKTakesTheRest", "12345\x1b[D\x1b[D\x0b", "123", "123"},
+    {"BackspaceInTheMiddle", "1x2\x1b[D\x7f", "12", "12"},
+    {"CtrlUTakesWhatIsBeforeTheCursor", "99 10\x1b[D\x1b[D\x15", "10", "10"},
+    {"CtrlWBeforeTheCursor", "1 23 45\x1b[D\x1b[D\x1b[D\x17", "1  45", "1  45"},
+    {"ControlArrowMovesAsTheArrow", "0\x1b[1;5D1", "10", "10"},
+    {"FunctionKeysTakenWhole", "1\x1bOP\x1b[15~\x1b[24;2~2", "12", "12"},
+    {"MouseReportsTakenWhole", "1\x1b[M !!\x1b[<0;12;5M\x1b[<0;12;5m2", "12", "12"},
+    {"UnknownSequencesTakenWhole", "1\x1b[?1;2c\x1b]0;title\x07\x1b]2;x\x1b\\2", "12", "12"},
+    {"PasteArrivesAsTyped", "\x1b[200~1 3\x1b[201~4", "1 34", "1 34"},
+    {"AltKeyTakenWhole", "1\x1bx2", "12", "12"},
+    {"EscapeThenBackspaceErases", "12\x1b\x7f", "1", "1"},
+    {"InvalidByteShowsAsOneCharacter",
+     "1\xff\x80"
+     "2",
+     "1\xff\x80"
+     "2",
+     "1??2"},
+    {"CutShortUtf8ShowsItsBytes",
+     "\xe4\xb8"
+     "3",
+     "\xe4\xb8"
+     "3",
+     "??3"},
+    {"SequenceCutShortByBackspace", "12\x1b[\x7f", "1", "1"},
+    {"StringEndedByTheNextSequence", "1\x1b]0;t\x1b[D2", "21", "21"},
+    {"StringEndedByStringTerminator", "1\x1bPq#0\x1b\\2", "12", "12"},
+    {"InvalidByteTakenBackAlone", "1\xff\x7f", "1", "1"},
 };
 
 class PromptEditing : public testing::TestWithParam<editCase> {};
@@ -89,9 +133,17 @@ TEST_P(PromptEditing, EditsAsATerminalLineDoes) {
         EXPECT_EQ(effect == promptKeyEffect::changed, !echo.empty());
         echoes += echo;
     }
+    // A redraw from scratch shows what the echoes left, the cursor on the same column.
+    std::size_t cursor = 0;
+    std::size_t redrawnCursor = 0;
+    EXPECT_EQ(screenAfter(promptShown(line), &redrawnCursor), screenAfter(echoes, &cursor));
+    EXPECT_EQ(redrawnCursor, cursor);
     EXPECT_EQ(promptKey(line, '\n', '\x04', echo), promptKeyEffect::entered);
+    echoes += echo;
     EXPECT_EQ(line.typed, c.line);
-    EXPECT_EQ(screenAfter(echoes), c.shown);
+    EXPECT_EQ(screenAfter(echoes, &cursor), c.shown);
+    const std::size_t blanksAfter = c.line.size() - c.line.find_last_not_of(' ') - 1;
+    EXPECT_EQ(cursor, c.shown.size() + blanksAfter) << "Enter puts the cursor after the line";
 }
 
 INSTANTIATE_TEST_SUITE_P(, PromptEditing, testing::ValuesIn(editCases),
@@ -131,7 +183,101 @@ TEST(PromptLine, StopsAtItsRoom) {
     }
     EXPECT_EQ(line.typed, "123");
     line.room = 4;
-    EXPECT_EQ(promptKey(line, '\x01', '\x04', echo), promptKeyEffect::none) << "^A needs two";
+    EXPECT_EQ(promptKey(line, '\x02', '\x04', echo), promptKeyEffect::none) << "^B needs two";
+}
+
+// A wide character takes two columns of the room, at the end or inserted before the cursor.
+TEST(PromptLine, WideCharactersTakeTwoColumnsOfTheRoom) {
+    promptLine line;
+    line.room = 4;
+    std::string echo;
+    for (const char key : std::string("1\xe4\xb8\xad\xe4\xb8\xad\x1b[D\x1b[D\xe4\xb8\xad"
+                                      "2")) {
+        (void)promptKey(line, static_cast<unsigned char>(key), '\x04', echo);
+    }
+    EXPECT_EQ(line.typed, "21\xe4\xb8\xad");
+    EXPECT_EQ(promptColumns(line.typed), 4U);
+}
+
+// Up recalls the lines entered before, newest first, and Down goes back to the line being
+// typed; a recalled line can be edited and entered like a typed one, and one too long for the
+// room comes cut to it.
+TEST(PromptLine, UpAndDownRecallTheLinesEnteredBefore) {
+    const std::vector<std::string> history = {"5", "abc 7", "123456"};
+    promptLine line;
+    line.room = 5;
+    line.history = &history;
+    std::string echoes;
+    std::string echo;
+    const auto press = [&](const std::string &keys) {
+        for (const char key : keys) {
+            (void)promptKey(line, static_cast<unsigned char>(key), '\x04', echo);
+            echoes += echo;
+        }
+        return screenAfter(echoes);
+    };
+    EXPECT_EQ(press("9"), "9");
+    EXPECT_EQ(press("\x1b[A"), "12345");
+    EXPECT_EQ(press("\x1b[A"), "abc 7");
+    EXPECT_EQ(press("\x1b[A"), "5");
+    EXPECT_EQ(press("\x1b[A"), "5") << "the oldest line stays";
+    EXPECT_EQ(press("\x1b[B\x1b[B"), "12345");
+    EXPECT_EQ(press("\x1b[B"), "9") << "back to the line being typed";
+    EXPECT_EQ(press("\x1b[B"), "9");
+    EXPECT_EQ(press("\x1b[A\x1b[A\x7f"
+                    "8"),
+              "abc 8");
+    EXPECT_EQ(promptKey(line, '\r', '\x04', echo), promptKeyEffect::entered);
+    EXPECT_EQ(line.typed, "abc 8");
+}
+
+TEST(PromptLine, UpWithoutAHistoryDoesNothing) {
+    promptLine line;
+    line.room = 5;
+    std::string echo;
+    EXPECT_EQ(promptKey(line, '1', '\x04', echo), promptKeyEffect::changed);
+    for (const char key : std::string("\x1b[A\x1b[B")) {
+        EXPECT_EQ(promptKey(line, static_cast<unsigned char>(key), '\x04', echo),
+                  promptKeyEffect::none);
+    }
+    EXPECT_EQ(line.typed, "1");
+}
+
+// Every line of the golden runs, typed key by key, reaches the reads byte for byte as it
+// reaches them from a pipe or a file, and shows as it is.
+TEST(PromptLine, TheTranscriptsLinesReachTheReadsAsTyped) {
+    for (const golden::run &r : golden::runs()) {
+        SCOPED_TRACE(r.name);
+        for (const std::string &typed :
+             golden::typedLines(golden::readFile(golden::pathOf(r.file, "in")))) {
+            promptLine line;
+            line.room = 79;
+            std::string echoes;
+            std::string echo;
+            for (const char key : typed + "\n") {
+                (void)promptKey(line, static_cast<unsigned char>(key), '\x04', echo);
+                echoes += echo;
+            }
+            EXPECT_EQ(line.typed, typed);
+            EXPECT_EQ(echoes, typed);
+        }
+    }
+}
+
+// Without UTF-8 a byte above ASCII is a character of its own, one column, as it is.
+TEST(PromptLine, OtherCharacterSetsTakeABytePerColumn) {
+    promptLine line;
+    line.room = 3;
+    line.utf8 = false;
+    std::string echoes;
+    std::string echo;
+    for (const char key : std::string("\xe9\xe4\xb8\xad")) {
+        (void)promptKey(line, static_cast<unsigned char>(key), '\x04', echo);
+        echoes += echo;
+    }
+    EXPECT_EQ(line.typed, "\xe9\xe4\xb8");
+    (void)promptKey(line, '\x7f', '\x04', echo);
+    EXPECT_EQ(line.typed, "\xe9\xe4");
 }
 
 TEST(LineColumns, CountsTabStopsAndUtf8) {

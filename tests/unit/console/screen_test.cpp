@@ -100,7 +100,7 @@ TEST(ScreenLayer, FollowsTheWindowAtEachChangeAndContinue) {
         console().windowSizes = c.sizes;
         consoleBegin();
         if (c.follow) {
-            consoleFollowWindow(need, need, line);
+            consoleFollowWindow(need, need, {line});
         }
         for (const step s : c.steps) {
             switch (s) {
@@ -132,7 +132,7 @@ TEST(ScreenLayer, TheScreenKeptAtTheExitIsTheLatestWhileTheWindowIsTooSmall) {
     resetConsole();
     console().windowSizes = {roomy, small};
     consoleBegin();
-    consoleFollowWindow(need, need, line);
+    consoleFollowWindow(need, need, {line});
     sendScreen("A");
     screenShowAgain(true);
     consoleClear();
@@ -145,11 +145,13 @@ TEST(ScreenLayer, TheScreenKeptAtTheExitIsTheLatestWhileTheWindowIsTooSmall) {
 
 // Every screen is kept in both layouts; the window's size picks the one on show at each redraw
 // and at a flush after the too-small line. Screen A is "A" in the full layout and "a" in the
-// compact one; screen B is "B" in both.
+// compact one; screen B is "B" in both. The compact layout stands in the middle of a window
+// wider than it; the screen kept at the exit is the screen itself.
 TEST(ScreenLayer, ShowsTheLayoutTheWindowTakes) {
     constexpr consoleSize compactNeed{79, 24};
-    constexpr consoleSize mid{100, 30}; // the compact board only
+    constexpr consoleSize mid{100, 30}; // the compact board only, in the middle: 10 blanks
     constexpr consoleSize tiny{60, 20}; // neither
+    const std::string a = std::string(10, ' ') + "a";
     const struct {
         const char *name;
         bool compactOnly;
@@ -162,43 +164,43 @@ TEST(ScreenLayer, ShowsTheLayoutTheWindowTakes) {
          false,
          {roomy, mid, roomy},
          {step::screenA, step::sizeChanged, step::sizeChanged},
-         {"A", "a", "A"},
+         {"A", a, "A"},
          "A"},
         {"a new screen goes out in the layout on show",
          false,
          {mid},
          {step::screenA, step::screenB},
-         {"a", "B"},
+         {a, std::string(10, ' ') + "B"},
          "B"},
         {"too small for both: the line; grown to the compact size: the compact layout",
          false,
          {roomy, tiny, mid},
          {step::screenA, step::sizeChanged, step::sizeChanged},
-         {"A", line, "a"},
+         {"A", line, a},
          "a"},
         {"a flush after the line sends the screen in the layout the window fits",
          false,
          {roomy, tiny, mid},
          {step::screenA, step::sizeChanged, step::screenA},
-         {"A", line, "a"},
+         {"A", line, a},
          "a"},
         {"the game-over screen kept is the one shown last",
          false,
          {roomy, mid},
          {step::screenA, step::sizeChanged},
-         {"A", "a"},
+         {"A", a},
          "a"},
         {"compact only: the compact layout in a window of any size",
          true,
          {roomy, {200, 60}},
          {step::screenA, step::sizeChanged},
-         {"a", "a"},
+         {std::string(26, ' ') + "a", std::string(60, ' ') + "a"},
          "a"},
         {"compact only: the line below the compact size",
          true,
          {roomy, tiny},
          {step::screenA, step::sizeChanged},
-         {"a", line},
+         {std::string(26, ' ') + "a", line},
          "a"},
     };
     for (const auto &c : cases) {
@@ -209,7 +211,7 @@ TEST(ScreenLayer, ShowsTheLayoutTheWindowTakes) {
         if (c.compactOnly) {
             consoleCompactOnly();
         }
-        consoleFollowWindow(need, compactNeed, line);
+        consoleFollowWindow(need, compactNeed, {line});
         for (const step s : c.steps) {
             if (s == step::screenA) {
                 consoleClear();

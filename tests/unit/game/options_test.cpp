@@ -127,6 +127,9 @@ TEST(Options, UsageErrors) {
         return screenText::fill(screenText::optionConflict, {a, b});
     };
     const std::string repeatedHand = screenText::fill(screenText::repeatedOption, {"--analyse"});
+    const std::string fitsWhole = "--" + std::string(46, 'x'); // its line 79 columns
+    const std::string oneTooMany = fitsWhole + "x";
+    const std::string withEscape = std::string(44, 'y') + "\x1b[1m";
     const struct {
         std::vector<const char *> arguments;
         std::optional<std::string> error;
@@ -163,6 +166,20 @@ TEST(Options, UsageErrors) {
           "2J\xff"},
          screenText::fill(screenText::extraOperand, {"\u2660\\302\\233"
                                                      "2J\\377"})},
+        // Cut with "..." where its line would pass 79 columns; an escape is never cut in two,
+        // and a wide character takes two columns.
+        {{fitsWhole.c_str()}, screenText::fill(screenText::unknownOption, {fitsWhole})},
+        {{oneTooMany.c_str()},
+         screenText::fill(screenText::unknownOption, {"--" + std::string(43, 'x') + "..."})},
+        {{withEscape.c_str()},
+         screenText::fill(screenText::extraOperand, {std::string(44, 'y') + "..."})},
+        {{"\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d"
+          "\u4e2d"
+          "\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d"},
+         screenText::fill(
+             screenText::extraOperand,
+             {"\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d"
+              "\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d..."})},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(quoted(c.arguments));
@@ -176,8 +193,8 @@ TEST(Options, UsageErrors) {
 TEST(Options, ValuesTheirOptionsRefuse) {
     const std::string hand = "KC 9C QS 6S 7C";
     const std::string handHelp =
-        "\nA hand is five cards such as \"KC 9C QS 6S 7C\": ranks A 2 3 4 5 6 7 8 9 10 (or T)\n"
-        "J Q K, suits H D C S (or the suit symbols).\n"
+        "\nA hand is five cards such as \"KC 9C QS 6S 7C\": ranks A 2 3 4 5 6 7 8 9 10\n"
+        "(or T) J Q K, suits H D C S (or the suit symbols).\n"
         "Try 'kavrel-poker --help' for more information.\n";
     const std::string tryHelp = "Try 'kavrel-poker --help' for more information.\n";
     const struct {

@@ -13,6 +13,7 @@
 #include "game/game_start.h"
 #include "screen_texts.h"
 #include "scripted_console.h"
+#include "text_columns.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(OwnWindow, IsFittedToTheScreensAndTheClosingLine) {
 
 // The window's size is asked again after the fit: a window of 120 x 30 that the fit makes
 // 120 x 32 gets the full board; one the screen keeps at 100 x 30 plays the compact board, with
-// no size notice. The player's window of 120 x 30 plays the compact board too; one of 60 x 20
+// no size notice. The player's window of 120 x 30 plays the compact board too; one of 66 x 20
 // gets the notice.
 TEST_F(OwnWindow, IsMeasuredAgainAfterTheFit) {
     const struct {
@@ -66,12 +67,12 @@ TEST_F(OwnWindow, IsMeasuredAgainAfterTheFit) {
         std::string firstScreen;
     } cases[] = {
         {"own, grown", true, {{120, 30}, {120, 32}}, std::string(screenText::title)},
-        {"own, the screen too small", true, {{100, 30}}, std::string(screenText::compactTitle)},
-        {"player's", false, {{120, 30}}, std::string(screenText::compactTitle)},
+        {"own, the screen too small", true, {{100, 30}}, withMargin(screenText::compactTitle, 10)},
+        {"player's", false, {{120, 30}}, withMargin(screenText::compactTitle, 20)},
         {"player's, too small for both",
          false,
-         {{60, 20}},
-         screenText::fill(screenText::sizeNotice, {"79", "21", "113", "31", "60", "20"})},
+         {{66, 20}},
+         screenText::fill(screenText::sizeNotice, {"79", "21", "113", "31", "66", "20"})},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

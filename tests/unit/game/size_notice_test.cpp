@@ -155,8 +155,8 @@ TEST(SizeNotice, ShowsUntilTheWindowFitsOrAKeyIsPressed) {
         {"size unknown", {}, {}, {}},
         {"large enough for the full board", {{113, 31}}, {}, {}},
         {"large enough for the compact board", {{79, 21}}, {}, {}},
-        {"grows to fit", {{60, 20}, {130, 40}}, {false}, {noticeFor(60, 20)}},
-        {"a key plays anyway", {{60, 20}}, {true}, {noticeFor(60, 20)}},
+        {"grows to fit", {{66, 20}, {130, 40}}, {false}, {noticeFor(66, 20)}},
+        {"a key plays anyway", {{66, 20}}, {true}, {noticeFor(66, 20)}},
         {"one column short", {{78, 21}, {79, 21}}, {false}, {noticeFor(78, 21)}},
         {"one row short", {{79, 20}, {79, 21}}, {false}, {noticeFor(79, 20)}},
         {"still too small after a change",
@@ -164,9 +164,9 @@ TEST(SizeNotice, ShowsUntilTheWindowFitsOrAKeyIsPressed) {
          {false, false},
          {noticeFor(130, 20), noticeFor(70, 40)}},
         {"a key after a change",
-         {{60, 20}, {70, 20}},
+         {{66, 20}, {70, 20}},
          {false, true},
-         {noticeFor(60, 20), noticeFor(70, 20)}},
+         {noticeFor(66, 20), noticeFor(70, 20)}},
     };
     for (const noticeCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,6 +210,70 @@ TEST(SizeNotice, ThenTheScreensFollowTheWindowWithTheTooSmallLine) {
     }
 }
 
+// In a narrow window the notice's words and the too-small line's wrap at blanks, never past the
+// column before the last; below 20 columns the shortest form that fits stands alone.
+TEST(SizeNotice, WrapsAtBlanksToTheWindowLessOneColumn) {
+    const struct {
+        int columns;
+        const char *notice;
+        const char *tooSmall;
+    } cases[] = {
+        {60,
+         "Kavrel Poker needs a window of at least 79 columns and 21\n"
+         "rows (113 columns and 31 rows for the full board); this one\n"
+         "has 60 columns and 20 rows.\n"
+         "\n"
+         "The game starts as soon as the window is large enough, or\n"
+         "at once when you press any key.\n",
+         "The window is too small: Kavrel Poker needs 79 columns and\n"
+         "21 rows.\n"},
+        {40,
+         "Kavrel Poker needs a window of at least\n"
+         "79 columns and 21 rows (113 columns and\n"
+         "31 rows for the full board); this one\n"
+         "has 40 columns and 20 rows.\n"
+         "\n"
+         "The game starts as soon as the window\n"
+         "is large enough, or at once when you\n"
+         "press any key.\n",
+         "The window is too small: Kavrel Poker\n"
+         "needs 79 columns and 21 rows.\n"},
+        {20,
+         "Kavrel Poker needs\n"
+         "a window of at\n"
+         "least 79 columns\n"
+         "and 21 rows (113\n"
+         "columns and 31 rows\n"
+         "for the full\n"
+         "board); this one\n"
+         "has 20 columns and\n"
+         "20 rows.\n"
+         "\n"
+         "The game starts as\n"
+         "soon as the window\n"
+         "is large enough, or\n"
+         "at once when you\n"
+         "press any key.\n",
+         "The window is too\n"
+         "small: Kavrel Poker\n"
+         "needs 79 columns\n"
+         "and 21 rows.\n"},
+        {19, "Needs 79x21;\nany key plays.\n", "Too small: 79x21\n"},
+        {15, "Needs 79x21;\nany key plays.\n", "79x21\n"},
+        {14, "79x21\n", "79x21\n"},
+        {4, "79x\n", "79x\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.columns);
+        EXPECT_EQ(sizeNoticeText({79, 21}, {113, 31}, {c.columns, 20}, consoleKind::posixTerminal),
+                  c.notice);
+        EXPECT_EQ(tooSmallText({79, 21}, c.columns), c.tooSmall);
+    }
+    EXPECT_EQ(tooSmallText({79, 21}, 0), screenText::fill(screenText::tooSmallLine, {"79", "21"}))
+        << "a width not known";
+    EXPECT_EQ(tooSmallText({79, 21}, 79), screenText::fill(screenText::tooSmallLine, {"79", "21"}));
+}
+
 // In coach mode the notice asks for the rows the coach adds.
 TEST(SizeNotice, CountsTheCoachsRowsInCoachMode) {
     resetConsole();
@@ -225,19 +289,19 @@ TEST(SizeNotice, CountsTheCoachsRowsInCoachMode) {
 TEST(SizeNotice, SaysHowToGrowAWindowsConsole) {
     resetConsole();
     console().kind = consoleKind::windowsConsole;
-    console().windowSizes = {{60, 20}};
+    console().windowSizes = {{66, 20}};
     console().noticeWaitKeys = {true};
     sizeNotice();
     EXPECT_EQ(console().screens, (std::vector<std::string>{
                                      "", screenText::fill(screenText::sizeNoticeWindows,
-                                                          {"79", "21", "113", "31", "60", "20"})}));
+                                                          {"79", "21", "113", "31", "66", "20"})}));
 }
 
 // The notice comes after the terminal is taken and before the title screen; a key there plays
 // the full board, as in a window of unknown size.
 TEST(SizeNotice, ComesBeforeTheTitle) {
     resetConsole();
-    console().windowSizes = {{60, 20}};
+    console().windowSizes = {{66, 20}};
     console().noticeWaitKeys = {true};
     EXPECT_EQ(exitStatusOf(mainLoop), 0); // the input ends at the first wager prompt
     const std::vector<E> &events = console().events;
@@ -245,7 +309,7 @@ TEST(SizeNotice, ComesBeforeTheTitle) {
     EXPECT_EQ(std::vector<E>(events.begin(), events.begin() + 5),
               (std::vector<E>{E::begin, E::clear, E::keyOrResizeWait, E::clear, E::keyWait}));
     ASSERT_GE(console().screens.size(), 3U);
-    EXPECT_EQ(console().screens[1], noticeFor(60, 20));
+    EXPECT_EQ(console().screens[1], noticeFor(66, 20));
     EXPECT_EQ(console().screens[2], screenText::title);
 }
 
@@ -257,9 +321,11 @@ TEST(SizeNotice, CompactOnlyShowsTheCompactBoardInAnyWindow) {
         std::vector<consoleSize> sizes;
         std::string firstScreen;
     } cases[] = {
-        {"a window larger than the full board", {{200, 60}}, std::string(screenText::compactTitle)},
+        {"a window larger than the full board, in the middle of it",
+         {{200, 60}},
+         withMargin(screenText::compactTitle, 60)},
         {"a window of unknown size", {}, std::string(screenText::compactTitle)},
-        {"too small for the compact board", {{60, 20}}, noticeFor(60, 20)},
+        {"too small for the compact board", {{66, 20}}, noticeFor(66, 20)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,42 @@
+// The compact board's lines: at its inner margin, a line too wide for it as far right as it
+// ends within the board, the full board's tabs dropped.
+#include "core/compact_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(CompactLines, StartAtTheInnerMarginAndEndWithinTheBoard) {
+    const std::string widest(79, 'w');
+    const struct {
+        const char *name;
+        std::string text;
+        std::string laidOut;
+    } cases[] = {
+        {"a line", "coach: hold 12", "  coach: hold 12"},
+        {"a line end first", "\ncoach: a\ncoach: b", "\n  coach: a\n  coach: b"},
+        {"an empty line stays empty", "a\n\nb\n", "  a\n\n  b\n"},
+        {"an indented second row keeps its blanks", "coach: 1;\n       won 2",
+         "  coach: 1;\n         won 2"},
+        {"one column too wide for the margin", std::string(78, 'x'), " " + std::string(78, 'x')},
+        {"the board's width", widest, widest},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(compactLines(c.text), c.laidOut);
+    }
+}
+
+TEST(CompactLines, DropTheFullBoardsTabs) {
+    EXPECT_EQ(compactFromFull("\t\t\t\t\t\t\t\t eg: 134\n\t\tenter the cards you want to hold: "),
+              "  eg: 134\n  enter the cards you want to hold: ");
+    EXPECT_EQ(compactFromFull("\n\t\tEnter a valid number"), "\n  Enter a valid number");
+    EXPECT_EQ(compactFromFull("\n\t\t\t\t\t\t\tGAME OVER \n\t\t\t\t\tThank you"),
+              "\n  GAME OVER \n  Thank you");
+    EXPECT_EQ(compactFromFull("\nplace your wager(1-10)"), "\n  place your wager(1-10)");
+    EXPECT_EQ(compactFromFull("\n"), "\n");
+}
+
+} // namespace
