@@ -37,6 +37,8 @@ constexpr optionSpec optionSpecs[] = {
      "show the compact board (for 80x24) in any window", "--coach --warn"},
     {"--odds", "", &gameOptions::odds, nullptr, "",
      "work out what the machine pays back per chip and exit", ""},
+    {"--strategy", "", &gameOptions::strategy, nullptr, "",
+     "print the strategy chart for this machine and what it returns, and exit", ""},
     {"--analyse", "", nullptr, &gameOptions::analyse, "HAND",
      "rank the 32 holds of HAND (\"KC 9C QS 6S 7C\") and exit", "--odds"},
     {"--start", "", nullptr, &gameOptions::start, "N",
