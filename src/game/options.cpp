@@ -38,7 +38,7 @@ constexpr optionSpec optionSpecs[] = {
     {"--odds", "", &gameOptions::odds, nullptr, "",
      "work out what the machine pays back per chip and exit", ""},
     {"--strategy", "", &gameOptions::strategy, nullptr, "",
-     "print the strategy chart for this machine and what it returns, and exit", ""},
+     "print the strategy chart for this machine and exit", ""},
     {"--analyse", "", nullptr, &gameOptions::analyse, "HAND",
      "rank the 32 holds of HAND (\"KC 9C QS 6S 7C\") and exit", "--odds"},
     {"--start", "", nullptr, &gameOptions::start, "N",
@@ -170,6 +170,9 @@ std::string helpText(consoleKind on) {
         " columns and " + std::to_string(compact.rows) + " rows (" +
         std::to_string(compactWithCoach.rows) +
         "), gets\nthe compact board.\n"
+        "\n"
+        "The coach's \"next deal +0.36\" is what the draw is worth to the next deal: it\n"
+        "starts after the last card replaced, and some starts pay more, in chips.\n"
         "\n"
         "Options:\n";
     for (const optionSpec &spec : optionSpecs) {

@@ -267,7 +267,7 @@ TEST(AnalyseText, ColumnsStayApartForThreeDigitPayouts) {
         ASSERT_TRUE(lines) << "no table";
         const std::size_t columns = line.size();
         int rows = 0;
-        while (std::getline(lines, line)) {
+        while (std::getline(lines, line) && !line.empty()) { // a blank line ends the table
             ++rows;
             // place, hold, payout, next start, value: the figures are the last three words.
             std::istringstream words(line.substr(0, columns));
