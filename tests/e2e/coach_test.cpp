@@ -20,14 +20,20 @@ namespace {
 
 namespace t = screenText;
 
-// What the advice says of the best hold: its name after "hold " and its payout.
+// What the advice says of the best hold: its name as the advice writes it.
 struct advice {
-    std::string hold;   // "235", "12345 (stand pat)"
-    std::string payout; // "pays 1.62 on average for your 5"
-    std::string line;   // the whole line, its line end included
+    std::string hold; // "235", "12345 (stand pat)"
+    std::string line; // the whole line, its line end included
 };
 
+// The text of a format up to its first %s, and between its first and second.
+std::string formatLead(std::string_view format) {
+    return std::string(format.substr(0, format.find("%s")));
+}
+
 // The advice on a hold screen: the line between the board's last line and the hold prompt.
+// It names the chart's line and its hold; where the chart's hold is not the best, the best
+// after "the best is ".
 std::optional<advice> adviceOn(const std::string &screen) {
     const std::string rule{t::boardRule};
     const std::string prompt{t::holdPrompt};
@@ -40,24 +46,24 @@ std::optional<advice> adviceOn(const std::string &screen) {
         return std::nullopt;
     }
     const std::string line = aboveThePrompt.substr(boardEnd + rule.size());
-    // The advice and the tie both open with the best hold and its payout, up to "; ".
-    const std::string_view format = t::coachAdvice;
-    const std::string lead(format.substr(0, format.find("%s")));
-    const std::size_t payoutEnd = line.find("; ");
-    if (!line.starts_with(lead) || payoutEnd == std::string::npos) {
+    const std::string_view other = t::coachAdviceChartOther;
+    const std::string bestIs = "; the best is ";
+    const std::size_t holdAt = line.find(": hold ");
+    if (!line.starts_with(formatLead(t::coachAdviceChart)) || holdAt == std::string::npos ||
+        other.find(bestIs) == std::string_view::npos) {
         ADD_FAILURE() << "no advice above the hold prompt: " << line;
         return std::nullopt;
     }
-    const std::string holdAndPayout = line.substr(lead.size(), payoutEnd - lead.size());
-    // The hold's name has a space in it when it is one of the two said in words.
-    std::string hold = holdAndPayout.substr(0, holdAndPayout.find(' '));
-    for (const std::string_view inWords : {t::coachStandPat, t::coachDrawAll}) {
-        if (holdAndPayout.starts_with(std::string(inWords) + " ")) {
-            hold = inWords;
-        }
+    std::string hold;
+    if (const std::size_t at = line.find(bestIs); at != std::string::npos) {
+        const std::size_t from = at + bestIs.size();
+        hold = line.substr(from, line.find(", ", from) - from);
+    } else {
+        const std::size_t from = holdAt + 7;
+        const std::size_t to = std::min(line.find(" pays ", from), line.find(" always ", from));
+        hold = line.substr(from, to - from);
     }
-    return advice{hold, holdAndPayout.substr(std::min(hold.size() + 1, holdAndPayout.size())),
-                  line};
+    return advice{hold, line};
 }
 
 // What settlement printed below the board: the outcome line, then the verdict.
@@ -102,9 +108,20 @@ TEST_P(CoachAdvice, TypedAsPrintedPlaysTheBestHold) {
     EXPECT_EQ(word, d.typed) << "the hand dealt at this second";
 
     ASSERT_TRUE(holdAndSettle(s, word));
-    EXPECT_EQ(verdictOn(splitScreens(s.output()).back()),
-              t::fill(t::coachVerdictBest, {a->hold, a->payout}) +
-                  t::fill(t::coachTally, {"1", "1 hand"}));
+    // The verdict on the best (for the hand, or for the session), then the first hand's line on
+    // "next deal".
+    const std::string verdict = verdictOn(splitScreens(s.output()).back());
+    const std::string lead = formatLead(t::coachVerdictBest) + a->hold;
+    const std::string_view best = t::coachVerdictBest;
+    const std::string_view sessionBest = t::coachVerdictSessionBest;
+    const auto after = [](std::string_view format) {
+        const std::size_t first = format.find("%s") + 2;
+        return std::string(format.substr(first, format.find("%s", first) - first));
+    };
+    EXPECT_TRUE(verdict.starts_with(lead + after(best)) ||
+                verdict.starts_with(lead + after(sessionBest)))
+        << verdict;
+    EXPECT_TRUE(verdict.ends_with(t::coachNextDealExplained)) << verdict;
     // The whole word went to the hold: the next game's wager prompt waits for an answer.
     ASSERT_TRUE(s.send("k"));
     ASSERT_TRUE(s.waitFor(wagerPrompt));
@@ -122,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
 // 2d 9s Xh Qs 7d, wager 5 (the golden run warn), dealt from position 1: hold 12 pays 0.69 on
 // average and leaves the next deal at position 1 (worth nothing); the session-best, 235, pays
 // 1.62 and leaves it at position 5, worth 0.60 (--analyse: 0.119020 per chip); 12 gives away
-// 1.52 and draws nothing that pays. --warn plays with the coach's lines.
+// 1.52 and draws nothing that pays. --warn plays with the coach's lines. The chart's line 17
+// (three to a straight, one gap) holds 234, worth 0.61 less for the session than 235.
 TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
     const std::optional<std::string> fakeTime = fakeTimeLibrary();
     if (!fakeTime) {
@@ -150,10 +168,13 @@ TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
 
     ASSERT_TRUE(holdAndSettle(s, "")); // Enter
     // The session-best play expects its gain, 1.150959531 per chip, times the stake.
-    const std::string session = t::fill(t::coachSession, {"0", "1 hand", "1.52", "0", "5.75"});
-    EXPECT_EQ(verdictOn(splitScreens(s.output()).back()),
-              t::fill(t::coachVerdictSession, {"12", "0.69", "0.00", "235", "1.62", "0.60"}) +
-                  t::fill(t::coachTally, {"0", "1 hand"}) + t::fill(t::coachTallyOnly, {"1.52"}));
+    const std::string session = t::fill(t::coachSession, {"5", "0", "-5", "5.8"});
+    // What 12 gave away for the session, (1.62 + 0.60) - 0.69, and the chart's line for the hand
+    // (it holds 234, the first of its two sets of cards).
+    EXPECT_EQ(
+        verdictOn(splitScreens(s.output()).back()),
+        t::fill(t::coachVerdictChart, {"12", "1.52", "235", "17", "three to a straight, one gap"}) +
+            std::string(t::coachNextDealExplained));
 
     // Ctrl-D at the next wager prompt: the session's figures, and the screen stays after the
     // alternate screen is left.
