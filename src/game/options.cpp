@@ -30,7 +30,7 @@ constexpr optionSpec optionSpecs[] = {
     {"--help", "-h", &gameOptions::help, nullptr, "", "show this help and exit", ""},
     {"--version", "", &gameOptions::version, nullptr, "", "show the version and exit", ""},
     {"--coach", "", &gameOptions::coach, nullptr, "",
-     "show the best hold and the next best, with their payouts", ""},
+     "name the chart line and the best hold for each hand", ""},
     {"--warn", "", &gameOptions::warn, nullptr, "",
      "as --coach, warning before a hold worth less than the best", "--coach"},
     {"--compact", "", &gameOptions::compact, nullptr, "",

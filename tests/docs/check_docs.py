@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Holds the docs to the test-side text copy: every text or figure that README.md, the man page
 (doc/kavrel-poker.6.in) and doc/README-windows.txt quote is marked in the doc, and each
-marked region must show what the copy (tests/texts/screen_texts.def, tests/golden/) says.
+marked region must show what the copy (tests/texts/screen_texts.def, tests/golden/) says;
+doc/trainer.md is marked as README.md is.
 
 A region starts with a marker naming the text and how the region shows it, in the doc's own
 comment syntax, and ends with an end marker:
@@ -18,8 +19,8 @@ comment syntax, and ends with an end marker:
 Lines are compared as a terminal shows them: UTF-8, tabs expanded at 8 columns, no trailing
 white space; the man page's requests and escapes are read as it renders them.
 
-With KAVREL_UPDATE_GOLDEN set (not "0"), the exact regions of README.md are rewritten from the
-copy instead of checked, and the other regions are checked.
+With KAVREL_UPDATE_GOLDEN set (not "0"), the exact regions of README.md and doc/trainer.md are
+rewritten from the copy instead of checked, and the other regions are checked.
 
 Usage: check_docs.py   (exit status 1 and one line per region that differs)
 """
@@ -43,6 +44,7 @@ PROSE_NAMES = {
 
 DOCS = {
     "README.md": (r"<!-- text: (\S+) (\S+) -->$", r"<!-- text end -->$"),
+    "doc/trainer.md": (r"<!-- text: (\S+) (\S+) -->$", r"<!-- text end -->$"),
     "doc/kavrel-poker.6.in": (r'\.\\" text: (\S+) (\S+)$', r'\.\\" text end$'),
     "doc/README-windows.txt": (r"#text: (\S+) (\S+)$", r"#text end$"),
 }
@@ -103,6 +105,9 @@ def expected(name):
     if name == "odds":
         with open(os.path.join(ROOT, "tests", "golden", "odds.out"), "rb") as f:
             return shown(f.read())
+    if name == "strategy":
+        with open(os.path.join(ROOT, "tests", "golden", "strategy.out"), "rb") as f:
+            return "$ kavrel-poker --strategy\n" + shown(f.read())
     if name.startswith("golden."):
         with open(os.path.join(ROOT, "tests", "golden", name[7:] + ".out"), "rb") as f:
             return shown(f.read().replace(b"\\ no line end", b""))
