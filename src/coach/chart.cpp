@@ -53,7 +53,8 @@ constexpr patternText patternTexts[patternCount] = {
     {"two to a flush", "hold the two of one suit"},
     {"a card from 5 to 10", "hold that card"},
     {"a 4 or a jack", "hold that card"},
-    {"anything else", "draw all five"},
+    {"anything else", "hold the card at position 5"},
+    {"nothing at all", "draw all five"},
 };
 
 constexpr std::string_view enumNames[patternCount] = {
@@ -92,6 +93,7 @@ constexpr std::string_view enumNames[patternCount] = {
     "flush2",
     "oneMiddleCard",
     "oneCardNearMiddle",
+    "fifthCard",
     "drawFive",
 };
 
@@ -200,68 +202,74 @@ std::string_view patternName(chartPattern pattern) { return patternTexts[at(patt
 
 std::string_view patternHoldWords(chartPattern pattern) { return patternTexts[at(pattern)].hold; }
 
+const std::array<int, holdCount> &leftFirstHolds() { return leftFirst(); }
+
 std::string_view patternEnumName(chartPattern pattern) { return enumNames[at(pattern)]; }
 
-void patternHolds(const int (&cards)[handSize], int (&holdOf)[patternCount]) {
-    std::fill(std::begin(holdOf), std::end(holdOf), -1);
-    const handCategory whole = categoryOf(cards);
+void holdPatterns(const int (&cards)[handSize], std::uint64_t (&patternsOf)[holdCount]) {
+    std::fill(std::begin(patternsOf), std::end(patternsOf), 0);
+    const auto bit = [](chartPattern p) { return std::uint64_t{1} << at(p); };
     constexpr int all = holdCount - 1;
-    switch (whole) {
+    switch (categoryOf(cards)) {
     case handCategory::royalFlush:
-        holdOf[at(chartPattern::royalFlush)] = all;
+        patternsOf[all] |= bit(chartPattern::royalFlush);
         break;
     case handCategory::straightFlush:
-        holdOf[at(chartPattern::straightFlush)] = all;
+        patternsOf[all] |= bit(chartPattern::straightFlush);
         break;
     case handCategory::fourOfAKind:
-        holdOf[at(chartPattern::fourOfAKind)] = all;
+        patternsOf[all] |= bit(chartPattern::fourOfAKind);
         break;
     case handCategory::fullHouse:
-        holdOf[at(chartPattern::fullHouse)] = all;
+        patternsOf[all] |= bit(chartPattern::fullHouse);
         break;
     case handCategory::flush:
-        holdOf[at(chartPattern::flush)] = all;
+        patternsOf[all] |= bit(chartPattern::flush);
         break;
     case handCategory::straight:
-        holdOf[at(chartPattern::straight)] = all;
+        patternsOf[all] |= bit(chartPattern::straight);
         break;
     case handCategory::threeOfAKind:
-        holdOf[at(chartPattern::threeOfAKind)] = positionsWithCount(cards, 3);
+        patternsOf[positionsWithCount(cards, 3)] |= bit(chartPattern::threeOfAKind);
         break;
     case handCategory::twoPairs:
-        holdOf[at(chartPattern::twoPairs)] = positionsWithCount(cards, 2);
+        patternsOf[positionsWithCount(cards, 2)] |= bit(chartPattern::twoPairs);
         break;
     case handCategory::onePair:
-        holdOf[at(chartPattern::onePair)] = positionsWithCount(cards, 2);
+        patternsOf[positionsWithCount(cards, 2)] |= bit(chartPattern::onePair);
         break;
     case handCategory::nothing:
         break;
     }
-    for (const int hold : leftFirst()) {
+    for (int hold = 1; hold < all; ++hold) {
         const int kept = std::popcount(static_cast<unsigned>(hold));
         if (kept == 1) {
             // A single card by how many straights it is part of: 5 to 10 five, 4 and J four.
             const int rank = cards[std::countr_zero(static_cast<unsigned>(hold))] % rankCount;
-            const int p = rank >= 4 && rank <= 9    ? at(chartPattern::oneMiddleCard)
-                          : rank == 3 || rank == 10 ? at(chartPattern::oneCardNearMiddle)
-                                                    : -1;
-            if (p >= 0 && holdOf[p] < 0) {
-                holdOf[p] = hold;
-            }
+            patternsOf[hold] |= rank >= 4 && rank <= 9    ? bit(chartPattern::oneMiddleCard)
+                                : rank == 3 || rank == 10 ? bit(chartPattern::oneCardNearMiddle)
+                                                          : 0;
+        } else if (kept <= 4) {
+            patternsOf[hold] |= drawPatternsOf(cards, hold);
         }
-        if (kept < 2 || kept > 4) {
-            continue;
-        }
-        std::uint64_t found = drawPatternsOf(cards, hold);
-        while (found != 0) {
+    }
+    patternsOf[0] |= bit(chartPattern::drawFive);
+    // The card at position 5 alone: the four cards drawn below it may copy it.
+    patternsOf[1 << (handSize - 1)] |= bit(chartPattern::fifthCard);
+}
+
+void patternHolds(const int (&cards)[handSize], int (&holdOf)[patternCount]) {
+    std::fill(std::begin(holdOf), std::end(holdOf), -1);
+    std::uint64_t patternsOf[holdCount];
+    holdPatterns(cards, patternsOf);
+    for (const int hold : leftFirst()) {
+        for (std::uint64_t found = patternsOf[hold]; found != 0; found &= found - 1) {
             const int p = std::countr_zero(found);
-            found &= found - 1;
             if (holdOf[p] < 0) {
                 holdOf[p] = hold;
             }
         }
     }
-    holdOf[at(chartPattern::drawFive)] = 0;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // shipped in chart_lines.inc.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -50,6 +51,7 @@ enum class chartPattern : int {
     flush2,
     oneMiddleCard,
     oneCardNearMiddle,
+    fifthCard,
     drawFive,
 };
 inline constexpr int patternCount = static_cast<int>(chartPattern::drawFive) + 1;
@@ -64,11 +66,19 @@ std::string_view patternEnumName(chartPattern pattern);
 // hand does not match it. Cards are suit * 13 + rank and may repeat.
 void patternHolds(const int (&cards)[handSize], int (&holdOf)[patternCount]);
 
+// For each hold, the patterns whose cards it keeps (bit p: chartPattern p): a hand can match
+// a pattern with more than one set of cards.
+void holdPatterns(const int (&cards)[handSize], std::uint64_t (&patternsOf)[holdCount]);
+
+// Every hold, keeping fewer cards first, then further left.
+const std::array<int, holdCount> &leftFirstHolds();
+
 // The shipped chart, best line first; its last line matches every hand.
 const std::vector<chartPattern> &shippedChart();
 
-// The session rules on top of a chart: of the lines the hand matches, the one with the
-// highest line worth plus the worth of where its draw leaves the next deal's start.
+// The session rules on top of a chart: of the lines the hand matches, and of the sets of
+// cards each matches, the one with the highest line worth plus the worth of where its draw
+// leaves the next deal's start.
 struct sessionRules {
     double lineWorth[patternCount] = {}; // by pattern: the average pay of its hold when played
     double nextStart[handSize] = {};     // by the marker the draw leaves (position after the
@@ -82,7 +92,8 @@ struct chartPick {
     int hold = 0;
 };
 
-// The first line of `chart` the hand matches; the chart's last line must match every hand.
+// The first line of `chart` the hand matches; the chart's last line must match every hand
+// (drawing all five, or the card at position 5).
 chartPick chartPickOf(const std::vector<chartPattern> &chart, const int (&cards)[handSize]);
 // The same on the shipped chart, for a dealt hand (every card dealt).
 chartPick shippedChartPick(const playerCards (&hand)[handSize]);

@@ -92,7 +92,7 @@ double orderReturn(const chartDeals &deals, const std::vector<chartPattern> &cha
     return orderReturn(deals, place);
 }
 
-// Moves single lines to better places until no move raises the return.
+// Moves single lines to better places until no move raises the return. The last line stays.
 double improveOrder(const chartDeals &deals, std::vector<chartPattern> &chart) {
     double best = orderReturn(deals, chart);
     for (bool moved = true; moved;) {
@@ -245,6 +245,11 @@ deriveChart(const chartDeals &deals, double goal,
             trail(chart, value);
         }
     }
+    // The card at position 5 matches every hand, as drawing all five does: with it, the last
+    // line is never reached.
+    if (std::find(chart.begin(), chart.end(), chartPattern::fifthCard) != chart.end()) {
+        chart.pop_back();
+    }
     return chart;
 }
 
@@ -275,20 +280,22 @@ void chartLineWorths(const chartDeals &deals, const std::vector<chartPattern> &c
 
 chartPick sessionChartPick(const std::vector<chartPattern> &chart, const sessionRules &rules,
                            const int (&cards)[handSize], int marker) {
-    int holdOf[patternCount];
-    patternHolds(cards, holdOf);
+    // Every set of cards a line of the chart matches, not only the one further left.
+    std::uint64_t patternsOf[holdCount];
+    holdPatterns(cards, patternsOf);
     chartPick pick;
     double best = -1e300;
     for (std::size_t i = 0; i < chart.size(); ++i) {
         const int p = static_cast<int>(chart[i]);
-        const int hold = holdOf[p];
-        if (hold < 0) {
-            continue;
-        }
-        const double worth = rules.lineWorth[p] + rules.nextStart[startAfter(hold, marker)];
-        if (worth > best + 1e-12) {
-            best = worth;
-            pick = chartPick{static_cast<int>(i) + 1, chart[i], hold};
+        for (const int hold : leftFirstHolds()) {
+            if (((patternsOf[hold] >> p) & 1U) == 0) {
+                continue;
+            }
+            const double worth = rules.lineWorth[p] + rules.nextStart[startAfter(hold, marker)];
+            if (worth > best + 1e-12) {
+                best = worth;
+                pick = chartPick{static_cast<int>(i) + 1, chart[i], hold};
+            }
         }
     }
     return pick;

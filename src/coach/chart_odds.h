@@ -39,7 +39,8 @@ double chartReturn(const chartDeals &deals, const std::vector<chartPattern> &cha
 // The order of lines that returns most, found by moving one line at a time to the place that
 // raises the return most until no move does, from the order of the patterns' average values;
 // then the lines dropped one at a time, the one that costs least first, while the return
-// stays at or above `goal`. Every pattern is a candidate; "anything else" stays last.
+// stays at or above `goal`. Every pattern is a candidate; drawing all five stays last, and is
+// left out when the card at position 5, which matches every hand too, is a line.
 // `trail` (when set) hears each chart tried and its return.
 std::vector<chartPattern>
 deriveChart(const chartDeals &deals, double goal,

@@ -28,7 +28,8 @@ std::string sessionRulesText(const sessionRules &rules) {
                 formatted("%.2f", rules.nextStart[card % handSize]);
     }
     text += "\n(holding all five leaves the start where it was). Of the lines your hand\n"
-            "matches, play the one whose worth plus its next deal is highest.\n";
+            "matches, and of the sets of cards a line matches, play the one whose worth\n"
+            "plus its next deal is highest.\n";
     return text;
 }
 

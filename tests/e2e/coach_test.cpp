@@ -139,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
 // 2d 9s Xh Qs 7d, wager 5 (the golden run warn), dealt from position 1: hold 12 pays 0.69 on
 // average and leaves the next deal at position 1 (worth nothing); the session-best, 235, pays
 // 1.62 and leaves it at position 5, worth 0.60 (--analyse: 0.119020 per chip); 12 gives away
-// 1.52 and draws nothing that pays. --warn plays with the coach's lines. The chart's line 17
-// (three to a straight, one gap) holds 234, worth 0.61 less for the session than 235.
+// 1.52 and draws nothing that pays. --warn plays with the coach's lines. The chart's line 16
+// (three to a straight, one gap) matches 234 and 235; its session rules hold 235.
 TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
     const std::optional<std::string> fakeTime = fakeTimeLibrary();
     if (!fakeTime) {
@@ -170,10 +170,10 @@ TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
     // The session-best play expects its gain, 1.150959531 per chip, times the stake.
     const std::string session = t::fill(t::coachSession, {"5", "0", "-5", "5.8"});
     // What 12 gave away for the session, (1.62 + 0.60) - 0.69, and the chart's line for the hand
-    // (it holds 234, the first of its two sets of cards).
+    // (line 16).
     EXPECT_EQ(
         verdictOn(splitScreens(s.output()).back()),
-        t::fill(t::coachVerdictChart, {"12", "1.52", "235", "17", "three to a straight, one gap"}) +
+        t::fill(t::coachVerdictChart, {"12", "1.52", "235", "16", "three to a straight, one gap"}) +
             std::string(t::coachNextDealExplained));
 
     // Ctrl-D at the next wager prompt: the session's figures, and the screen stays after the

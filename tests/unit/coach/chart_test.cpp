@@ -48,14 +48,15 @@ constexpr chartCase chartCases[] = {
     {"5c 6d 7h Js Kc", 13, 123, true},
     {"2h 6h Qh 9c 4d", 14, 123, true},
     {"5h 6h Jc Kd 2s", 15, 12, true},
-    {"5h 7h Jc Kd 2s", 16, 12, true},
-    {"5c 6d 8h Ks 2c", 17, 123, true},
-    {"5c 8c Jd Kh 2s", 18, 12, false},
-    {"5c 6d Jh Ks 2h", 19, 12, false},
-    {"9c 2d Jh Ks 3c", 20, 1, false},
-    {"Ac 2d Jh Ks 3c", 21, 0, false},
-    // (On the last four the best keeps the card at position 5 alone: the replacements below
-    // it may copy it. The chart does not read positions.)
+    {"5c 6d 8h Ks 2c", 16, 123, true},
+    // Nothing else: the card at position 5 alone, which the four cards drawn below it may copy.
+    {"5c 8c Jd Kh 2s", 17, 5, true},
+    {"5c 6d Jh Ks 2h", 17, 5, true},
+    {"9c 2d Jh Ks 3c", 17, 5, true},
+    {"Ac 2d Jh Ks 3c", 17, 5, true},
+    // A flush with four to a straight flush: the chart has no line for the draw and stands
+    // pat; the best keeps 1234.
+    {"2c 3c 4c 5c Kc", 6, 12345, false},
     // Identical cards: the two kings of clubs are a pair.
     {"Kc Kc 5h 9d 2s", 11, 12, true},
     // Two sets of cards match line 10; the one further left is held.
@@ -131,16 +132,25 @@ TEST(Chart, ExactReturnAgreesWithASampleOfDeals) {
 TEST(Chart, SessionRulesWeighTheNextDeal) {
     const std::vector<chartPattern> &chart = shippedChart();
     // One pair at positions 4 and 5 (line 11: its draw ends at position 3, the next deal
-    // starts at 4); a card from 5 to 10 at position 2 (line 20: the draw ends at 5).
+    // starts at 4); the card at position 5 (line 17: the draw ends at 4, the next deal starts
+    // at 5).
     const idHand h = idsOf("2h 6s Kd Jc Jh");
     sessionRules flat = shippedRules();
     std::fill(std::begin(flat.nextStart), std::end(flat.nextStart), 0.0);
     EXPECT_EQ(sessionChartPick(chart, flat, h.ids, 0).line, 11);
     EXPECT_EQ(sessionChartPick(chart, flat, h.ids, 0).hold, 0b11000);
-    sessionRules afterFifth = flat;
-    afterFifth.nextStart[0] = 2; // a next deal from position 1 worth 2 a chip
-    EXPECT_EQ(sessionChartPick(chart, afterFifth, h.ids, 0).line, 20);
-    EXPECT_EQ(sessionChartPick(chart, afterFifth, h.ids, 0).hold, 0b00010);
+    sessionRules atFive = flat;
+    atFive.nextStart[4] = 2; // a next deal from position 5 worth 2 a chip
+    EXPECT_EQ(sessionChartPick(chart, atFive, h.ids, 0).line, 17);
+    EXPECT_EQ(sessionChartPick(chart, atFive, h.ids, 0).hold, 0b10000);
+    // Of two sets of cards for one line (three to a straight, one gap: 9 10 Q at 2 3 4, and
+    // 7 9 10 at 5 2 3), the rules take the one whose next deal is worth more.
+    const idHand two = idsOf("2d 9s Xh Qs 7d");
+    EXPECT_EQ(chartPickOf(chart, two.ids).hold, 0b01110);
+    sessionRules atFour = flat;
+    atFour.nextStart[4] = 1; // 235 replaces 1 and 4: the next deal starts at 5
+    EXPECT_EQ(sessionChartPick(chart, atFour, two.ids, 0).line, 16);
+    EXPECT_EQ(sessionChartPick(chart, atFour, two.ids, 0).hold, 0b10110);
     // Holding all five leaves the start where the deal began.
     EXPECT_EQ(startAfter(0b11111, 3), 3);
     EXPECT_EQ(startAfter(0b11000, 3), 3);

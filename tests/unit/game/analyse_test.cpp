@@ -301,7 +301,7 @@ constexpr chartLineCase chartLineCases[] = {
     {"2C 3C 4C 5C KC", 0, "chart: line 6 (flush): hold 12345", "1234"},
     {"JC JD 2H 6S 9C", 0, "chart: line 11 (one pair): hold 12", ""},
     {"KC 9C QS 6S 7C", 0, "chart: line 14 (three to a flush): hold 125", "25"},
-    {"AC 2D JH KS 3C", 0, "chart: line 21 (anything else): hold 0", "5"},
+    {"AC 2D JH KS 3C", 0, "chart: line 17 (anything else): hold 5", ""},
 };
 
 TEST(AnalyseText, NamesTheChartLineUnderTheTable) {
