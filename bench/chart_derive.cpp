@@ -5,7 +5,8 @@
 // (src/coach/chart_lines.inc, which the game ships; bench/run builds this
 // program into build-bench/bench/) to the file named, or to standard
 // output; every chart tried, with its exact return, and the session rules' simulated
-// return go to standard error.
+// return go to standard error. KAVREL_CHART_LOSSES=1 also lists the groups of deals where the
+// chart gives most away; KAVREL_CHART_SCALE=F scales the next start's worths (a trial).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
