@@ -1,8 +1,8 @@
 // The strategy chart: a short ranked list of hand patterns, each with the cards it keeps. A
-// player takes the first line the hand matches. The patterns read only ranks and suits (not
-// positions); when a line matches more than one set of cards, the cards further left are
-// kept. The lines' order is derived from the exact per-hold payouts (chart_derive.cpp) and
-// shipped in chart_lines.inc.
+// player takes the first line the hand matches. The patterns read ranks and suits, and one of
+// them a position (the card at position 5 alone); when a line matches more than one set of
+// cards, the cards further left are kept. The lines' order is derived from the exact per-hold
+// payouts (bench/chart_derive.cpp) and shipped in chart_lines.inc.
 #pragma once
 
 #include <array>
