@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "coach/chart.h"
+#include "coach/chart_odds.h"
 #include "coach/coach_holds.h"
 #include "coach/odds.h"
 #include "coach/odds_tables.h"
@@ -75,5 +77,31 @@ void BM_OddsTables(benchmark::State &state) {
     state.counters["cores"] = cores();
 }
 BENCHMARK(BM_OddsTables)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// --strategy's figures on every core: every fresh deal through the chart's patterns (the
+// exact return), and the real game played by the chart with its session rules (the
+// simulation), as --strategy works them out. The whole --strategy is meant to take under
+// 10 s on 8 cores.
+void BM_StrategyFreshDeals(benchmark::State &state) {
+    const oddsTables &t = tables();
+    for (auto _ : state) {
+        const chartDeals deals = freshChartDeals(t, cores());
+        benchmark::DoNotOptimize(chartReturn(deals, shippedChart()));
+    }
+}
+BENCHMARK(BM_StrategyFreshDeals)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_StrategySessionRules(benchmark::State &state) {
+    const oddsTables &t = tables();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            simulateChart(shippedChart(), &shippedRules(), t, 100, 50000, cores(), 1).perfect);
+    }
+}
+BENCHMARK(BM_StrategySessionRules)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace

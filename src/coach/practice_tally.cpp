@@ -12,5 +12,6 @@ void countHand(practiceTally &tally, const holdValues &values, int held, int wag
         tally.givenAway += best - values[static_cast<std::size_t>(held)] * wager;
     }
     tally.won += paid;
+    tally.staked += wager;
     tally.bestExpected += expectedPerChip * wager;
 }

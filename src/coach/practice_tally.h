@@ -11,6 +11,7 @@ struct practiceTally {
     double givenAway = 0;    // chips: the best hold's value less the kept one's, summed
     long long won = 0;       // chips paid at settlement
     double bestExpected = 0; // chips: the best play's expectation of every hand, summed
+    long long staked = 0;    // chips: the wagers, summed
 };
 
 // Counts one settled hand: the values of its holds as dealt (the session values: payout plus

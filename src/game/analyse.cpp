@@ -5,6 +5,9 @@
 #include <numeric>
 #include <vector>
 
+#include "coach/chart.h"
+#include "coach/chart_odds.h"
+#include "coach/hold_outcomes.h"
 #include "coach/session.h"
 #include "console/text_out.h"
 #include "game/coach_lines.h"
@@ -218,6 +221,38 @@ std::string analysisText(const playerCards (&hand)[handSize], int start, bool st
                 rightAligned(fixed6(r.value - paid), startWidth) +
                 rightAligned(fixed6(r.value), valueWidth);
         text += mark.empty() ? "\n" : "  " + mark + "\n";
+    }
+    text += "\n";
+    text += chartAnalysisText(hand, start, startGiven);
+    return text;
+}
+
+std::string chartAnalysisText(const playerCards (&hand)[handSize], int start, bool startGiven) {
+    int cards[handSize];
+    if (!cardIdsOf(hand, cards)) {
+        return "";
+    }
+    // With --start the chart plays with its session rules and is judged on session values.
+    const chartPick pick = startGiven
+                               ? sessionChartPick(shippedChart(), shippedRules(), cards, start - 1)
+                               : chartPickOf(shippedChart(), cards);
+    const holdValues values = startGiven ? sessionValuesOf(hand, start) : coachHolds(hand);
+    std::string text = "chart: line ";
+    text += std::to_string(pick.line);
+    text += " (";
+    text += patternName(pick.pattern);
+    text += "): hold ";
+    text += holdDigits(pick.hold).empty() ? "0" : holdDigits(pick.hold);
+    text += startGiven ? ", with the session rules\n" : "\n";
+    if (!tiesWithBest(values, pick.hold)) {
+        const int best = bestHold(values);
+        // "it" is the chart's hold of the line above; with --start both are session values.
+        text += "it gives away ";
+        text += fixed6(values[static_cast<std::size_t>(best)] -
+                       values[static_cast<std::size_t>(pick.hold)]);
+        text += " per chip against the best, ";
+        text += holdForm(best);
+        text += "\n";
     }
     return text;
 }

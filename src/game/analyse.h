@@ -36,6 +36,13 @@ std::vector<rankedHold> rankHolds(const holdValues &values);
 std::string analysisText(const playerCards (&hand)[handSize], int start = 1,
                          bool startGiven = false);
 
+// The lines under the table: the chart's line for the hand and its hold ("chart: line 9
+// (four to a flush): hold 1235", "hold 0" for drawing all five), and what following it gives
+// away on this hand where its hold is not the best. With `startGiven`, the chart plays with
+// its session rules and is judged against the session-best hold; else against the best for
+// the hand alone.
+std::string chartAnalysisText(const playerCards (&hand)[handSize], int start, bool startGiven);
+
 // The session values of the hand's holds: payout plus the next start's worth, per chip.
 holdValues sessionValuesOf(const playerCards (&hand)[handSize], int start);
 

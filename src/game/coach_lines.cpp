@@ -194,22 +194,39 @@ std::string coachTallyText(const practiceTally &tally, screenLayout layout) {
 
 // The compact board's session line takes two rows, the second one indented to the first's text.
 std::string coachSessionText(const practiceTally &tally, screenLayout layout) {
-    return nextLineLead(layout) + std::to_string(tally.advised) + " of " + handsText(tally.hands) +
-           " as advised, " + givenAwayText(tally.givenAway) + " chips given away;" +
-           (isCompact(layout) ? "\n       won " : " won ") + std::to_string(tally.won) +
-           " to session-best's " + chipsText(tally.bestExpected);
+    const long long net = tally.won - tally.staked;
+    // The compact board's first row: the hands as advised; the full board has no room for it
+    // beside the stakes (the tally line above gave it hand by hand).
+    std::string text = nextLineLead(layout);
+    if (isCompact(layout)) {
+        text += std::to_string(tally.advised) + " of " + handsText(tally.hands) + " as advised, " +
+                givenAwayText(tally.givenAway) + " chips given away;\n       ";
+    }
+    text += "staked " + std::to_string(tally.staked) + ", paid back " + std::to_string(tally.won) +
+            " (" + (net > 0 ? "+" : "") + std::to_string(net) + "); session-best" +
+            (isCompact(layout) ? "" : " play") + " expects " + chipsText(tally.bestExpected, 1) +
+            " back";
+    return text;
+}
+
+std::string coachNextDealText(screenLayout layout) {
+    return nextLineLead(layout) +
+           "\"next deal +0.36\": what the draw is worth to the next deal, in chips";
 }
 
 std::string coachWarningText(const holdValues &values, int held, int wager, screenLayout layout) {
     const int best = bestHold(values);
     const double less =
         (values[static_cast<std::size_t>(best)] - values[static_cast<std::size_t>(held)]) * wager;
+    // A question to the player: the hold typed waits for Enter or another hold.
+    const std::string typed = held == 0 ? "0" : holdDigits(held);
+    const std::string other = best == 0 ? "0" : holdDigits(best);
     if (isCompact(layout)) {
-        return coachLead(layout) + "hold " + holdText(held, layout) + " gives away " +
-               givenAwayText(less) + " against " + holdText(best, layout) + "; Enter keeps it\n";
+        return coachLead(layout) + typed + " gives away " + givenAwayText(less) + " against " +
+               other + ": Enter keeps it, or retype\n";
     }
-    return "\tcoach: your " + holdName(held) + " gives away " + givenAwayText(less) + " against " +
-           holdName(best) + "; Enter keeps it\n";
+    return "\tcoach: your hold " + typed + " gives away " + givenAwayText(less) + " against " +
+           other + ": Enter keeps it, or type another hold\n";
 }
 
 holdValues sessionValuesOf(const coachStudy &study) {
@@ -232,19 +249,88 @@ std::string worthText(double perChip, int wager) {
 
 int sessionBest(const coachStudy &study) { return bestHold(sessionValuesOf(study)); }
 
+// ", next deal +0.36": what the start a hold leaves is worth, for the wager; nothing when it
+// rounds to nothing.
+std::string nextDealText(double perChip, int wager) {
+    if (std::llround(perChip * wager * 100) == 0) {
+        return "";
+    }
+    const std::string worth = worthText(perChip, wager);
+    return ", next deal " + (worth.starts_with('-') ? worth : "+" + worth);
+}
+
+// "chart 9, four to a flush": the chart's line, named by its pattern when `named`.
+std::string chartLineName(const chartPick &pick, bool named) {
+    std::string text = "chart " + std::to_string(pick.line);
+    if (named) {
+        text += ", ";
+        text += patternName(pick.pattern);
+    }
+    return text;
+}
+
+// The columns a coach line takes, its tab to the next multiple of 8.
+std::size_t lineColumns(const std::string &line) {
+    std::size_t columns = 0;
+    for (const char c : line) {
+        if (c == '\t') {
+            columns = (columns / 8 + 1) * 8;
+        } else if (c != '\n') {
+            ++columns;
+        }
+    }
+    return columns;
+}
+
+// The widest a coach line may be: the board's width.
+constexpr std::size_t fullColumns = 113;
+constexpr std::size_t compactColumns = 79;
+
+// The line with the chart's pattern named where it fits the board, else without the name.
+template <class Line> std::string fitted(screenLayout layout, const Line &line) {
+    std::string named = line(true);
+    if (lineColumns(named) <= (isCompact(layout) ? compactColumns : fullColumns)) {
+        return named;
+    }
+    return line(false);
+}
+
 } // namespace
 
 std::string coachAdviceText(const coachStudy &study, int wager, screenLayout layout) {
     const int best = sessionBest(study);
     const int alone = bestHold(study.pay);
+    if (study.chart.line > 0) {
+        const int hold = study.chart.hold;
+        const auto h = static_cast<std::size_t>(hold);
+        const holdValues session = sessionValuesOf(study);
+        const payout pays = payoutOf(study.pay, study.certain, hold, wager);
+        const double more = (session[static_cast<std::size_t>(best)] - session[h]) * wager;
+        const bool isBest = tiesWithBest(session, hold);
+        return fitted(layout, [&](bool named) {
+            std::string line = coachLead(layout) + chartLineName(study.chart, named) + ": hold " +
+                               holdText(hold, layout);
+            if (isBest) {
+                // The stake stands on the board beside the line.
+                line += pays.certain ? " always pays " + figureText(pays, 2)
+                                     : " pays " + figureText(pays, 2) +
+                                           (isCompact(layout) ? "" : " on average");
+                line += nextDealText(study.next[h], wager);
+            } else {
+                line += (isCompact(layout) ? "; best " : "; the best is ") +
+                        holdText(best, layout) + ", " + givenAwayText(more) + " more";
+            }
+            return line + "\n";
+        });
+    }
     if (best == alone) {
         return coachAdviceText(study.pay, study.certain, wager, layout);
     }
     const payout bestPays = payoutOf(study.pay, study.certain, best, wager);
     const payout alonePays = payoutOf(study.pay, study.certain, alone, wager);
-    const std::string worth = worthText(study.next[static_cast<std::size_t>(best)], wager);
     return coachLead(layout) + "hold " + holdText(best, layout) + " " +
-           firstPaysText(bestPays, 2, wager, layout) + " + start " + worth + "; alone " +
+           firstPaysText(bestPays, 2, wager, layout) +
+           nextDealText(study.next[static_cast<std::size_t>(best)], wager) + "; this hand alone " +
            holdText(alone, layout) + ": " + secondPaysText(alonePays, bestPays, 2) + "\n";
 }
 
@@ -256,9 +342,22 @@ std::string coachVerdictText(const coachStudy &study, int held, int wager, scree
     const auto b = static_cast<std::size_t>(best);
     const payout heldPays = payoutOf(study.pay, study.certain, held, wager);
     const std::string lead = nextLineLead(layout) + "your hold " + holdText(held, layout);
+    if (study.chart.line > 0 && !tiesWithBest(session, held)) {
+        // One sentence: what the hold gave away, and the chart's line for the hand.
+        const std::string away = givenAwayText((session[b] - session[h]) * wager);
+        return fitted(layout, [&](bool named) {
+            return nextLineLead(layout) + (isCompact(layout) ? "" : "your hold ") +
+                   (held == 0 ? "0" : holdDigits(held)) + " gave away " + away + " against " +
+                   (best == 0 ? "0" : holdDigits(best)) + "; " + chartLineName(study.chart, named);
+        });
+    }
     if (held == best && best != alone) {
+        if (isCompact(layout)) {
+            return lead + " was the session's best: pays " + figureText(heldPays, 2) +
+                   nextDealText(study.next[h], wager);
+        }
         return lead + ", the session's best, " + firstPaysText(heldPays, 2, wager, layout) +
-               " + start " + worthText(study.next[h], wager);
+               nextDealText(study.next[h], wager);
     }
     if (held != best && tiesWithBest(session, held)) {
         return lead + " " + firstPaysText(heldPays, 2, wager, layout) + ", a tie with the best, " +
@@ -274,10 +373,11 @@ std::string coachVerdictText(const coachStudy &study, int held, int wager, scree
     // Each figure as a second one: "always 9" or "2.41" (on average).
     const payout bestPays = payoutOf(study.pay, study.certain, best, wager);
     const payout average{0, false};
-    return lead + ": " + secondPaysText(heldPays, average, 2) + " + start " +
-           worthText(study.next[h], wager) + (isCompact(layout) ? "; best " : "; session-best ") +
-           holdText(best, layout) + ": " + secondPaysText(bestPays, average, 2) +
-           (isCompact(layout) ? " + " : " + start ") + worthText(study.next[b], wager);
+    return lead + ": " + secondPaysText(heldPays, average, 2) +
+           (isCompact(layout) ? " + " : ", next deal ") + worthText(study.next[h], wager) +
+           (isCompact(layout) ? "; best " : "; session-best ") + holdText(best, layout) + ": " +
+           secondPaysText(bestPays, average, 2) + (isCompact(layout) ? " + " : ", next deal ") +
+           worthText(study.next[b], wager);
 }
 
 std::string coachWarningText(const coachStudy &study, int held, int wager, screenLayout layout) {

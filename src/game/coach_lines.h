@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "coach/chart.h"
 #include "coach/coach_holds.h"
 #include "coach/practice_tally.h"
 #include "core/layout.h"
@@ -45,31 +46,42 @@ std::string givenAwayText(double chips);
 // so far and what the others gave away on average, in chips.
 std::string coachTallyText(const practiceTally &tally, screenLayout layout = screenLayout::full);
 
-// The session line, at game over in place of the tally and at the end of input, with the line
-// end in front of it: the hands, those played as advised, the chips given away, and the chips
-// won against the session-best play's expectation on the same hands (its gain times the
-// stakes).
+// The session lines, at game over in place of the tally and at the end of input, with the line
+// end in front of it: the hands, those played as advised, the chips given away; then the
+// chips staked, paid back and the net, and what the session-best play expects to pay back
+// for the same stakes (its gain times the stakes).
 std::string coachSessionText(const practiceTally &tally, screenLayout layout = screenLayout::full);
 
 // What the coach knows of a hand for the session: every hold's payout per chip (coachHolds),
 // the holds whose payout is certain (certainHolds), and the worth per chip of the start each
 // hold leaves the next deal, relative to a start at position 1 (nextStartWorth).
+// `chart`: the strategy chart's line for the hand, with its session rules (line 0 when the
+// lines are asked for without one).
 struct coachStudy {
     holdValues pay{};
     std::uint32_t certain = 0;
     holdValues next{};
+    chartPick chart{0, chartPattern::drawFive, 0};
 };
+
+// The line that explains "next deal" once, on the first coached hand of a run, in place of
+// the tally line, with the line end in front of it.
+std::string coachNextDealText(screenLayout layout);
 
 // Each hold's session value: its payout plus the next start's worth.
 holdValues sessionValuesOf(const coachStudy &study);
 
-// The coach's lines for the session. The advice names the session-best hold; where the best
-// for this hand alone is another, the line gives the session-best's payout and the next
-// start's worth, and the best for the hand alone with its payout; else it is the line above.
+// The coach's lines for the session. With a chart line, the advice names it and its hold,
+// with its payout and what the draw is worth to the next deal when the hold is the best, else
+// how much more the session-best hold is worth. Without one, the advice names the
+// session-best hold; where the best for this hand alone is another, the line gives the
+// session-best's payout and the next deal's worth, and the best for the hand alone with its
+// payout; else it is the line above.
 std::string coachAdviceText(const coachStudy &study, int wager, screenLayout layout);
-// The verdict against the session-best hold: in the hand's own figures when they tell it (the
-// best, a tie, or a hold that pays less and leaves the same start), else each hold's payout
-// and next start.
+// The verdict against the session-best hold. With a chart line and a hold that is not the
+// best (nor ties with it): what the hold gave away against the best, and the chart's line.
+// Else in the hand's own figures when they tell it (the best, a tie, or a hold that pays less
+// and leaves the same start), else each hold's payout and next deal.
 std::string coachVerdictText(const coachStudy &study, int held, int wager, screenLayout layout);
 // The warning, in session values: what the hold typed is worth less than the session-best.
 std::string coachWarningText(const coachStudy &study, int held, int wager, screenLayout layout);

@@ -3,7 +3,10 @@
 #include <cstdint>
 
 #include "coach/certain_pay.h"
+#include "coach/chart.h"
+#include "coach/chart_odds.h"
 #include "coach/coach_holds.h"
+#include "coach/hold_outcomes.h"
 #include "coach/practice_tally.h"
 #include "coach/session.h"
 #include "console/console.h"
@@ -28,6 +31,10 @@ void coachStudyHand() {
         studied.certain = certainHolds(card);
         // After a deal of five the marker stands where the deal started.
         studied.next = shippedStartWorths(card, cardMarker);
+        int ids[handSize];
+        studied.chart = cardIdsOf(card, ids)
+                            ? sessionChartPick(shippedChart(), shippedRules(), ids, cardMarker)
+                            : chartPick{0, chartPattern::drawFive, 0};
     }
 }
 
@@ -63,10 +70,13 @@ void coachWriteVerdict(long long paid, bool gameOver) {
         consoleWriteLayouts(
             coachVerdictText(studied, keptHold, wager, screenLayout::full),
             compactLines(coachVerdictText(studied, keptHold, wager, screenLayout::compact)));
-        consoleWriteLayouts(gameOver ? coachSessionText(tally, screenLayout::full)
-                                     : coachTallyText(tally, screenLayout::full),
-                            compactLines(gameOver ? coachSessionText(tally, screenLayout::compact)
-                                                  : coachTallyText(tally, screenLayout::compact)));
+        // The first hand of a run explains "next deal" in place of its tally.
+        const auto after = [gameOver](screenLayout layout) {
+            return gameOver           ? coachSessionText(tally, layout)
+                   : tally.hands == 1 ? coachNextDealText(layout)
+                                      : coachTallyText(tally, layout);
+        };
+        consoleWriteLayouts(after(screenLayout::full), compactLines(after(screenLayout::compact)));
     }
 }
 

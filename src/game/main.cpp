@@ -9,6 +9,7 @@
 #include "game/odds_report.h"
 #include "game/options.h"
 #include "game/size_notice.h"
+#include "game/strategy_report.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ int main(int argc, char *argv[]) {
     }
     if (options.version) {
         return printAndEnd(versionText());
+    }
+    if (options.strategy) {
+        return runStrategy();
     }
     // The trainer's answers; with both, the analysis comes first and a blank line parts them.
     if (options.analyse || options.odds) {

@@ -36,13 +36,15 @@ constexpr optionSpec optionSpecs[] = {
     {"--help", "-h", &gameOptions::help, nullptr, "", "show this help and exit", ""},
     {"--version", "", &gameOptions::version, nullptr, "", "show the version and exit", ""},
     {"--coach", "", &gameOptions::coach, nullptr, "",
-     "show the best hold and the next best, with their payouts", ""},
+     "name the chart line and the best hold for each hand", ""},
     {"--warn", "", &gameOptions::warn, nullptr, "",
      "as --coach, warning before a hold worth less than best", "--coach"},
     {"--compact", "", &gameOptions::compact, nullptr, "",
      "show the compact board (for 80x24) in any window", "--coach --warn"},
     {"--odds", "", &gameOptions::odds, nullptr, "",
      "work out what the machine pays back per chip and exit", ""},
+    {"--strategy", "", &gameOptions::strategy, nullptr, "",
+     "print the strategy chart for this machine and exit", ""},
     {"--analyse", "", nullptr, &gameOptions::analyse, "HAND",
      "rank the 32 holds of HAND (\"KC 9C QS 6S 7C\") and exit", "--odds", &handValueError},
     {"--start", "", nullptr, &gameOptions::start, "N",
@@ -197,6 +199,9 @@ std::string helpText(consoleKind on) {
         " columns and " + std::to_string(compact.rows) + " rows (" +
         std::to_string(compactWithCoach.rows) +
         "), gets\nthe compact board.\n"
+        "\n"
+        "The coach's \"next deal +0.36\" is what the draw is worth to the next deal: it\n"
+        "starts after the last card replaced, and some starts pay more, in chips.\n"
         "\n"
         "Options:\n";
     for (const optionSpec &spec : optionSpecs) {

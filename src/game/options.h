@@ -14,6 +14,7 @@ struct gameOptions {
     bool warn = false;                  // --warn, which turns the coach on as well
     bool compact = false;               // --compact
     bool odds = false;                  // --odds
+    bool strategy = false;              // --strategy
     std::optional<std::string> analyse; // --analyse HAND (or --analyse=HAND): the hand
     std::optional<std::string> start;   // --start N, with --analyse: where the deal started
     // The option that was given without the value it needs (--analyse last on the line).

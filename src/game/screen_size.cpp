@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "coach/chart.h"
 #include "coach/coach_holds.h"
 #include "coach/practice_tally.h"
 #include "coach/session.h"
@@ -153,7 +154,7 @@ std::vector<practiceTally> longSessions() {
     std::vector<practiceTally> sessions;
     for (const int others : {1, hands}) {
         for (const double each : {nearTie, topPay() * 10}) {
-            sessions.push_back({hands, hands - others, each * others, won, expected});
+            sessions.push_back({hands, hands - others, each * others, won, expected, hands * 10});
         }
     }
     return sessions;
@@ -230,10 +231,21 @@ coachLines widestCoachLines(screenLayout layout) {
                         study.certain =
                             (top.certain ? 1U << best : 0U) | (alone.certain ? 1U << other : 0U);
                         study.next[static_cast<std::size_t>(best)] = mostWorth;
-                        keepWider(widest.advice, coachAdviceText(study, wager, layout));
-                        keepWider(widest.verdict, coachVerdictText(study, other, wager, layout));
-                        keepWider(widest.verdict, coachVerdictText(study, best, wager, layout));
                         keepWider(widest.warning, coachWarningText(study, other, wager, layout));
+                        // The game names the chart's line for every hand: each line, with
+                        // each kind of hold.
+                        const std::vector<chartPattern> &chart = shippedChart();
+                        for (std::size_t line = 0; line < chart.size(); ++line) {
+                            for (const int hold : holdKinds) {
+                                coachStudy charted = study;
+                                charted.chart = {static_cast<int>(line) + 1, chart[line], hold};
+                                keepWider(widest.advice, coachAdviceText(charted, wager, layout));
+                                keepWider(widest.verdict,
+                                          coachVerdictText(charted, other, wager, layout));
+                                keepWider(widest.verdict,
+                                          coachVerdictText(charted, best, wager, layout));
+                            }
+                        }
                     }
                 }
             }
@@ -241,6 +253,7 @@ coachLines widestCoachLines(screenLayout layout) {
     }
     for (const practiceTally &t : longSessions()) {
         keepWider(widest.tally, coachTallyText(t, layout));
+        keepWider(widest.tally, coachNextDealText(layout));
         keepWider(widest.session, coachSessionText(t, layout));
     }
     return widest;

@@ -48,6 +48,7 @@ PROSE_NAMES = {
 
 DOCS = {
     "README.md": (r"<!-- text: (\S+) (\S+) -->$", r"<!-- text end -->$"),
+    "doc/trainer.md": (r"<!-- text: (\S+) (\S+) -->$", r"<!-- text end -->$"),
     "doc/kavrel-poker.6.in": (r'\.\\" text: (\S+) (\S+)$', r'\.\\" text end$'),
     "doc/README-windows.txt": (r"#text: (\S+) (\S+)$", r"#text end$"),
 }
@@ -187,7 +188,10 @@ def expected(name, texts):
     if name == "analysisFlush":
         return '$ kavrel-poker --analyse "10H JH QH KH 2H"\n' + shown(golden_file("analysis_flush"))
     if name == "odds":
-        return shown(golden_file("odds"))
+        with open(os.path.join(ROOT, "tests", "golden", "odds.out"), "rb") as f:
+            return shown(f.read())
+    if name == "strategy":
+        return "$ kavrel-poker --strategy\n" + shown(golden_file("strategy"))
     if name.startswith("golden."):
         return shown(golden_file(name[7:]).replace(b"\\ no line end", b""))
     if name.startswith("outcome."):

@@ -23,14 +23,20 @@ namespace {
 
 namespace t = screenText;
 
-// What the advice says of the best hold: its name after "hold " and its payout.
+// What the advice says of the best hold: its name as the advice writes it.
 struct advice {
-    std::string hold;   // "235", "12345 (stand pat)"
-    std::string payout; // "pays 1.62 on average for your 5"
-    std::string line;   // the whole line, its line end included
+    std::string hold; // "235", "12345 (stand pat)"
+    std::string line; // the whole line, its line end included
 };
 
+// The text of a format up to its first %s, and between its first and second.
+std::string formatLead(std::string_view format) {
+    return std::string(format.substr(0, format.find("%s")));
+}
+
 // The advice on a hold screen: the line between the board's last line and the hold prompt.
+// It names the chart's line and its hold; where the chart's hold is not the best, the best
+// after "the best is ".
 std::optional<advice> adviceOn(const std::string &screen) {
     const std::string rule{t::boardRule};
     const std::string prompt{t::holdPrompt};
@@ -43,24 +49,24 @@ std::optional<advice> adviceOn(const std::string &screen) {
         return std::nullopt;
     }
     const std::string line = aboveThePrompt.substr(boardEnd + rule.size());
-    // The advice and the tie both open with the best hold and its payout, up to "; ".
-    const std::string_view format = t::coachAdvice;
-    const std::string lead(format.substr(0, format.find("%s")));
-    const std::size_t payoutEnd = line.find("; ");
-    if (!line.starts_with(lead) || payoutEnd == std::string::npos) {
+    const std::string_view other = t::coachAdviceChartOther;
+    const std::string bestIs = "; the best is ";
+    const std::size_t holdAt = line.find(": hold ");
+    if (!line.starts_with(formatLead(t::coachAdviceChart)) || holdAt == std::string::npos ||
+        other.find(bestIs) == std::string_view::npos) {
         ADD_FAILURE() << "no advice above the hold prompt: " << line;
         return std::nullopt;
     }
-    const std::string holdAndPayout = line.substr(lead.size(), payoutEnd - lead.size());
-    // The hold's name has a space in it when it is one of the two said in words.
-    std::string hold = holdAndPayout.substr(0, holdAndPayout.find(' '));
-    for (const std::string_view inWords : {t::coachStandPat, t::coachDrawAll}) {
-        if (holdAndPayout.starts_with(std::string(inWords) + " ")) {
-            hold = inWords;
-        }
+    std::string hold;
+    if (const std::size_t at = line.find(bestIs); at != std::string::npos) {
+        const std::size_t from = at + bestIs.size();
+        hold = line.substr(from, line.find(", ", from) - from);
+    } else {
+        const std::size_t from = holdAt + 7;
+        const std::size_t to = std::min(line.find(" pays ", from), line.find(" always ", from));
+        hold = line.substr(from, to - from);
     }
-    return advice{hold, holdAndPayout.substr(std::min(hold.size() + 1, holdAndPayout.size())),
-                  line};
+    return advice{hold, line};
 }
 
 // What settlement printed below the board: the outcome line, then the verdict.
@@ -105,9 +111,20 @@ TEST_P(CoachAdvice, TypedAsPrintedPlaysTheBestHold) {
     EXPECT_EQ(word, d.typed) << "the hand dealt at this second";
 
     ASSERT_TRUE(holdAndSettle(s, word));
-    EXPECT_EQ(verdictOn(splitScreens(s.output()).back()),
-              t::fill(t::coachVerdictBest, {a->hold, a->payout}) +
-                  t::fill(t::coachTally, {"1", "1 hand"}));
+    // The verdict on the best (for the hand, or for the session), then the first hand's line on
+    // "next deal".
+    const std::string verdict = verdictOn(splitScreens(s.output()).back());
+    const std::string lead = formatLead(t::coachVerdictBest) + a->hold;
+    const std::string_view best = t::coachVerdictBest;
+    const std::string_view sessionBest = t::coachVerdictSessionBest;
+    const auto after = [](std::string_view format) {
+        const std::size_t first = format.find("%s") + 2;
+        return std::string(format.substr(first, format.find("%s", first) - first));
+    };
+    EXPECT_TRUE(verdict.starts_with(lead + after(best)) ||
+                verdict.starts_with(lead + after(sessionBest)))
+        << verdict;
+    EXPECT_TRUE(verdict.ends_with(t::coachNextDealExplained)) << verdict;
     // The whole word went to the hold: the next game's wager prompt waits for an answer.
     ASSERT_TRUE(s.send("k"));
     ASSERT_TRUE(s.waitFor(wagerPrompt));
@@ -122,29 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
                     pinnedDeal{"StandPat", 1'700'000'071, "12345"}),     // 4c 5d 2c 6c 3s
     [](const auto &info) { return std::string(info.param.name); });
 
-// The first line of tests/golden/NAME.out that holds the piece, its line end left out.
-std::string goldenLine(std::string_view name, std::string_view piece) {
-    const std::string transcript = golden::readFile(golden::pathOf(name, "out"));
-    const std::size_t at = transcript.find(piece);
-    if (at == std::string::npos) {
-        ADD_FAILURE() << "no line of " << name << ".out holds " << piece;
-        return "";
-    }
-    const std::size_t start = transcript.rfind('\n', at) + 1; // npos + 1 is 0
-    return transcript.substr(start, transcript.find('\n', at) - start);
-}
-
-// The first figure after the piece in the line.
-double figureAfter(const std::string &line, std::string_view piece) {
-    const std::size_t at = line.find(piece);
-    return at == std::string::npos ? 0.0 : std::strtod(line.c_str() + at + piece.size(), nullptr);
-}
-
-// 2d 9s Xh Qs 7d, wager 5, dealt from position 1, as in the golden run warn, whose transcript
-// gives the figures: hold 12 pays 0.69 on average and leaves the next deal at position 1
-// (worth nothing); the session-best, 235, pays 1.62 and leaves it at position 5, worth 0.60
-// (--analyse: 0.119020 per chip); 12 gives away 1.52 and draws nothing that pays. --warn plays
-// with the coach's lines.
+// 2d 9s Xh Qs 7d, wager 5 (the golden run warn), dealt from position 1: hold 12 pays 0.69 on
+// average and leaves the next deal at position 1 (worth nothing); the session-best, 235, pays
+// 1.62 and leaves it at position 5, worth 0.60 (--analyse: 0.119020 per chip); 12 gives away
+// 1.52 and draws nothing that pays. --warn plays with the coach's lines. The chart's line 16
+// (three to a straight, one gap) matches 234 and 235; its session rules hold 235.
 TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
     const std::optional<std::string> fakeTime = fakeTimeLibrary();
     if (!fakeTime) {
@@ -161,7 +160,7 @@ TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
     EXPECT_EQ(a->hold, "235");
 
     // The warning comes on a screen of its own, the prompt under it waits: no card is drawn.
-    const std::string warning = goldenLine("warn", "coach: your hold 12 gives away") + "\n";
+    const std::string warning = t::fill(t::coachWarning, {"12", "1.52", "235"});
     ASSERT_TRUE(s.send("12\n"));
     // The place is found by the prompt alone, so a changed figure fails at once, below.
     ASSERT_TRUE(s.waitFor(holdPrompt));
@@ -172,16 +171,14 @@ TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
             .ends_with(std::string(t::boardRule) + a->line + warning + std::string(t::holdPrompt)));
 
     ASSERT_TRUE(holdAndSettle(s, "")); // Enter
-    const std::string tally = goldenLine("warn", "coach: 0 of 1 hand as advised");
-    EXPECT_EQ(verdictOn(splitScreens(s.output()).back()),
-              "\n" + goldenLine("warn", "coach: your hold 12: ") + "\n" + tally);
-    // The session-best play expects its gain per chip (odds.out: 1.150959531) times the stake.
-    char given[32];
-    char expectedGain[32];
-    std::snprintf(given, sizeof given, "%.2f", figureAfter(tally, "gave away "));
-    std::snprintf(expectedGain, sizeof expectedGain, "%.2f",
-                  5 * figureAfter(goldenLine("odds", "session-best play"), "session-best play"));
-    const std::string session = t::fill(t::coachSession, {"0", "1 hand", given, "0", expectedGain});
+    // The session-best play expects its gain, 1.150959531 per chip, times the stake.
+    const std::string session = t::fill(t::coachSession, {"5", "0", "-5", "5.8"});
+    // What 12 gave away for the session, (1.62 + 0.60) - 0.69, and the chart's line for the hand
+    // (line 16).
+    EXPECT_EQ(
+        verdictOn(splitScreens(s.output()).back()),
+        t::fill(t::coachVerdictChart, {"12", "1.52", "235", "16", "three to a straight, one gap"}) +
+            std::string(t::coachNextDealExplained));
 
     // Ctrl-D at the next wager prompt: the session's figures, and the screen stays after the
     // alternate screen is left.

@@ -77,6 +77,26 @@ TEST(Odds, PrintsTheGoldenFiguresAfterAProgressLine) {
     EXPECT_EQ(progress.substr(wipe), wiped) << "the wipe covers the last line";
 }
 
+// kavrel-poker --strategy: the chart and its figures exactly as golden/strategy.out has them
+// (the docs quote it); with KAVREL_UPDATE_GOLDEN=1 it writes the file instead.
+TEST(Strategy, PrintsTheGoldenChart) {
+    ptySession s(pokerShellCommand("--strategy"));
+    const std::optional<int> status = s.waitExit(600s);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    s.drain();
+    if (golden::updating()) {
+        std::ofstream(KAVREL_STRATEGY_GOLDEN, std::ios::binary)
+            << withoutCarriageReturns(s.output());
+        return;
+    }
+    std::ifstream in(KAVREL_STRATEGY_GOLDEN, std::ios::binary);
+    std::ostringstream golden;
+    golden << in.rdbuf();
+    ASSERT_FALSE(golden.str().empty()) << KAVREL_STRATEGY_GOLDEN;
+    EXPECT_EQ(s.output(), onTerminal(golden.str()));
+}
+
 } // namespace
 
 namespace {

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <thread>
 
+#include "coach/chart.h"
+#include "coach/chart_odds.h"
 #include "coach/coach_holds.h"
+#include "coach/hold_outcomes.h"
 #include "coach/odds_simulation.h"
 #include "console/console.h"
 #include "core/hand_rank.h"
@@ -49,6 +53,43 @@ TEST(OddsSimulation, PlaysAsTheGameDealsAndTheCoachHolds) {
     for (const std::uint32_t seed : {1U, 2U, 99U}) {
         EXPECT_EQ(playSession(tables(), seed, 300), playedByTheGame(seed, 300)) << seed;
     }
+}
+
+// The same with the strategy chart and its session rules choosing the hold.
+std::int64_t chartPlayedByTheGame(std::uint32_t seed, int games) {
+    resetState();
+    consoleSeedRandom(seed);
+    std::int64_t paid = 0;
+    for (int g = 0; g < games; ++g) {
+        const int start = cardMarker;
+        for (int n = 0; n < handSize; ++n) {
+            cardGenerator();
+        }
+        int ids[handSize];
+        cardIdsOf(card, ids);
+        const int hold = sessionChartPick(shippedChart(), shippedRules(), ids, start).hold;
+        for (int p = 0; p < handSize; ++p) {
+            if (((hold >> p) & 1) == 0) {
+                cardMarker = p;
+                cardGenerator();
+            }
+        }
+        paid += outcomeOf(rankHand(card)).multiplier;
+    }
+    return paid;
+}
+
+TEST(OddsSimulation, TheChartWithItsSessionRulesPlaysAsTheGameDeals) {
+    for (const std::uint32_t seed : {1U, 5U}) {
+        const simulatedOdds one =
+            simulateChart(shippedChart(), &shippedRules(), tables(), 1, 2000, 1, seed);
+        EXPECT_EQ(std::llround(one.perfect * 2000), chartPlayedByTheGame(seed, 2000)) << seed;
+    }
+    // Seeded from the first seed up, whatever the threads.
+    const simulatedOdds a = simulateChart(shippedChart(), &shippedRules(), tables(), 6, 500, 1, 1);
+    const simulatedOdds b = simulateChart(shippedChart(), &shippedRules(), tables(), 6, 500, 3, 1);
+    EXPECT_EQ(a.perfect, b.perfect);
+    EXPECT_EQ(a.standardError, b.standardError);
 }
 
 TEST(OddsSimulation, FiguresDoNotDependOnTheThreads) {

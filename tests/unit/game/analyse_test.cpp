@@ -244,7 +244,7 @@ TEST(AnalyseText, ColumnsStayApartForThreeDigitPayouts) {
         ASSERT_TRUE(lines) << "no table";
         const std::size_t columns = line.size();
         int rows = 0;
-        while (std::getline(lines, line)) {
+        while (std::getline(lines, line) && !line.empty()) { // a blank line ends the table
             ++rows;
             // place, hold, payout, next start, value: the figures are the last three words.
             std::istringstream words(line.substr(0, columns));
@@ -256,6 +256,50 @@ TEST(AnalyseText, ColumnsStayApartForThreeDigitPayouts) {
             }
         }
         EXPECT_EQ(rows, 32);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The chart's lines under the table: the line the hand matches and its hold, and, where that
+// hold is not the best (for the hand alone, or with --start for the session), the best.
+struct chartLineCase {
+    const char *hand;
+    int start; // 0: --start not given
+    const char *chartLine;
+    const char *best; // the best the cost line names; empty when the chart's hold is the best
+};
+
+constexpr chartLineCase chartLineCases[] = {
+    {"AH KH QH JH 10H", 0, "chart: line 1 (royal flush): hold 12345", ""},
+    {"AH KH QH JH 10H", 3, "chart: line 1 (royal flush): hold 12345, with the session rules", ""},
+    {"2C 3C 4C 5C KC", 0, "chart: line 6 (flush): hold 12345", "1234"},
+    {"JC JD 2H 6S 9C", 0, "chart: line 11 (one pair): hold 12", ""},
+    {"KC 9C QS 6S 7C", 0, "chart: line 14 (three to a flush): hold 125", "25"},
+    {"AC 2D JH KS 3C", 0, "chart: line 17 (anything else): hold 5", ""},
+};
+
+TEST(AnalyseText, NamesTheChartLineUnderTheTable) {
+    for (const chartLineCase &c : chartLineCases) {
+        SCOPED_TRACE(c.hand);
+        playerCards hand[handSize];
+        ASSERT_EQ(readHand(c.hand, hand), std::nullopt);
+        const std::string text =
+            c.start == 0 ? analysisText(hand) : analysisText(hand, c.start, true);
+        const std::size_t at = text.find("\n\nchart: ");
+        ASSERT_NE(at, std::string::npos) << text;
+        std::istringstream lines(text.substr(at + 2));
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_EQ(line, c.chartLine);
+        const bool costs = static_cast<bool>(std::getline(lines, line));
+        EXPECT_EQ(costs, *c.best != '\0') << line;
+        if (costs) {
+            EXPECT_TRUE(line.starts_with("it gives away ")) << line;
+            EXPECT_TRUE(line.ends_with(std::string(", ") + c.best)) << line;
+        }
     }
 }
 

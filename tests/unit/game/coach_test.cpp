@@ -79,16 +79,32 @@ std::string startAtTwo() {
 }
 // The session-best play's expectation of a hand at a wager of 5: the session's gain times 5.
 std::string expectedHands(int hands) {
-    return chipsText(5 * hands * sessionGain(shippedSession()));
+    return chipsText(5 * hands * sessionGain(shippedSession()), 1);
 }
+// What a draw is worth to the next deal, as the coach's lines add it.
+std::string nextDeal(const std::string &chips) { return fill(t::coachNextDeal, {"+" + chips}); }
 
 const char *const fourEights = "8h 8d 8c 8s 3h";
 const char *const royal = "Xs Js Qs Ks As";
 const char *const straightOrFlush = "9s Xh 8h 7h Kh";
 
-const std::string eightsAdvice = fill(t::coachAdviceTie, {"1234", always("125", "5"), standPat});
-const std::string royalAdvice = fill(
-    t::coachAdvice, {standPat, always("1250", "5"), "1234", fill(t::coachOnAverage, {"49.06"})});
+// In the game the advice follows the strategy chart: the four eights are its line 3, the
+// royal flush its line 1, both held whole; standing pat leaves the next deal where it was.
+const std::string eightsAdvice =
+    fill(t::coachAdviceChart,
+         {"3", "four of a kind", standPat, fill(t::coachChartAlwaysPays, {"125"}), ""});
+const std::string royalAdvice =
+    fill(t::coachAdviceChart,
+         {"1", "royal flush", standPat, fill(t::coachChartAlwaysPays, {"1250"}), ""});
+// After a hold that was not the best: what it gave away, and the chart's line.
+std::string eightsVerdict(const char *held, const char *givenAway) {
+    return fill(t::coachVerdictChart, {held, givenAway, "1234", "3", "four of a kind"});
+}
+std::string royalVerdict(const char *held, const char *givenAway) {
+    return fill(t::coachVerdictChart, {held, givenAway, "12345", "1", "royal flush"});
+}
+// The first coached hand of a run explains "next deal" in place of its tally.
+const std::string explained{t::coachNextDealExplained};
 const std::string bestEights = fill(t::coachAlways, {"125"});
 
 // The tally after a verdict: the hands played as advised, of how many, and what the others
@@ -106,10 +122,9 @@ std::string tally(int advised, int hands, const std::string &givenAway = "") {
     }
     return line;
 }
-std::string session(int advised, int hands, const std::string &givenAway, const std::string &won,
+std::string session(const std::string &staked, const std::string &paid, const std::string &net,
                     const std::string &bestExpected) {
-    return fill(t::coachSession,
-                {std::to_string(advised), handsOf(hands), givenAway, won, bestExpected});
+    return fill(t::coachSession, {staked, paid, net, bestExpected});
 }
 
 // Coach mode lasts the whole run in the game; here it is turned on for one test at a time, with
@@ -140,35 +155,34 @@ struct coachGameCase {
 TEST_F(CoachGame, AdviceAboveTheHoldPromptAndVerdictBelowTheOutcome) {
     const coachGameCase cases[] = {
         {fourEights, "Kd 2c", "123", eightsAdvice, t::outcome::threeOfAKind,
-         fill(t::coachVerdict, {"123", onAverage("21.33", "5"), "1234", bestEights}),
-         tally(0, 1, "103.67")},
+         eightsVerdict("123", "103.67"), explained},
         {fourEights, "2c", "4321", eightsAdvice, t::outcome::fourOfAKind,
-         fill(t::coachVerdictBest, {"1234", always("125", "5")}), tally(1, 1)},
+         fill(t::coachVerdictBest, {"1234", always("125", "5")}), explained},
         {fourEights, "", "12345", eightsAdvice, t::outcome::fourOfAKind,
-         fill(t::coachVerdictTie, {standPat, always("125", "5"), "1234"}), tally(1, 1)},
+         fill(t::coachVerdictTie, {standPat, always("125", "5"), "1234"}), explained},
         {fourEights, "2h 4d 6c 9s Jh", "x", eightsAdvice, t::outcome::nothing,
-         fill(t::coachVerdict, {drawAll, onAverage("1.13", "5"), "1234", bestEights}),
-         tally(0, 1, "123.87")},
+         eightsVerdict("0", "123.87"), explained},
         {royal, "", "12345", royalAdvice, t::outcome::royalFlush,
-         fill(t::coachVerdictBest, {standPat, always("1250", "5")}), tally(1, 1)},
-        {royal, "2c", "1234", royalAdvice, t::outcome::nothing,
-         fill(t::coachVerdict,
-              {"1234", onAverage("49.06", "5"), standPat, fill(t::coachAlways, {"1250"})}),
-         tally(0, 1, "1200.94")},
+         fill(t::coachVerdictBest, {standPat, always("1250", "5")}), explained},
+        {royal, "2c", "1234", royalAdvice, t::outcome::nothing, royalVerdict("1234", "1200.94"),
+         explained},
         // 1234 and 2345 pay the same, but 2345 replaces position 1 only and leaves the next
-        // deal at position 2: the session-best. 1234 leaves it at position 1, worth nothing.
+        // deal at position 2: the session-best, and the chart's line 9 (four to a flush) by
+        // its session rules. 1234 leaves the next deal at position 1, worth nothing.
         {straightOrFlush, "2c", "2345",
-         fill(t::coachAdviceSession,
-              {"2345", onAverage("7.50", "5"), startAtTwo(), "1234", "7.50"}),
+         fill(t::coachAdviceChart,
+              {"9", "four to a flush", "2345", fill(t::coachChartPaysOnAverage, {"7.50"}),
+               nextDeal(startAtTwo())}),
          t::outcome::nothing,
-         fill(t::coachVerdictSessionBest, {"2345", onAverage("7.50", "5"), startAtTwo()}),
-         tally(1, 1)},
+         fill(t::coachVerdictSessionBest, {"2345", onAverage("7.50", "5"), nextDeal(startAtTwo())}),
+         explained},
         {straightOrFlush, "Kd", "1234",
-         fill(t::coachAdviceSession,
-              {"2345", onAverage("7.50", "5"), startAtTwo(), "1234", "7.50"}),
+         fill(t::coachAdviceChart,
+              {"9", "four to a flush", "2345", fill(t::coachChartPaysOnAverage, {"7.50"}),
+               nextDeal(startAtTwo())}),
          t::outcome::nothing,
-         fill(t::coachVerdictSession, {"1234", "7.50", "0.00", "2345", "7.50", startAtTwo()}),
-         tally(0, 1, startAtTwo())},
+         fill(t::coachVerdictChart, {"1234", startAtTwo(), "2345", "9", "four to a flush"}),
+         explained},
     };
     for (const coachGameCase &c : cases) {
         SCOPED_TRACE(std::string(c.dealt) + " hold " + c.holdWord);
@@ -193,17 +207,16 @@ TEST_F(CoachGame, AtGameOverTheVerdictAndTheSessionComeBeforeTheFarewell) {
     const std::vector<boardView> boards = capturedBoards();
     ASSERT_FALSE(boards.empty());
     EXPECT_EQ(boards.back().below,
-              std::string(t::outcome::nothing.line) +
-                  fill(t::coachVerdict, {drawAll, onAverage("1.13", "5"), "1234", bestEights}) +
-                  session(0, 1, "123.87", "0", expectedHands(1)) + std::string(t::farewell));
+              std::string(t::outcome::nothing.line) + eightsVerdict("0", "123.87") +
+                  session("5", "0", "-5", expectedHands(1)) + std::string(t::farewell));
     EXPECT_EQ(console().events.back(), consoleEvent::exit);
 }
 
 // Three hands of one run (each from 50 chips and a fresh dealer; the tally is the run's): 123
 // on the four eights (21.33 of the best's 125), standing pat on the royal flush (the best) and
-// 1234 on it (49.06 of 1250). Given away 103.67 and 1200.94, 652.31 a hand on average; won
-// 15 (three eights), 1250 and nothing, where the session-best play expects its gain times
-// the stakes. Then the input ends at the next wager prompt.
+// 1234 on it (49.06 of 1250). Given away 103.67 and 1200.94, 652.31 a hand on average; 15
+// staked, 1265 paid back (15 for three eights, 1250 and nothing), where the session-best play
+// expects its gain times the stakes. Then the input ends at the next wager prompt.
 TEST_F(CoachGame, TheTallyCountsEveryHandOfTheRunAndTheSessionClosesIt) {
     const struct {
         std::string cards; // dealt, then the replacements in position order
@@ -211,14 +224,11 @@ TEST_F(CoachGame, TheTallyCountsEveryHandOfTheRunAndTheSessionClosesIt) {
         std::string below; // after the outcome line
     } games[] = {
         {std::string(fourEights) + " Kd 2c", "5\n123\n",
-         fill(t::coachVerdict, {"123", onAverage("21.33", "5"), "1234", bestEights}) +
-             tally(0, 1, "103.67")},
+         eightsVerdict("123", "103.67") + explained},
         {royal, "5\n12345\n",
          fill(t::coachVerdictBest, {standPat, always("1250", "5")}) + tally(1, 2, "103.67")},
         {std::string(royal) + " 2c", "5\n1234\n",
-         fill(t::coachVerdict,
-              {"1234", onAverage("49.06", "5"), standPat, fill(t::coachAlways, {"1250"})}) +
-             tally(1, 3, "652.31")},
+         royalVerdict("1234", "1200.94") + tally(1, 3, "652.31")},
     };
     for (const auto &g : games) {
         SCOPED_TRACE(g.cards);
@@ -230,7 +240,7 @@ TEST_F(CoachGame, TheTallyCountsEveryHandOfTheRunAndTheSessionClosesIt) {
     resetConsole();
     EXPECT_EQ(exitStatusOf(gameStart), 0);
     EXPECT_TRUE(console().screens.back().ends_with(
-        wagerPrompt + session(1, 3, "1304.61", "1265", expectedHands(3)) + inputEnded))
+        wagerPrompt + session("15", "1265", "+1250", expectedHands(3)) + inputEnded))
         << console().screens.back();
     // The session's figures stay in the terminal, as the game-over screen does.
     const std::vector<consoleEvent> &events = console().events;
@@ -266,8 +276,7 @@ class WarnGame : public CoachGame {
 };
 
 const std::string warning123 = fill(t::coachWarning, {"123", "103.67", "1234"});
-const std::string verdict123 =
-    fill(t::coachVerdict, {"123", onAverage("21.33", "5"), "1234", bestEights});
+const std::string verdict123 = eightsVerdict("123", "103.67");
 
 TEST_F(WarnGame, ACostlyHoldIsNamedWithTheBestAndThePromptAsksAgain) {
     const struct {
@@ -280,25 +289,22 @@ TEST_F(WarnGame, ACostlyHoldIsNamedWithTheBestAndThePromptAsksAgain) {
         std::string pending = "";
     } cases[] = {
         {"Enter keeps the hold", "5\n123\n\n", "Kd 2c", true, t::outcome::threeOfAKind,
-         verdict123 + tally(0, 1, "103.67")},
+         verdict123 + explained},
         {"a blank line is Enter", "5\n123\n  \t \n", "Kd 2c", true, t::outcome::threeOfAKind,
-         verdict123 + tally(0, 1, "103.67")},
+         verdict123 + explained},
         {"the best hold replaces it", "5\n123\n1234\n", "2c", true, t::outcome::fourOfAKind,
-         fill(t::coachVerdictBest, {"1234", always("125", "5")}) + tally(1, 1), "\n"},
+         fill(t::coachVerdictBest, {"1234", always("125", "5")}) + explained, "\n"},
         {"a worse one replaces it without a second warning", "5\n123\nx\n", "2h 4d 6c 9s Jh", true,
-         t::outcome::nothing,
-         fill(t::coachVerdict, {drawAll, onAverage("1.13", "5"), "1234", bestEights}) +
-             tally(0, 1, "123.87"),
-         "\n"},
+         t::outcome::nothing, eightsVerdict("0", "123.87") + explained, "\n"},
         {"what followed the hold word on its line was typed before the warning", "5\n123 1234\n\n",
-         "Kd 2c", true, t::outcome::threeOfAKind, verdict123 + tally(0, 1, "103.67")},
+         "Kd 2c", true, t::outcome::threeOfAKind, verdict123 + explained},
         {"the answer's line keeps the rest after its word, as the prompt does", "5\n123\n1234 7\n",
          "2c", true, t::outcome::fourOfAKind,
-         fill(t::coachVerdictBest, {"1234", always("125", "5")}) + tally(1, 1), " 7\n"},
+         fill(t::coachVerdictBest, {"1234", always("125", "5")}) + explained, " 7\n"},
         {"the best goes ahead", "5\n4321\n\n", "2c", false, t::outcome::fourOfAKind,
-         fill(t::coachVerdictBest, {"1234", always("125", "5")}) + tally(1, 1), "\n\n"},
+         fill(t::coachVerdictBest, {"1234", always("125", "5")}) + explained, "\n\n"},
         {"so does a tie with it", "5\n12345\n", "", false, t::outcome::fourOfAKind,
-         fill(t::coachVerdictTie, {standPat, always("125", "5"), "1234"}) + tally(1, 1), "\n"},
+         fill(t::coachVerdictTie, {standPat, always("125", "5"), "1234"}) + explained, "\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -429,17 +435,17 @@ TEST(CoachLines, SessionFormsNameBothParts) {
     study.next = valuesWith(0, {{0b11110, 0.3}, {0b00011, 0.3}});
     const screenLayout full = screenLayout::full;
     const screenLayout compact = screenLayout::compact;
+    EXPECT_EQ(coachAdviceText(study, 2, full),
+              fill(t::coachAdviceSession,
+                   {"2345", onAverage("2.80", "2"), nextDeal("0.60"), "1234", "3.00"}));
     EXPECT_EQ(
-        coachAdviceText(study, 2, full),
-        fill(t::coachAdviceSession, {"2345", onAverage("2.80", "2"), "0.60", "1234", "3.00"}));
-    EXPECT_EQ(coachAdviceText(study, 2, compact),
-              fill(t::compactCoachAdviceSession,
-                   {"2345", fill(t::compactCoachPaysOnAverage, {"2.80"}), "0.60", "1234", "3.00"}));
+        coachAdviceText(study, 2, compact),
+        fill(t::compactCoachAdviceSession, {"2345", fill(t::compactCoachPaysOnAverage, {"2.80"}),
+                                            nextDeal("0.60"), "1234", "3.00"}));
     EXPECT_EQ(coachVerdictText(study, 0b11110, 2, full),
-              fill(t::coachVerdictSessionBest, {"2345", onAverage("2.80", "2"), "0.60"}));
+              fill(t::coachVerdictSessionBest, {"2345", onAverage("2.80", "2"), nextDeal("0.60")}));
     EXPECT_EQ(coachVerdictText(study, 0b11110, 2, compact),
-              fill(t::compactCoachVerdictSessionBest,
-                   {"2345", fill(t::compactCoachPaysOnAverage, {"2.80"}), "0.60"}));
+              fill(t::compactCoachVerdictSessionBest, {"2345", "2.80", nextDeal("0.60")}));
     EXPECT_EQ(coachVerdictText(study, 0b01111, 2, full),
               fill(t::coachVerdictSession, {"1234", "3.00", "0.00", "2345", "2.80", "0.60"}));
     EXPECT_EQ(
@@ -454,6 +460,35 @@ TEST(CoachLines, SessionFormsNameBothParts) {
               fill(t::coachWarning, {"1234", "0.40", "2345"}));
     EXPECT_EQ(coachWarningText(study, 0b01111, 2, compact),
               fill(t::compactCoachWarning, {"1234", "0.40", "2345"}));
+
+    // With the chart's line: its hold the session-best (line 9, four to a flush, 2345), or not
+    // (line 10, four to a straight, 1234: the session-best is worth 0.40 more).
+    coachStudy charted = study;
+    charted.chart = {9, chartPattern::flush4, 0b11110};
+    EXPECT_EQ(
+        coachAdviceText(charted, 2, full),
+        fill(t::coachAdviceChart, {"9", "four to a flush", "2345",
+                                   fill(t::coachChartPaysOnAverage, {"2.80"}), nextDeal("0.60")}));
+    EXPECT_EQ(coachAdviceText(charted, 2, compact),
+              fill(t::compactCoachAdviceChart,
+                   {"9", "four to a flush", "2345", fill(t::compactCoachChartPays, {"2.80"}),
+                    nextDeal("0.60")}));
+    charted.chart = {10, chartPattern::straight4Open, 0b01111};
+    EXPECT_EQ(coachAdviceText(charted, 2, full),
+              fill(t::coachAdviceChartOther,
+                   {"10", "four to a straight, no gap", "1234", "2345", "0.40"}));
+    EXPECT_EQ(coachAdviceText(charted, 2, compact),
+              fill(t::compactCoachAdviceChartOther,
+                   {"10", "four to a straight, no gap", "1234", "2345", "0.40"}));
+    EXPECT_EQ(
+        coachVerdictText(charted, 0b01111, 2, full),
+        fill(t::coachVerdictChart, {"1234", "0.40", "2345", "10", "four to a straight, no gap"}));
+    EXPECT_EQ(coachVerdictText(charted, 0b01111, 2, compact),
+              fill(t::compactCoachVerdictChart,
+                   {"1234", "0.40", "2345", "10", "four to a straight, no gap"}));
+    // The session-best kept: the verdict is the one without the chart.
+    EXPECT_EQ(coachVerdictText(charted, 0b11110, 2, full),
+              coachVerdictText(study, 0b11110, 2, full));
 
     // Where the session-best is the hand's best too, the lines are the hand's own, and a hold
     // that leaves the same start is judged on its payout alone.
@@ -530,7 +565,7 @@ TEST(CoachLines, CompactFormsKeepTheFigures) {
     EXPECT_EQ(coachWarningText(eights, 0b00011, 5, screenLayout::compact),
               fill(t::compactCoachWarning, {"12", "1.20", "134"}));
     const practiceTally one{2, 1, 0.6, 0, 4.78};
-    const practiceTally three{3, 1, 0.92, 0, 5.1};
+    const practiceTally three{3, 1, 0.92, 0, 5.1, 15};
     EXPECT_EQ(coachTallyText(one, screenLayout::compact),
               fill(t::compactCoachTally, {"1", "2 hands"}) +
                   fill(t::compactCoachTallyOther, {"0.60"}));
@@ -538,7 +573,10 @@ TEST(CoachLines, CompactFormsKeepTheFigures) {
               fill(t::compactCoachTally, {"1", "3 hands"}) +
                   fill(t::compactCoachTallyOthers, {"0.46"}));
     EXPECT_EQ(coachSessionText(three, screenLayout::compact),
-              fill(t::compactCoachSession, {"1", "3 hands", "0.92", "0", "5.10"}));
+              fill(t::compactCoachSession, {"1", "3 hands", "0.92", "15", "0", "-15", "5.1"}));
+    EXPECT_EQ(coachSessionText(three), fill(t::coachSession, {"15", "0", "-15", "5.1"}));
+    EXPECT_EQ(coachNextDealText(screenLayout::compact),
+              std::string(t::compactCoachNextDealExplained));
 }
 
 } // namespace
