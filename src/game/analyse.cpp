@@ -8,6 +8,7 @@
 #include "coach/session.h"
 #include "console/text_out.h"
 #include "game/coach_lines.h"
+#include "game/options.h"
 #include "game/shown_argument.h"
 
 namespace {
@@ -226,16 +227,14 @@ std::optional<int> readStart(std::string_view text) {
 }
 
 std::string badStartText(const std::string &text) {
-    return "kavrel-poker: --start: '" + text +
-           "' is not a position from 1 to 5\n"
-           "Try 'kavrel-poker --help' for more information.\n";
+    return usageError("--start: '" + text + "' is not a position from 1 to 5");
 }
 
 std::string badHandText(const std::string &reason) {
-    return "kavrel-poker: --analyse: " + reason +
-           "\nA hand is five cards such as \"KC 9C QS 6S 7C\": ranks A 2 3 4 5 6 7 8 9 10 (or T)\n"
-           "J Q K, suits H D C S (or the suit symbols).\n"
-           "Try 'kavrel-poker --help' for more information.\n";
+    return usageError(
+        "--analyse: " + reason +
+        "\nA hand is five cards such as \"KC 9C QS 6S 7C\": ranks A 2 3 4 5 6 7 8 9 10 (or T)\n"
+        "J Q K, suits H D C S (or the suit symbols).");
 }
 
 int runAnalyse(const std::string &text, const std::optional<std::string> &start) {

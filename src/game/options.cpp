@@ -15,7 +15,8 @@ namespace {
 // One row per option: adding an option is a field in gameOptions and a row here. An option
 // that takes a value (valueName set) fills `value` from the next argument or from after '='.
 // `combinesWith` names the options it may be given with; two options go together when the
-// row of either names the other, and any other two given together are a usage error.
+// row of either names the other, and any other two given together are a usage error. `needs`
+// names the one option it cannot be given without (one of those it combines with).
 struct optionSpec {
     std::string_view longName;
     std::string_view shortName; // empty when there is none
@@ -24,6 +25,7 @@ struct optionSpec {
     std::string_view valueName;
     std::string_view description;
     std::string_view combinesWith; // long names, separated by spaces
+    std::string_view needs = "";   // a long name, or empty
 };
 
 constexpr optionSpec optionSpecs[] = {
@@ -40,7 +42,7 @@ constexpr optionSpec optionSpecs[] = {
     {"--analyse", "", nullptr, &gameOptions::analyse, "HAND",
      "rank the 32 holds of HAND (\"KC 9C QS 6S 7C\") and exit", "--odds"},
     {"--start", "", nullptr, &gameOptions::start, "N",
-     "with --analyse: the deal started at position N (1 to 5)", "--analyse --odds"},
+     "with --analyse: the deal started at position N (1 to 5)", "--analyse --odds", "--analyse"},
 };
 
 std::string optionNames(const optionSpec &spec) {
@@ -67,6 +69,19 @@ bool names(std::string_view list, std::string_view option) {
 
 bool goTogether(const optionSpec &a, const optionSpec &b) {
     return names(a.combinesWith, b.longName) || names(b.combinesWith, a.longName);
+}
+
+const optionSpec &specNamed(std::string_view longName) {
+    for (const optionSpec &spec : optionSpecs) {
+        if (spec.longName == longName) {
+            return spec;
+        }
+    }
+    return optionSpecs[0]; // never reached: the table names only its own rows
+}
+
+bool given(const gameOptions &options, const optionSpec &spec) {
+    return spec.flag != nullptr ? options.*spec.flag : (options.*spec.value).has_value();
 }
 
 // An option given on the command line: its row, and how it was typed.
@@ -185,10 +200,24 @@ std::string helpText(consoleKind on) {
         if (!spec.combinesWith.empty()) {
             std::string optionName = "    " + std::string(spec.longName);
             optionName.resize(22, ' ');
-            std::string with(spec.combinesWith);
-            for (std::size_t space = with.find(' '); space != std::string::npos;
-                 space = with.find(' ', space + 2)) {
-                with.replace(space, 1, ", ");
+            // The option it needs first, said so, then the others it goes with.
+            std::string with;
+            if (!spec.needs.empty()) {
+                with = std::string(spec.needs) + ", which it needs;";
+            }
+            std::string_view list = spec.combinesWith;
+            while (!list.empty()) {
+                const std::size_t end = list.find(' ');
+                const std::string_view other = list.substr(0, end);
+                if (other != spec.needs) {
+                    with += with.empty() || with.ends_with(';') ? "" : ",";
+                    with += with.empty() ? "" : " ";
+                    with += other;
+                }
+                list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
+            }
+            if (with.ends_with(';')) {
+                with.pop_back();
             }
             text += optionName;
             text += "with ";
@@ -204,37 +233,42 @@ std::string helpText(consoleKind on) {
 
 std::string versionText() { return std::string("kavrel-poker ") + KAVREL_VERSION + "\n"; }
 
-namespace {
+std::string programName = "kavrel-poker";
 
-constexpr std::string_view tryHelp = "Try 'kavrel-poker --help' for more information.\n";
-
-} // namespace
+std::string usageError(const std::string &what) {
+    const std::string name = programName.empty() ? "kavrel-poker" : shownArgument(programName);
+    return name + ": " + what + "\nTry '" + name + " --help' for more information.\n";
+}
 
 std::string unknownOptionText(const std::string &argument) {
-    return "kavrel-poker: unknown option '" + shownArgument(argument) + "'\n" +
-           std::string(tryHelp);
+    return usageError("unknown option '" + shownArgument(argument) + "'");
 }
 
 std::string extraOperandText(const std::string &argument) {
-    return "kavrel-poker: extra operand '" + shownArgument(argument) + "'\n" + std::string(tryHelp);
+    return usageError("extra operand '" + shownArgument(argument) + "'");
 }
 
-std::string startAloneText() {
-    return "kavrel-poker: option '--start' goes with --analyse\n" + std::string(tryHelp);
+namespace {
+
+std::string neededOptionText(const optionSpec &spec) {
+    return usageError("option '" + std::string(spec.longName) + "' goes with " +
+                      std::string(spec.needs));
 }
+
+} // namespace
+
+std::string startAloneText() { return neededOptionText(specNamed("--start")); }
 
 std::string missingValueText(const std::string &option) {
-    return "kavrel-poker: option '" + option + "' needs a value\n" + std::string(tryHelp);
+    return usageError("option '" + option + "' needs a value");
 }
 
 std::string repeatedOptionText(const std::string &option) {
-    return "kavrel-poker: option '" + option + "' given twice with different values\n" +
-           std::string(tryHelp);
+    return usageError("option '" + option + "' given twice with different values");
 }
 
 std::string conflictText(const std::string &first, const std::string &second) {
-    return "kavrel-poker: options '" + first + "' and '" + second + "' do not go together\n" +
-           std::string(tryHelp);
+    return usageError("options '" + first + "' and '" + second + "' do not go together");
 }
 
 std::optional<std::string> usageErrorText(const gameOptions &options) {
@@ -251,9 +285,11 @@ std::optional<std::string> usageErrorText(const gameOptions &options) {
     if (options.conflict) {
         return conflictText(options.conflict->first, options.conflict->second);
     }
-    // --start tells --analyse where the deal started; alone it has nothing to tell.
-    if (options.start && !options.analyse) {
-        return startAloneText();
+    // --start tells --analyse where the deal started; without it, it has nothing to tell.
+    for (const optionSpec &spec : optionSpecs) {
+        if (!spec.needs.empty() && given(options, spec) && !given(options, specNamed(spec.needs))) {
+            return neededOptionText(spec);
+        }
     }
     return std::nullopt;
 }

@@ -70,8 +70,11 @@ TEST(Odds, PrintsTheGoldenFiguresAfterAProgressLine) {
     ASSERT_NE(wipe, std::string::npos);
     const std::size_t last = progress.rfind('\r', wipe - 1);
     ASSERT_NE(last, std::string::npos);
-    EXPECT_EQ(progress.substr(wipe), "\r" + std::string(wipe - last - 1, ' ') + "\r")
-        << "the wipe covers the last line";
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "\r" + std::string(...).
+    std::string wipeLine(1, '\r');
+    wipeLine.append(wipe - last - 1, ' ');
+    wipeLine += '\r';
+    EXPECT_EQ(progress.substr(wipe), wipeLine) << "the wipe covers the last line";
 }
 
 } // namespace
