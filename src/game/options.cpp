@@ -235,8 +235,28 @@ std::string versionText() { return std::string("kavrel-poker ") + KAVREL_VERSION
 
 std::string programName = "kavrel-poker";
 
+namespace {
+
+// The program's name with its control characters escaped as an argument's are, its
+// backslashes (Windows' path separators) kept as they are, so the hint still runs as typed.
+std::string shownProgramName() {
+    if (programName.empty()) {
+        return "kavrel-poker";
+    }
+    std::string shown;
+    std::size_t start = 0;
+    for (std::size_t slash = programName.find('\\'); slash != std::string::npos;
+         slash = programName.find('\\', start)) {
+        shown += shownArgument(programName.substr(start, slash - start)) + '\\';
+        start = slash + 1;
+    }
+    return shown + shownArgument(programName.substr(start));
+}
+
+} // namespace
+
 std::string usageError(const std::string &what) {
-    const std::string name = programName.empty() ? "kavrel-poker" : shownArgument(programName);
+    const std::string name = shownProgramName();
     return name + ": " + what + "\nTry '" + name + " --help' for more information.\n";
 }
 

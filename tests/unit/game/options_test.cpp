@@ -325,6 +325,10 @@ TEST(Options, UsageErrorsNameTheProgramAsStarted) {
     programName = "a\033b"; // shown escaped, as the arguments are
     EXPECT_EQ(missingValueText("--analyse"), "a\\033b: option '--analyse' needs a value\n"
                                              "Try 'a\\033b --help' for more information.\n");
+    programName = "C:\\Games\\kavrel-poker.exe"; // Windows' backslashes kept as typed
+    EXPECT_EQ(unknownOptionText("-x"), "C:\\Games\\kavrel-poker.exe: unknown option '-x'\n"
+                                       "Try 'C:\\Games\\kavrel-poker.exe --help' for more "
+                                       "information.\n");
     programName = before;
 }
 
