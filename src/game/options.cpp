@@ -227,7 +227,7 @@ std::string helpText(consoleKind on) {
     }
     text += windows ? "\nThe rules and the pay table: README.txt, beside kavrel-poker.exe\n"
                     : "\nThe rules and the pay table: man 6 kavrel-poker; before it is installed,\n"
-                      "man -l doc/kavrel-poker.6 in the build directory (build-play/).\n";
+                      "./manual.sh in the source tree shows them.\n";
     return text;
 }
 

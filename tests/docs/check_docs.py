@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Holds the docs to the test-side text copy: every text or figure that README.md, the man page
+"""Holds the docs to the test-side text copy: every text or figure that README.md, the pages
+under doc/ that quote the game (doc/terminal.md, doc/trainer.md), the man page
 (doc/kavrel-poker.6.in) and doc/README-windows.txt quote is marked in the doc, and each
 marked region must show what the copy (tests/texts/screen_texts.def, tests/golden/) says.
 
 A region starts with a marker naming the text and how the region shows it, in the doc's own
 comment syntax, and ends with an end marker:
-    README.md                <!-- text: NAME HOW -->      ...   <!-- text end -->
+    README.md, doc/*.md      <!-- text: NAME HOW -->      ...   <!-- text end -->
     doc/kavrel-poker.6.in    .\\" text: NAME HOW           ...   .\\" text end
     doc/README-windows.txt   #text: NAME HOW               ...   #text end
 (the Windows build drops the # lines from README.txt). HOW is one of
@@ -18,8 +19,11 @@ comment syntax, and ends with an end marker:
 Lines are compared as a terminal shows them: UTF-8, tabs expanded at 8 columns, no trailing
 white space; the man page's requests and escapes are read as it renders them.
 
-With KAVREL_UPDATE_GOLDEN set (not "0"), the exact regions of README.md are rewritten from the
-copy instead of checked, and the other regions are checked.
+With KAVREL_UPDATE_GOLDEN set (not "0"), the exact regions of the Markdown docs are rewritten
+from the copy instead of checked, and the other regions are checked.
+
+It also holds the hand-run valgrind command of doc/hardening.md to the one .ci/hardening.sh
+runs: the same memcheck options and the same tests left out.
 
 Usage: check_docs.py   (exit status 1 and one line per region that differs)
 """
@@ -43,6 +47,8 @@ PROSE_NAMES = {
 
 DOCS = {
     "README.md": (r"<!-- text: (\S+) (\S+) -->$", r"<!-- text end -->$"),
+    "doc/terminal.md": (r"<!-- text: (\S+) (\S+) -->$", r"<!-- text end -->$"),
+    "doc/trainer.md": (r"<!-- text: (\S+) (\S+) -->$", r"<!-- text end -->$"),
     "doc/kavrel-poker.6.in": (r'\.\\" text: (\S+) (\S+)$', r'\.\\" text end$'),
     "doc/README-windows.txt": (r"#text: (\S+) (\S+)$", r"#text end$"),
 }
@@ -232,9 +238,32 @@ def check(path, update):
     return problems, marked
 
 
+def valgrind_run(path):
+    """The memcheck options (all but the log file) and the tests left out (ctest -E) of the
+    valgrind run that a script or doc writes, its lines joined where they go on."""
+    text = read(path).replace("\\\n", " ")
+    launcher = re.search(r'KAVREL_E2E_LAUNCHER="[^"]*valgrind\)?([^"]*)"', text)
+    left_out = re.search(r"ctest --test-dir build-valgrind .*?-E '([^']*)'", text)
+    if not launcher or not left_out:
+        return None
+    options = sorted(w for w in launcher.group(1).split() if not w.startswith("--log-file="))
+    return options, left_out.group(1)
+
+
+def check_valgrind_command():
+    """doc/hardening.md's hand-run valgrind command is the one .ci/hardening.sh runs."""
+    ci, doc = valgrind_run(".ci/hardening.sh"), valgrind_run("doc/hardening.md")
+    if ci is None or doc is None:
+        return ["doc/hardening.md, .ci/hardening.sh: no valgrind run of the e2e tests found"]
+    if ci != doc:
+        return ["doc/hardening.md: the valgrind command differs from .ci/hardening.sh's: "
+                "%r against %r" % (doc, ci)]
+    return []
+
+
 def main():
     update = os.environ.get("KAVREL_UPDATE_GOLDEN", "0") not in ("", "0")
-    problems = []
+    problems = check_valgrind_command()
     for path in DOCS:
         found, marked = check(path, update)
         problems += found
@@ -245,7 +274,7 @@ def main():
         print(p, file=sys.stderr)
     if problems:
         print("check_docs.py: the docs differ from tests/texts/screen_texts.def and "
-              "tests/golden (KAVREL_UPDATE_GOLDEN=1 rewrites README's exact blocks)",
+              "tests/golden (KAVREL_UPDATE_GOLDEN=1 rewrites the Markdown docs' exact blocks)",
               file=sys.stderr)
         return 1
     return 0
