@@ -113,6 +113,10 @@ done
 tr -d '\r' <"$unpacked/LICENSE.txt" | cmp -s - LICENSE || fail "LICENSE.txt is not LICENSE"
 head -n1 "$unpacked/README.txt" | grep -q "^Kavrel Poker $version for Windows"$'\r$' ||
     fail "README.txt does not begin with the name and version $version"
+# It tells what Windows shows for an unsigned download and where the checksum is published.
+for said in "Windows protected your PC" "Unblock" "$folder-win64.zip.sha256"; do
+    grep -qF "$said" "$unpacked/README.txt" || fail "README.txt does not say $said"
+done
 [ "$(head -c2 "$unpacked/kavrel-poker.exe")" = MZ ] || fail "kavrel-poker.exe is not a Windows program"
 # Its manifest, version information and icon, read back from the stripped .exe.
 python3 tests/windows/check_resources.py "$unpacked/kavrel-poker.exe" "$version"
