@@ -23,7 +23,8 @@ With KAVREL_UPDATE_GOLDEN set (not "0"), the exact regions of the Markdown docs 
 from the copy instead of checked, and the other regions are checked.
 
 It also holds the hand-run valgrind command of doc/hardening.md to the one .ci/hardening.sh
-runs: the same memcheck options and the same tests left out.
+runs (the same memcheck options and the same tests left out), and checks that every link of
+README.md and doc/*.md to a file of the tree, and to a heading in it, leads somewhere.
 
 Usage: check_docs.py   (exit status 1 and one line per region that differs)
 """
@@ -261,9 +262,39 @@ def check_valgrind_command():
     return []
 
 
+def heading_anchors(path):
+    """The anchors of a Markdown file's headings, as GitHub makes them."""
+    anchors = set()
+    for line in read(path).split("\n"):
+        m = re.match(r"#+ (.*)$", line)
+        if m:
+            title = re.sub(r"[^\w\- ]", "", m.group(1).lower())
+            anchors.add(title.replace(" ", "-"))
+    return anchors
+
+
+def check_links():
+    """Every link from README.md and doc/*.md to a file of the tree (and a heading in it)
+    leads somewhere."""
+    problems = []
+    pages = ["README.md"] + sorted("doc/" + f for f in os.listdir(os.path.join(ROOT, "doc"))
+                                   if f.endswith(".md"))
+    for page in pages:
+        for target in re.findall(r"\]\(([^)\s]+)\)", read(page)):
+            if re.match(r"[a-z]+:", target):
+                continue  # a web address
+            path, _, anchor = target.partition("#")
+            path = os.path.normpath(os.path.join(os.path.dirname(page), path)) if path else page
+            if not os.path.exists(os.path.join(ROOT, path)):
+                problems.append("%s: the link to %s leads to no file" % (page, target))
+            elif anchor and path.endswith(".md") and anchor not in heading_anchors(path):
+                problems.append("%s: the link to %s leads to no heading" % (page, target))
+    return problems
+
+
 def main():
     update = os.environ.get("KAVREL_UPDATE_GOLDEN", "0") not in ("", "0")
-    problems = check_valgrind_command()
+    problems = check_valgrind_command() + check_links()
     for path in DOCS:
         found, marked = check(path, update)
         problems += found
@@ -273,9 +304,9 @@ def main():
     for p in problems:
         print(p, file=sys.stderr)
     if problems:
-        print("check_docs.py: the docs differ from tests/texts/screen_texts.def and "
-              "tests/golden (KAVREL_UPDATE_GOLDEN=1 rewrites the Markdown docs' exact blocks)",
-              file=sys.stderr)
+        print("check_docs.py: the docs differ from tests/texts/screen_texts.def, tests/golden "
+              "or .ci/hardening.sh, or link to nothing (KAVREL_UPDATE_GOLDEN=1 rewrites the "
+              "Markdown docs' exact blocks)", file=sys.stderr)
         return 1
     return 0
 
