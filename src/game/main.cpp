@@ -21,7 +21,7 @@ int printAndEnd(const std::string &text) { return consoleWriteOutput(text) ? 0 :
 int main(int argc, char *argv[]) {
     const std::vector<std::string> arguments = consoleArguments(argc, argv);
     if (!arguments.empty() && !arguments[0].empty()) {
-        programName = arguments[0]; // the usage errors' hint then runs as it was typed
+        setProgramName(arguments[0]); // the usage errors' hint then runs as it was typed
     }
     std::vector<const char *> words;
     words.reserve(arguments.size());

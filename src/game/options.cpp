@@ -25,7 +25,7 @@ struct optionSpec {
     std::string_view valueName;
     std::string_view description;
     std::string_view combinesWith; // long names, separated by spaces
-    std::string_view needs = "";   // a long name, or empty
+    std::string_view needs{};      // a long name, or empty
 };
 
 constexpr optionSpec optionSpecs[] = {
@@ -201,23 +201,21 @@ std::string helpText(consoleKind on) {
             std::string optionName = "    " + std::string(spec.longName);
             optionName.resize(22, ' ');
             // The option it needs first, said so, then the others it goes with.
-            std::string with;
-            if (!spec.needs.empty()) {
-                with = std::string(spec.needs) + ", which it needs;";
-            }
+            std::string others;
             std::string_view list = spec.combinesWith;
             while (!list.empty()) {
                 const std::size_t end = list.find(' ');
                 const std::string_view other = list.substr(0, end);
                 if (other != spec.needs) {
-                    with += with.empty() || with.ends_with(';') ? "" : ",";
-                    with += with.empty() ? "" : " ";
-                    with += other;
+                    others += others.empty() ? "" : ", ";
+                    others += other;
                 }
                 list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
             }
-            if (with.ends_with(';')) {
-                with.pop_back();
+            std::string with = others;
+            if (!spec.needs.empty()) {
+                with = std::string(spec.needs) + ", which it needs" +
+                       (others.empty() ? "" : "; " + others);
             }
             text += optionName;
             text += "with ";
@@ -233,27 +231,36 @@ std::string helpText(consoleKind on) {
 
 std::string versionText() { return std::string("kavrel-poker ") + KAVREL_VERSION + "\n"; }
 
-std::string programName = "kavrel-poker";
-
 namespace {
+
+// The name, made at its first use (a function's static, so nothing can throw before main).
+std::string &programNameSlot() {
+    static std::string name = "kavrel-poker";
+    return name;
+}
 
 // The program's name with its control characters escaped as an argument's are, its
 // backslashes (Windows' path separators) kept as they are, so the hint still runs as typed.
 std::string shownProgramName() {
-    if (programName.empty()) {
+    const std::string &name = programNameSlot();
+    if (name.empty()) {
         return "kavrel-poker";
     }
     std::string shown;
     std::size_t start = 0;
-    for (std::size_t slash = programName.find('\\'); slash != std::string::npos;
-         slash = programName.find('\\', start)) {
-        shown += shownArgument(programName.substr(start, slash - start)) + '\\';
+    for (std::size_t slash = name.find('\\'); slash != std::string::npos;
+         slash = name.find('\\', start)) {
+        shown += shownArgument(name.substr(start, slash - start)) + '\\';
         start = slash + 1;
     }
-    return shown + shownArgument(programName.substr(start));
+    return shown + shownArgument(name.substr(start));
 }
 
 } // namespace
+
+void setProgramName(const std::string &name) { programNameSlot() = name; }
+
+const std::string &programName() { return programNameSlot(); }
 
 std::string usageError(const std::string &what) {
     const std::string name = shownProgramName();

@@ -41,8 +41,9 @@ std::string helpText(consoleKind on);
 // "kavrel-poker <version>" and a line end, for --version.
 std::string versionText();
 // The program's name as it was started (its argv[0] as given, set by main), which the usage
-// errors name, so that their hint runs as typed; "kavrel-poker" until then.
-extern std::string programName;
+// errors name, so that their hint runs as typed; "kavrel-poker" until it is set.
+void setProgramName(const std::string &name);
+const std::string &programName();
 // A usage error's two lines for standard error: "<program>: <what>", then the hint to try
 // "<program> --help".
 std::string usageError(const std::string &what);

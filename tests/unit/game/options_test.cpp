@@ -314,22 +314,22 @@ TEST(Options, GoTogetherAsTheHelpSays) {
 
 // A usage error names the program as it was started, so that its hint runs as typed.
 TEST(Options, UsageErrorsNameTheProgramAsStarted) {
-    const std::string before = programName;
-    programName = "./play.sh";
+    const std::string before = programName();
+    setProgramName("./play.sh");
     EXPECT_EQ(unknownOptionText("--bogus"), "./play.sh: unknown option '--bogus'\n"
                                             "Try './play.sh --help' for more information.\n");
-    programName = "build-play/kavrel-poker";
+    setProgramName("build-play/kavrel-poker");
     EXPECT_EQ(usageErrorText(parse({"--odds", "--start", "3"})),
               "build-play/kavrel-poker: option '--start' goes with --analyse\n"
               "Try 'build-play/kavrel-poker --help' for more information.\n");
-    programName = "a\033b"; // shown escaped, as the arguments are
+    setProgramName("a\033b"); // shown escaped, as the arguments are
     EXPECT_EQ(missingValueText("--analyse"), "a\\033b: option '--analyse' needs a value\n"
                                              "Try 'a\\033b --help' for more information.\n");
-    programName = "C:\\Games\\kavrel-poker.exe"; // Windows' backslashes kept as typed
+    setProgramName("C:\\Games\\kavrel-poker.exe"); // Windows' backslashes kept as typed
     EXPECT_EQ(unknownOptionText("-x"), "C:\\Games\\kavrel-poker.exe: unknown option '-x'\n"
                                        "Try 'C:\\Games\\kavrel-poker.exe --help' for more "
                                        "information.\n");
-    programName = before;
+    setProgramName(before);
 }
 
 TEST(Options, VersionAndUsageErrorTexts) {
