@@ -3,7 +3,8 @@
 # given to play.sh (./play.sh --coach, ./play.sh --help). On Debian it first
 # checks for cmake, g++ and make: as root it installs those that are missing, otherwise it
 # prints the apt-get command to run. Each slow step prints one line; a step's output shows
-# only if it fails.
+# only if it fails. The game runs under the name play.sh was started by, which its usage
+# errors name.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/need-packages.sh
@@ -21,4 +22,5 @@ if [ -x build-play/kavrel-poker ]; then
 else
     run_step "building Kavrel Poker (the first build takes about 20 s) ..." build_game
 fi
-exec ./build-play/kavrel-poker "$@"
+# Started under play.sh's own name, so a usage error's hint reads "Try './play.sh --help'".
+exec -a "$0" ./build-play/kavrel-poker "$@"

@@ -6,8 +6,8 @@
 # end-to-end tests read the screen through): as root it installs those that are missing,
 # otherwise it prints the apt-get command to run. A test dependency that is missing fails the
 # configure step; no test is left out. Each slow step prints one line; a step's output shows
-# only if it fails, and then test.sh stops with the step's status. KAVREL_WERROR=ON makes
-# warnings errors, as in CI.
+# only if it fails, and then test.sh stops with the step's status; when every test passes, the
+# last line says how many did. KAVREL_WERROR=ON makes warnings errors, as in CI.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/need-packages.sh
@@ -28,3 +28,4 @@ else
 fi
 tests=$(ctest --test-dir "$build" -N | sed -n 's/^Total Tests: //p')
 run_step "running the ${tests} tests ..." ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+echo "${tests} tests passed"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # CI: the copyright file is machine-readable and gives the MIT licence of LICENSE, the man page
-# renders cleanly, the install tree is exactly the game, and the Debian package builds,
+# renders cleanly and within 80 columns, the install tree is exactly the game, and the Debian package builds,
 # installs, plays one game through a pseudo-terminal and removes again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +31,16 @@ warnings=$(groff -man -Tutf8 -ww "$page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "groff warns about $page: $warnings"
 grep -q "^\.TH KAVREL\\\\-POKER 6 .*\"Kavrel Poker $version\"" "$page" ||
     fail "the man page does not carry version $version"
+
+echo "== man page fits an 80-column terminal (MANWIDTH=80)"
+wide=$(MANWIDTH=80 man -l "$page" 2>/dev/null | python3 -c '
+import re, sys
+for number, line in enumerate(sys.stdin.buffer.read().decode("utf-8").split("\n"), 1):
+    line = re.sub(".\b", "", line)  # bold and underline, as overstrikes
+    if len(line) > 80:
+        print("line %d, %d columns: %s" % (number, len(line), line))
+')
+[ -z "$wide" ] || fail "the man page is wider than 80 columns:"$'\n'"$wide"
 
 echo "== cmake --install puts exactly the game in place"
 stage=$(mktemp -d)

@@ -2,9 +2,7 @@
 // 32 holds), on the same sample of fresh deals, and the tables' build on every core.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <random>
-#include <thread>
 #include <vector>
 
 #include "coach/chart.h"
@@ -12,10 +10,12 @@
 #include "coach/coach_holds.h"
 #include "coach/odds.h"
 #include "coach/odds_tables.h"
+#include "console/console.h"
 
 namespace {
 
-int cores() { return static_cast<int>(std::max(1U, std::thread::hardware_concurrency())); }
+// The processors the process may run on (its affinity), as --odds counts them.
+int cores() { return consoleCpuCount(); }
 
 const oddsTables &tables() {
     static const oddsTables t = buildOddsTables(cores());

@@ -11,7 +11,8 @@
 #
 # On Windows: kavrel-poker.exe, README.txt for players and LICENSE.txt, side by side at the top
 # of the prefix, both texts with CRLF line ends. `cpack` in the build directory (the MinGW-w64
-# cross build included) builds kavrel-poker-<version>-win64.zip holding exactly these three.
+# cross build included) builds kavrel-poker-<version>-win64.zip holding exactly these three, in
+# the folder kavrel-poker-<version>, and its SHA-256 beside it.
 include(GNUInstallDirs)
 
 set(kavrel_package_name kavrel-poker)
@@ -55,8 +56,10 @@ if(WIN32)
     DESTINATION .
     COMPONENT game)
 
-  # The archive holds the three files at its top, so Explorer's "Extract All" makes one folder
-  # named after the archive with the game in it.
+  # The archive holds the three files in one folder, kavrel-poker-<version>, so unpacking it
+  # anywhere (Explorer's "Extract All" or any other tool) gives the game a folder of its own.
+  # Beside the archive cpack writes its SHA-256 (<archive>.sha256), the checksum published
+  # with the release.
   if(CMAKE_SIZEOF_VOID_P EQUAL 8)
     set(kavrel_windows_arch win64)
   else()
@@ -65,6 +68,11 @@ if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME "${kavrel_package_name}-${PROJECT_VERSION}-${kavrel_windows_arch}")
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_PACKAGING_INSTALL_PREFIX "/${kavrel_package_name}-${PROJECT_VERSION}")
+  set(CPACK_PACKAGE_CHECKSUM SHA256)
+  # The game is stripped as it is linked (src/CMakeLists.txt); strip run again by cpack would
+  # put the time of packing into its PE header.
+  set(CPACK_STRIP_FILES OFF)
 else()
   set(KAVREL_INSTALL_GAMESDIR
       "games"

@@ -1,41 +1,99 @@
 #!/usr/bin/env python3
 """Draws the game's icon, a playing card with a red heart on a green table, and writes it as
-kavrel-poker.ico (16, 32 and 48 pixels, 32-bit colour with alpha). The .ico is committed
-beside this script; the Windows build checks that the script still makes it byte for byte.
+kavrel-poker.ico: 16, 24, 32, 48 and 256 pixels, 32-bit colour with alpha (the 256-pixel image
+as PNG, as Windows keeps it). The two small sizes are drawn pixel by pixel for their size, so
+that the heart still reads as a heart at 16 pixels; the larger ones are drawn from the shapes,
+their edges smoothed. The .ico is committed beside this script; the Windows build checks that
+the script still makes it byte for byte.
 
 Usage: make_icon.py [OUTPUT]   (OUTPUT defaults to kavrel-poker.ico beside the script)
 """
 import os
 import struct
 import sys
+import zlib
 
-SIZES = (16, 32, 48)
-TABLE = (0x1E, 0x6B, 0x34)   # green felt
-CARD = (0xFA, 0xFA, 0xF5)    # the card's face
-EDGE = (0x20, 0x20, 0x20)    # the card's outline
-HEART = (0xD0, 0x10, 0x20)   # the suit
+SIZES = (16, 24, 32, 48, 256)
+CLEAR = (0, 0, 0, 0)
+TABLE = (0x1E, 0x6B, 0x34, 255)   # green felt
+CARD = (0xFA, 0xFA, 0xF5, 255)    # the card's face
+EDGE = (0x20, 0x20, 0x20, 255)    # the card's outline
+HEART = (0xD0, 0x10, 0x20, 255)   # the suit
+
+# The small sizes: the card's outline (left, top, right, bottom, inclusive), the heart's
+# pixels and its top left corner. An even width, as the icon's, so both sit in the middle.
+SMALL = {
+    16: ((2, 1, 13, 14), [".XX..XX.",
+                          "XXXXXXXX",
+                          "XXXXXXXX",
+                          ".XXXXXX.",
+                          "..XXXX..",
+                          "...XX..."], (4, 5)),
+    24: ((4, 2, 19, 21), [".XXX..XXX.",
+                          "XXXXXXXXXX",
+                          "XXXXXXXXXX",
+                          "XXXXXXXXXX",
+                          ".XXXXXXXX.",
+                          "..XXXXXX..",
+                          "...XXXX...",
+                          "....XX...."], (7, 8)),
+}
 
 
-def colour_at(x, y, size):
-    """The colour (r, g, b, alpha) of pixel x, y (0 at the top left) of the size given."""
-    u = (x + 0.5) / size  # 0..1 across
-    v = (y + 0.5) / size  # 0..1 down
+def small_pixel(x, y, size):
+    (left, top, right, bottom), heart, (hx, hy) = SMALL[size]
+    last = size - 1
+    if (x in (0, last)) and (y in (0, last)):
+        return CLEAR  # the table's corners, rounded off
+    if not (left <= x <= right and top <= y <= bottom):
+        return TABLE
+    if x in (left, right) or y in (top, bottom):
+        # The card's corners rounded off by a pixel of table.
+        return TABLE if (x in (left, right)) and (y in (top, bottom)) else EDGE
+    if 0 <= y - hy < len(heart) and 0 <= x - hx < len(heart[0]) and heart[y - hy][x - hx] == "X":
+        return HEART
+    return CARD
+
+
+def shape_at(u, v, size):
+    """The colour at point u, v (0..1 across and down) of the drawn shapes."""
     # The table: a rounded square filling the icon.
     if not inside_rounded(u, v, 0.0, 0.0, 1.0, 1.0, 0.18):
-        return (0, 0, 0, 0)
-    # The card: upright, in the middle, with a dark outline one pixel wide.
+        return CLEAR
+    # The card: upright, in the middle, with a dark outline one pixel wide (two at 256).
     left, top, right, bottom, radius = 0.2, 0.1, 0.8, 0.9, 0.08
-    line = 1.0 / size
+    line = max(1.0 / size, 2.0 / 256)
     if not inside_rounded(u, v, left, top, right, bottom, radius):
-        return TABLE + (255,)
+        return TABLE
     if not inside_rounded(u, v, left + line, top + line, right - line, bottom - line, radius):
-        return EDGE + (255,)
+        return EDGE
     # The heart in the card's middle: (X² + Y² − 1)³ − X²·Y³ ≤ 0, Y pointing up.
     hx = (u - 0.5) / 0.19
     hy = -(v - 0.52) / 0.19 + 0.15
     if (hx * hx + hy * hy - 1) ** 3 - hx * hx * hy ** 3 <= 0:
-        return HEART + (255,)
-    return CARD + (255,)
+        return HEART
+    return CARD
+
+
+def smooth_pixel(x, y, size, samples=4):
+    """The pixel as the mean of samples × samples points of the shapes, alpha weighted."""
+    total = [0, 0, 0, 0]
+    for sy in range(samples):
+        for sx in range(samples):
+            r, g, b, a = shape_at((x + (sx + 0.5) / samples) / size,
+                                  (y + (sy + 0.5) / samples) / size, size)
+            total[0] += r * a
+            total[1] += g * a
+            total[2] += b * a
+            total[3] += a
+    if total[3] == 0:
+        return CLEAR
+    return tuple(round(c / total[3]) for c in total[:3]) + (round(total[3] / samples ** 2),)
+
+
+def colour_at(x, y, size):
+    """The colour (r, g, b, alpha) of pixel x, y (0 at the top left) of the size given."""
+    return small_pixel(x, y, size) if size in SMALL else smooth_pixel(x, y, size)
 
 
 def inside_rounded(u, v, left, top, right, bottom, radius):
@@ -46,8 +104,8 @@ def inside_rounded(u, v, left, top, right, bottom, radius):
     return (u - cx) ** 2 + (v - cy) ** 2 <= radius * radius
 
 
-def image(size):
-    """One icon image: a BITMAPINFOHEADER, the BGRA rows bottom up, the AND mask."""
+def bitmap(size):
+    """One icon image as a bitmap: a BITMAPINFOHEADER, the BGRA rows bottom up, the AND mask."""
     header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
     pixels = bytearray()
     mask = bytearray()
@@ -63,8 +121,23 @@ def image(size):
     return header + bytes(pixels) + bytes(mask)
 
 
+def png(size):
+    """One icon image as PNG: 8-bit RGBA, rows top down, no time or text chunks."""
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    rows = bytearray()
+    for y in range(size):
+        rows.append(0)  # no filter
+        for x in range(size):
+            rows += bytes(colour_at(x, y, size))
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+
+
 def icon():
-    images = [image(size) for size in SIZES]
+    images = [png(size) if size >= 256 else bitmap(size) for size in SIZES]
     out = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     for size, data in zip(SIZES, images):

@@ -21,6 +21,9 @@ int printAndEnd(const std::string &text) { return consoleWriteOutput(text) ? 0 :
 // The command line is read before anything touches the terminal.
 int main(int argc, char *argv[]) {
     const std::vector<std::string> arguments = consoleArguments(argc, argv);
+    if (!arguments.empty() && !arguments[0].empty()) {
+        setProgramName(arguments[0]); // the usage errors' hint then runs as it was typed
+    }
     std::vector<const char *> words;
     words.reserve(arguments.size());
     for (const std::string &a : arguments) {

@@ -20,7 +20,8 @@ namespace {
 // name. A value that passes its check is one its handler can use, so no bad value gets past
 // the command line. `combinesWith` names the options it may be given with; two options go
 // together when the row of either names the other, and any other two given together are a
-// usage error.
+// usage error. `needs` names the one option it cannot be given without (one of those it
+// combines with).
 struct optionSpec {
     std::string_view longName;
     std::string_view shortName; // empty when there is none
@@ -30,6 +31,7 @@ struct optionSpec {
     std::string_view description;
     std::string_view combinesWith; // long names, separated by spaces
     std::optional<std::string> (*check)(std::string_view value) = nullptr;
+    std::string_view needs{}; // a long name, or empty
 };
 
 constexpr optionSpec optionSpecs[] = {
@@ -49,7 +51,7 @@ constexpr optionSpec optionSpecs[] = {
      "rank the 32 holds of HAND (\"KC 9C QS 6S 7C\") and exit", "--odds", &handValueError},
     {"--start", "", nullptr, &gameOptions::start, "N",
      "with --analyse: the deal started at position N (1 to 5)", "--analyse --odds",
-     &startValueError},
+     &startValueError, "--analyse"},
 };
 
 // Every option with a value names it. (That it has a check is not asserted here: with
@@ -89,6 +91,19 @@ bool names(std::string_view list, std::string_view option) {
 
 bool goTogether(const optionSpec &a, const optionSpec &b) {
     return names(a.combinesWith, b.longName) || names(b.combinesWith, a.longName);
+}
+
+const optionSpec &specNamed(std::string_view longName) {
+    for (const optionSpec &spec : optionSpecs) {
+        if (spec.longName == longName) {
+            return spec;
+        }
+    }
+    return optionSpecs[0]; // never reached: the table names only its own rows
+}
+
+bool given(const gameOptions &options, const optionSpec &spec) {
+    return spec.flag != nullptr ? options.*spec.flag : (options.*spec.value).has_value();
 }
 
 // An option given on the command line: its row, and how it was typed.
@@ -219,10 +234,22 @@ std::string helpText(consoleKind on) {
         if (!spec.combinesWith.empty()) {
             std::string optionName = "    " + std::string(spec.longName);
             optionName.resize(22, ' ');
-            std::string with(spec.combinesWith);
-            for (std::size_t space = with.find(' '); space != std::string::npos;
-                 space = with.find(' ', space + 2)) {
-                with.replace(space, 1, ", ");
+            // The option it needs first, said so, then the others it goes with.
+            std::string others;
+            std::string_view list = spec.combinesWith;
+            while (!list.empty()) {
+                const std::size_t end = list.find(' ');
+                const std::string_view other = list.substr(0, end);
+                if (other != spec.needs) {
+                    others += others.empty() ? "" : ", ";
+                    others += other;
+                }
+                list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
+            }
+            std::string with = others;
+            if (!spec.needs.empty()) {
+                with = std::string(spec.needs) + ", which it needs" +
+                       (others.empty() ? "" : "; " + others);
             }
             text += optionName;
             text += "with ";
@@ -232,7 +259,7 @@ std::string helpText(consoleKind on) {
     }
     text += windows ? "\nThe rules and the pay table: README.txt, beside kavrel-poker.exe\n"
                     : "\nThe rules and the pay table: man 6 kavrel-poker; before it is installed,\n"
-                      "man -l doc/kavrel-poker.6 in the build directory (build-play/).\n";
+                      "./manual.sh in the source tree shows them.\n";
     return text;
 }
 
@@ -240,52 +267,84 @@ std::string versionText() { return std::string("kavrel-poker ") + KAVREL_VERSION
 
 namespace {
 
-constexpr std::string_view tryHelp = "Try 'kavrel-poker --help' for more information.\n";
+// The name, made at its first use (a function's static, so nothing can throw before main).
+std::string &programNameSlot() {
+    static std::string name = "kavrel-poker";
+    return name;
+}
 
-// The line that quotes an argument, cut to 79 columns (the last of an 80-column window free).
-std::string quotingLine(std::string_view before, const std::string &argument,
-                        std::string_view after) {
-    const std::size_t room =
-        shownArgumentColumns - before.size() - after.size() + (after.ends_with('\n') ? 1 : 0);
+// The program's name with its control characters escaped as an argument's are, its
+// backslashes (Windows' path separators) kept as they are, so the hint still runs as typed.
+std::string shownProgramName() {
+    const std::string &name = programNameSlot();
+    if (name.empty()) {
+        return "kavrel-poker";
+    }
+    std::string shown;
+    std::size_t start = 0;
+    for (std::size_t slash = name.find('\\'); slash != std::string::npos;
+         slash = name.find('\\', start)) {
+        shown += shownArgument(name.substr(start, slash - start)) + '\\';
+        start = slash + 1;
+    }
+    return shown + shownArgument(name.substr(start));
+}
+
+// What a usage error says of an argument it quotes, cut so that its line, the program's name
+// in front, keeps to 79 columns (the last of an 80-column window free).
+std::string quoting(std::string_view before, const std::string &argument, std::string_view after) {
+    const std::size_t taken = shownProgramName().size() + 2 + before.size() + after.size();
+    const std::size_t room = taken < shownArgumentColumns ? shownArgumentColumns - taken : 1;
     return std::string(before) + shownArgument(argument, room) + std::string(after);
 }
 
 } // namespace
 
+void setProgramName(const std::string &name) { programNameSlot() = name; }
+
+const std::string &programName() { return programNameSlot(); }
+
+std::string usageError(const std::string &what) {
+    const std::string name = shownProgramName();
+    return name + ": " + what + "\nTry '" + name + " --help' for more information.\n";
+}
+
 std::string unknownOptionText(const std::string &argument) {
-    return quotingLine("kavrel-poker: unknown option '", argument, "'\n") + std::string(tryHelp);
+    return usageError(quoting("unknown option '", argument, "'"));
 }
 
 std::string extraOperandText(const std::string &argument) {
-    return quotingLine("kavrel-poker: extra operand '", argument, "'\n") + std::string(tryHelp);
+    return usageError(quoting("extra operand '", argument, "'"));
 }
 
-std::string startAloneText() {
-    return "kavrel-poker: option '--start' goes with --analyse\n" + std::string(tryHelp);
+namespace {
+
+std::string neededOptionText(const optionSpec &spec) {
+    return usageError("option '" + std::string(spec.longName) + "' goes with " +
+                      std::string(spec.needs));
 }
+
+} // namespace
+
+std::string startAloneText() { return neededOptionText(specNamed("--start")); }
 
 std::string missingValueText(const std::string &option) {
-    return "kavrel-poker: option '" + option + "' needs a value\n" + std::string(tryHelp);
+    return usageError("option '" + option + "' needs a value");
 }
 
 std::string repeatedOptionText(const std::string &option) {
-    return "kavrel-poker: option '" + option + "' given twice with different values\n" +
-           std::string(tryHelp);
+    return usageError("option '" + option + "' given twice with different values");
 }
 
 std::string conflictText(const std::string &first, const std::string &second) {
-    return "kavrel-poker: options '" + first + "' and '" + second + "' do not go together\n" +
-           std::string(tryHelp);
+    return usageError("options '" + first + "' and '" + second + "' do not go together");
 }
 
 std::string badValueText(const std::string &option, const std::string &wrong) {
-    std::string text = "kavrel-poker: "; // piece by piece, as in optionNames
-    text += option;
-    text += ": ";
-    text += wrong;
-    text += '\n';
-    text += tryHelp;
-    return text;
+    std::string what = option; // piece by piece, as in optionNames
+    what += ": ";
+    what += wrong;
+    return usageError(what);
 }
 
 std::optional<std::string> usageErrorText(const gameOptions &options) {
@@ -302,9 +361,11 @@ std::optional<std::string> usageErrorText(const gameOptions &options) {
     if (options.conflict) {
         return conflictText(options.conflict->first, options.conflict->second);
     }
-    // --start tells --analyse where the deal started; alone it has nothing to tell.
-    if (options.start && !options.analyse) {
-        return startAloneText();
+    // --start tells --analyse where the deal started; without it, it has nothing to tell.
+    for (const optionSpec &spec : optionSpecs) {
+        if (!spec.needs.empty() && given(options, spec) && !given(options, specNamed(spec.needs))) {
+            return neededOptionText(spec);
+        }
     }
     if (options.badValue) {
         return badValueText(options.badValue->first, options.badValue->second);

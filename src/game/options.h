@@ -44,6 +44,13 @@ gameOptions parseOptions(int argc, const char *const argv[]);
 std::string helpText(consoleKind on);
 // "kavrel-poker <version>" and a line end, for --version.
 std::string versionText();
+// The program's name as it was started (its argv[0] as given, set by main), which the usage
+// errors name, so that their hint runs as typed; "kavrel-poker" until it is set.
+void setProgramName(const std::string &name);
+const std::string &programName();
+// A usage error's two lines for standard error: "<program>: <what>", then the hint to try
+// "<program> --help".
+std::string usageError(const std::string &what);
 // The usage error for standard error when the command line cannot be run, the first of: an
 // argument not understood, an option without its value, an option repeated with another
 // value, two options that do not go together, --start without --analyse, a value that is not
@@ -53,7 +60,7 @@ std::optional<std::string> usageErrorText(const gameOptions &options);
 // or an operand.
 std::string unknownOptionText(const std::string &argument);
 std::string extraOperandText(const std::string &argument);
-// The two lines for standard error when --start comes without --analyse.
+// The two lines for standard error when --start comes without --analyse, which it needs.
 std::string startAloneText();
 // The two lines for standard error when an option comes without its value.
 std::string missingValueText(const std::string &option);

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Holds the docs to the game: every text or figure that README.md, the man page
+"""Holds the docs to the game: every text or figure that README.md, the pages
+under doc/ that quote the game (doc/terminal.md, doc/trainer.md), the man page
 (doc/kavrel-poker.6.in) and doc/README-windows.txt quote is marked in the doc, and each
 marked region must show what the game's texts (tests/texts) and its golden output
 (tests/golden/) say.
 
 A region starts with a marker naming the text and how the region shows it, in the doc's own
 comment syntax, and ends with an end marker:
-    README.md                <!-- text: NAME HOW -->      ...   <!-- text end -->
+    README.md, doc/*.md      <!-- text: NAME HOW -->      ...   <!-- text end -->
     doc/kavrel-poker.6.in    .\\" text: NAME HOW           ...   .\\" text end
     doc/README-windows.txt   #text: NAME HOW               ...   #text end
 (the Windows build drops the # lines from README.txt). HOW is one of
@@ -22,6 +23,13 @@ white space; the man page's requests and escapes are read as it renders them.
 With KAVREL_UPDATE_GOLDEN set (not "0"), as regen runs it, a region that differs is rewritten:
 an exact one whole, one that quotes part of a text where it showed that text as it was at the
 last commit that changed the doc (git); a region that cannot be rewritten is reported.
+With KAVREL_UPDATE_GOLDEN set (not "0"), as regen runs it, a region that differs is rewritten:
+an exact one whole, one that quotes part of a text where it showed that text as it was at the
+last commit that changed the doc (git); a region that cannot be rewritten is reported.
+
+It also holds the hand-run valgrind command of doc/hardening.md to the one .ci/hardening.sh
+runs (the same memcheck options and the same tests left out), and checks that every link of
+README.md and doc/*.md to a file of the tree, and to a heading in it, leads somewhere.
 
 Usage: check_docs.py   (exit status 1 and one line per region that differs)
 """
@@ -48,6 +56,7 @@ PROSE_NAMES = {
 
 DOCS = {
     "README.md": (r"<!-- text: (\S+) (\S+) -->$", r"<!-- text end -->$"),
+    "doc/terminal.md": (r"<!-- text: (\S+) (\S+) -->$", r"<!-- text end -->$"),
     "doc/trainer.md": (r"<!-- text: (\S+) (\S+) -->$", r"<!-- text end -->$"),
     "doc/kavrel-poker.6.in": (r'\.\\" text: (\S+) (\S+)$', r'\.\\" text end$'),
     "doc/README-windows.txt": (r"#text: (\S+) (\S+)$", r"#text end$"),
@@ -114,7 +123,7 @@ def option_rows(help_text):
     """The options as --help lists them (from the game's options table): (names, what it does,
     the long names it goes together with), in the help's order; "--" left out."""
     lines = help_text.split("\n")
-    rows, pairs = [], set()
+    rows, pairs, needed = [], set(), set()
     at = lines.index("Options:") + 1
     while lines[at].strip():
         names, what = lines[at][2:22].strip(), lines[at][22:].strip()
@@ -124,15 +133,20 @@ def option_rows(help_text):
     for line in lines[at:]:
         m = re.match(r"    (--\S+)\s+with (.*)$", line)
         if m:
-            for other in m.group(2).split(", "):
+            # "with --analyse, which it needs; --odds": the one it needs, then the others.
+            for other in re.split(r"[,;] ", m.group(2).replace(", which it needs", "")):
                 pairs.add((m.group(1), other))
                 pairs.add((other, m.group(1)))
+            needed.update((m.group(1), n) for n in re.findall(r"(--\S+), which it needs",
+                                                              m.group(2)))
 
     def long_name(names):
         return [w for w in names.replace(",", " ").split() if w.startswith("--")][0]
-    return [(names, what, [long_name(n) for n, _ in rows
-                           if (long_name(names), long_name(n)) in pairs])
-            for names, what in rows]
+    def goes(names):
+        return [long_name(n) + (" (which it needs)" if (long_name(names), long_name(n)) in needed
+                                else "")
+                for n, _ in rows if (long_name(names), long_name(n)) in pairs]
+    return [(names, what, goes(names)) for names, what in rows]
 
 
 def options_table(help_text, markdown):
@@ -142,7 +156,7 @@ def options_table(help_text, markdown):
         for names, what, goes in option_rows(help_text):
             shown_names = ", ".join("`%s`" % n.strip() for n in names.split(","))
             out.append("| %s | %s | %s |" % (shown_names, what,
-                                            ", ".join("`%s`" % g for g in goes) or "nothing"))
+                                            ", ".join(re.sub(r"^(\S+)", r"`\1`", g) for g in goes) or "nothing"))
         return "\n".join(out)
     out = ["option\tgoes together with"]
     for names, _, goes in option_rows(help_text):
@@ -441,10 +455,63 @@ def check(path, update, texts):
     return problems, marked
 
 
+def valgrind_run(path):
+    """The memcheck options (all but the log file) and the tests left out (ctest -E) of the
+    valgrind run that a script or doc writes, its lines joined where they go on."""
+    text = read(path).replace("\\\n", " ")
+    launcher = re.search(r'KAVREL_E2E_LAUNCHER="[^"]*valgrind\)?([^"]*)"', text)
+    left_out = re.search(r"ctest --test-dir build-valgrind .*?-E '([^']*)'", text)
+    if not launcher or not left_out:
+        return None
+    options = sorted(w for w in launcher.group(1).split() if not w.startswith("--log-file="))
+    return options, left_out.group(1)
+
+
+def check_valgrind_command():
+    """doc/hardening.md's hand-run valgrind command is the one .ci/hardening.sh runs."""
+    ci, doc = valgrind_run(".ci/hardening.sh"), valgrind_run("doc/hardening.md")
+    if ci is None or doc is None:
+        return ["doc/hardening.md, .ci/hardening.sh: no valgrind run of the e2e tests found"]
+    if ci != doc:
+        return ["doc/hardening.md: the valgrind command differs from .ci/hardening.sh's: "
+                "%r against %r" % (doc, ci)]
+    return []
+
+
+def heading_anchors(path):
+    """The anchors of a Markdown file's headings, as GitHub makes them."""
+    anchors = set()
+    for line in read(path).split("\n"):
+        m = re.match(r"#+ (.*)$", line)
+        if m:
+            title = re.sub(r"[^\w\- ]", "", m.group(1).lower())
+            anchors.add(title.replace(" ", "-"))
+    return anchors
+
+
+def check_links():
+    """Every link from README.md and doc/*.md to a file of the tree (and a heading in it)
+    leads somewhere."""
+    problems = []
+    pages = ["README.md"] + sorted("doc/" + f for f in os.listdir(os.path.join(ROOT, "doc"))
+                                   if f.endswith(".md"))
+    for page in pages:
+        for target in re.findall(r"\]\(([^)\s]+)\)", read(page)):
+            if re.match(r"[a-z]+:", target):
+                continue  # a web address
+            path, _, anchor = target.partition("#")
+            path = os.path.normpath(os.path.join(os.path.dirname(page), path)) if path else page
+            if not os.path.exists(os.path.join(ROOT, path)):
+                problems.append("%s: the link to %s leads to no file" % (page, target))
+            elif anchor and path.endswith(".md") and anchor not in heading_anchors(path):
+                problems.append("%s: the link to %s leads to no heading" % (page, target))
+    return problems
+
+
 def main():
     update = os.environ.get("KAVREL_UPDATE_GOLDEN", "0") not in ("", "0")
     texts = Texts(worktree_bytes)
-    problems = []
+    problems = check_valgrind_command() + check_links()
     for path in DOCS:
         found, marked = check(path, update, texts)
         problems += found
@@ -460,7 +527,8 @@ def main():
         return 1
     if problems:
         print("check_docs.py: the docs differ from the game's texts and its golden output "
-              "(cmake --build BUILD --target regen rewrites them)", file=sys.stderr)
+              "(cmake --build BUILD --target regen rewrites them) or from .ci/hardening.sh, "
+              "or link to nothing", file=sys.stderr)
         return 1
     return 0
 

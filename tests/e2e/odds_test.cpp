@@ -71,10 +71,11 @@ TEST(Odds, PrintsTheGoldenFiguresAfterAProgressLine) {
     ASSERT_NE(wipe, std::string::npos);
     const std::size_t last = progress.rfind('\r', wipe - 1);
     ASSERT_NE(last, std::string::npos);
-    std::string wiped = "\r"; // piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict)
-    wiped.append(wipe - last - 1, ' ');
-    wiped += '\r';
-    EXPECT_EQ(progress.substr(wipe), wiped) << "the wipe covers the last line";
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "\r" + std::string(...).
+    std::string wipeLine(1, '\r');
+    wipeLine.append(wipe - last - 1, ' ');
+    wipeLine += '\r';
+    EXPECT_EQ(progress.substr(wipe), wipeLine) << "the wipe covers the last line";
 }
 
 // kavrel-poker --strategy: the chart and its figures exactly as golden/strategy.out has them

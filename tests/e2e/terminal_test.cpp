@@ -231,8 +231,20 @@ TEST_P(CommandLine, AnswersAndEnds) {
     EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes()));
 }
 
-const std::string usage = onTerminal(screenText::fill(screenText::unknownOption, {"--bogus"}));
-const std::string operand = onTerminal(screenText::fill(screenText::extraOperand, {"--help"}));
+// A usage error names the program as it was started: here by its path, the argv[0] it gets.
+std::string asStarted(std::string_view error) {
+    std::string text = onTerminal(error);
+    const std::string_view name = "kavrel-poker";
+    const std::string path = pokerCommand().back();
+    for (std::size_t at = text.find(name); at != std::string::npos;
+         at = text.find(name, at + path.size())) {
+        text.replace(at, name.size(), path);
+    }
+    return text;
+}
+
+const std::string usage = asStarted(screenText::fill(screenText::unknownOption, {"--bogus"}));
+const std::string operand = asStarted(screenText::fill(screenText::extraOperand, {"--help"}));
 const std::string help = onTerminal(golden::readFile(golden::pathOf("help", "out")));
 const std::string analysisExample =
     onTerminal(golden::readFile(golden::pathOf("analysis_example", "out")));
@@ -257,33 +269,49 @@ INSTANTIATE_TEST_SUITE_P(
                         analysisExample},
         commandLineCase{
             "AnalyseABadCard", "--analyse 'KC 9C QS 6S 7X' >/dev/null", 2,
-            onTerminal(screenText::fill(screenText::badHand,
-                                        {screenText::fill(screenText::notACard, {"7X"})}))},
+            asStarted(screenText::fill(screenText::badHand,
+                                       {screenText::fill(screenText::notACard, {"7X"})}))},
         commandLineCase{"AnalyseABadStart", "--analyse 'KC 9C QS 6S 7C' --start 6 >/dev/null", 2,
-                        onTerminal(screenText::fill(screenText::badStart, {"6"}))},
+                        asStarted(screenText::fill(screenText::badStart, {"6"}))},
         commandLineCase{"StartWithoutAnalyse", "--start 3 >/dev/null", 2,
-                        onTerminal(screenText::startAlone)},
+                        asStarted(screenText::startAlone)},
+        // --start goes with --odds only beside the --analyse it needs.
+        commandLineCase{"StartWithTheOddsAlone", "--odds --start 3 >/dev/null", 2,
+                        asStarted(screenText::startAlone)},
         commandLineCase{"AnalyseWithoutAHand", "--analyse >/dev/null", 2,
-                        onTerminal(screenText::fill(screenText::missingValue, {"--analyse"}))},
+                        asStarted(screenText::fill(screenText::missingValue, {"--analyse"}))},
         // Options that do not go together end before either runs: --odds works nothing out.
         commandLineCase{
             "OddsWithTheCoach", "--odds --coach >/dev/null", 2,
-            onTerminal(screenText::fill(screenText::optionConflict, {"--odds", "--coach"}))},
+            asStarted(screenText::fill(screenText::optionConflict, {"--odds", "--coach"}))},
         commandLineCase{
             "VersionAndHelp", "--version --help >/dev/null", 2,
-            onTerminal(screenText::fill(screenText::optionConflict, {"--version", "--help"}))},
+            asStarted(screenText::fill(screenText::optionConflict, {"--version", "--help"}))},
         commandLineCase{"AnalyseTwice",
                         "--analyse 'KC 9C QS 6S 7C' --analyse 'KC 9C QS 6S 8C' >/dev/null", 2,
-                        onTerminal(screenText::fill(screenText::repeatedOption, {"--analyse"}))},
+                        asStarted(screenText::fill(screenText::repeatedOption, {"--analyse"}))},
         // The escape sequence typed reaches the terminal as text, not as a control.
         commandLineCase{
             "AnalyseAnEscape", "--analyse \"$(printf '\\033[31mKC 9C QS 6S 7C')\" >/dev/null", 2,
-            onTerminal(screenText::fill(screenText::badHand, {screenText::fill(screenText::notACard,
-                                                                               {"\\033[31mKC"})}))},
+            asStarted(screenText::fill(screenText::badHand,
+                                       {screenText::fill(screenText::notACard, {"\\033[31mKC"})}))},
         commandLineCase{
             "AnalyseToAFullDisk", "--analyse 'KC 9C QS 6S 7C' >/dev/full", 1,
             onTerminal(screenText::fill(screenText::outputError, {"No space left on device"}))}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Started under another name, as play.sh starts it (exec -a), the game names that one, so the
+// hint runs as typed.
+TEST(CommandLine, UsageErrorNamesTheProgramAsStarted) {
+    ptySession s({"/bin/bash", "-c",
+                  "exec -a ./play.sh '" + pokerCommand().back() + "' --bogus >/dev/null"});
+    const std::optional<int> status = s.waitExit();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 2) << *status;
+    s.drain();
+    EXPECT_EQ(s.output(), "./play.sh: unknown option '--bogus'\r\n"
+                          "Try './play.sh --help' for more information.\r\n");
+}
 
 // "--" alone ends the options and the game plays.
 TEST(CommandLine, EndOfTheOptionsAloneStartsTheGame) {

@@ -2,7 +2,10 @@
 """Reads the resources of kavrel-poker.exe back from its PE file and checks them: the
 application manifest (run as the invoker, UTF-8 as the active code page), the version
 information (name, version, licence) and the icon, image for image the one that
-res/windows/make_icon.py draws (which must also be the committed kavrel-poker.ico).
+res/windows/make_icon.py draws (which must also be the committed kavrel-poker.ico), in the
+sizes 16, 24, 32, 48 and 256 pixels.
+
+It also checks that the PE header carries no build time, so two builds give the same program.
 
 Usage: check_resources.py path/to/kavrel-poker.exe VERSION
 """
@@ -30,6 +33,8 @@ def resources(pe):
     if pe[header:header + 4] != b"PE\0\0":
         fail("no PE header")
     sections = struct.unpack_from("<H", pe, header + 6)[0]
+    if struct.unpack_from("<I", pe, header + 8)[0] != 0:
+        fail("the PE header carries a build time (link with --no-insert-timestamp)")
     optional_size = struct.unpack_from("<H", pe, header + 20)[0]
     optional = header + 24
     if struct.unpack_from("<H", pe, optional)[0] != 0x20B:
@@ -103,6 +108,11 @@ def icon_images(ico):
     return images
 
 
+def icon_widths(ico):
+    count = struct.unpack_from("<H", ico, 4)[0]
+    return [ico[6 + 16 * i] for i in range(count)]  # 0 stands for 256
+
+
 def main():
     if len(sys.argv) != 3:
         fail("usage: check_resources.py path/to/kavrel-poker.exe VERSION")
@@ -143,6 +153,9 @@ def main():
     with open(os.path.join(RES, "kavrel-poker.ico"), "rb") as f:
         if f.read() != drawn:
             fail("res/windows/kavrel-poker.ico is not what make_icon.py draws: run it again")
+    sizes = [width or 256 for width in icon_widths(drawn)]
+    if sizes != [16, 24, 32, 48, 256]:
+        fail("the icon's images are %s pixels wide, expected 16, 24, 32, 48 and 256" % sizes)
     if (RT_GROUP_ICON, 1) not in found:
         fail("no icon group (RT_GROUP_ICON 1)")
     icons = sorted(data for (kind, _), data in found.items() if kind == RT_ICON)

@@ -45,8 +45,11 @@ fi
 status=0
 timeout 60 "$wine" "$exe" --bogus </dev/null >"$work/out" 2>"$work/err" || status=$?
 no_cr "$work/err" "an unknown option's message"
-if [ "$status" -ne 2 ] || [ -s "$work/out" ] ||
-    ! grep -Fqx -e "$unknown_line" "$work/err"; then
+# The message names the program as it was started (its argv[0], as Wine passes it on).
+started_as=$(head -n1 "$work/err" | sed 's/: unknown option .*//')
+if [ "$status" -ne 2 ] || [ -s "$work/out" ] || [ -z "$started_as" ] ||
+    ! grep -Fqx -e "${unknown_line/#kavrel-poker/$started_as}" "$work/err" ||
+    ! grep -Fqx -e "Try '$started_as --help' for more information." "$work/err"; then
     echo "smoke run: --bogus gave status $status, expected 2 and a message on stderr" >&2
     exit 1
 fi

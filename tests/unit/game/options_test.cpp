@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -238,6 +242,141 @@ TEST(Options, HelpFitsEightyColumns) {
         }
         EXPECT_EQ(start, help.size()) << "it ends with a line end";
     }
+}
+
+// What the help says of the options, read back from its text: each option with the value it
+// takes, the options each goes together with, and the one it needs.
+struct helpSays {
+    std::map<std::string, std::string> value; // option -> an example of its value, or ""
+    std::set<std::pair<std::string, std::string>> together;
+    std::map<std::string, std::string> needs;
+};
+
+helpSays readHelp(const std::string &help) {
+    helpSays says;
+    std::istringstream in(help);
+    bool inOptions = false;
+    bool inTogether = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty()) {
+            inOptions = false;
+            inTogether = false;
+            continue;
+        }
+        inOptions = inOptions || line == "Options:";
+        inTogether = inTogether || line.starts_with("Options go together");
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (inOptions && line.starts_with("  ")) {
+            std::string name = first;
+            if (name.ends_with(',')) { // "-h, --help"
+                words >> name;
+            }
+            std::string value;
+            words >> value;
+            // A value's name is in capitals (HAND, N); the description follows otherwise.
+            const bool takesValue =
+                !value.empty() && std::all_of(value.begin(), value.end(),
+                                              [](char c) { return c >= 'A' && c <= 'Z'; });
+            if (name != "--") {
+                says.value[name] = !takesValue ? "" : value == "HAND" ? "KC 9C QS 6S 7C" : "3";
+            }
+        } else if (inTogether && line.starts_with("    --")) {
+            std::string with;
+            words >> with;
+            EXPECT_EQ(with, "with") << line;
+            for (std::string other; words >> other;) {
+                if (other == "which" || other == "it" || other == "needs;") {
+                    continue;
+                }
+                while (other.ends_with(',') || other.ends_with(';')) {
+                    other.pop_back();
+                }
+                const bool needed = line.find(other + ", which it needs") != std::string::npos;
+                says.together.insert({first, other});
+                says.together.insert({other, first});
+                if (needed) {
+                    says.needs[first] = other;
+                }
+            }
+        }
+    }
+    return says;
+}
+
+// The help's list of which options go together is what the command line does: every set of
+// options of which each two are listed together, with what each needs, runs; an option
+// without the one it needs, or two not listed together, is a usage error.
+TEST(Options, GoTogetherAsTheHelpSays) {
+    for (const consoleKind kind : {consoleKind::posixTerminal, consoleKind::windowsConsole}) {
+        const helpSays says = readHelp(helpText(kind));
+        ASSERT_TRUE(says.value.contains("--start") && says.value.contains("--odds"));
+        ASSERT_FALSE(says.together.empty());
+        const auto runs = [&](std::vector<std::string> given) {
+            std::vector<std::string> words;
+            for (const std::string &option : given) {
+                words.push_back(option);
+                if (!says.value.at(option).empty()) {
+                    words.push_back(says.value.at(option));
+                }
+            }
+            std::vector<const char *> arguments;
+            for (const std::string &w : words) {
+                arguments.push_back(w.c_str());
+            }
+            SCOPED_TRACE(quoted(arguments));
+            return usageErrorText(parse(arguments));
+        };
+        for (const auto &[a, aValue] : says.value) {
+            for (const auto &[b, bValue] : says.value) {
+                if (a >= b) {
+                    continue;
+                }
+                std::vector<std::string> given = {a, b};
+                for (const std::string &option : {a, b}) {
+                    if (says.needs.contains(option) && says.needs.at(option) != a &&
+                        says.needs.at(option) != b) {
+                        given.push_back(says.needs.at(option));
+                    }
+                }
+                bool listed = true;
+                for (const std::string &x : given) {
+                    for (const std::string &y : given) {
+                        listed = listed && (x == y || says.together.contains({x, y}));
+                    }
+                }
+                const std::optional<std::string> error = runs(given);
+                EXPECT_EQ(!error, listed) << a << " " << b << ": " << error.value_or("runs");
+            }
+            if (says.needs.contains(a)) {
+                EXPECT_NE(runs({a}), std::nullopt) << a << " without " << says.needs.at(a);
+                EXPECT_EQ(runs({a, says.needs.at(a)}), std::nullopt) << a;
+            } else {
+                EXPECT_EQ(runs({a}), std::nullopt) << a;
+            }
+        }
+    }
+}
+
+// A usage error names the program as it was started, so that its hint runs as typed.
+TEST(Options, UsageErrorsNameTheProgramAsStarted) {
+    const std::string before = programName();
+    setProgramName("./play.sh");
+    EXPECT_EQ(unknownOptionText("--bogus"), "./play.sh: unknown option '--bogus'\n"
+                                            "Try './play.sh --help' for more information.\n");
+    setProgramName("build-play/kavrel-poker");
+    EXPECT_EQ(usageErrorText(parse({"--odds", "--start", "3"})),
+              "build-play/kavrel-poker: option '--start' goes with --analyse\n"
+              "Try 'build-play/kavrel-poker --help' for more information.\n");
+    setProgramName("a\033b"); // shown escaped, as the arguments are
+    EXPECT_EQ(missingValueText("--analyse"), "a\\033b: option '--analyse' needs a value\n"
+                                             "Try 'a\\033b --help' for more information.\n");
+    setProgramName("C:\\Games\\kavrel-poker.exe"); // Windows' backslashes kept as typed
+    EXPECT_EQ(unknownOptionText("-x"), "C:\\Games\\kavrel-poker.exe: unknown option '-x'\n"
+                                       "Try 'C:\\Games\\kavrel-poker.exe --help' for more "
+                                       "information.\n");
+    setProgramName(before);
 }
 
 TEST(Options, VersionAndUsageErrorTexts) {
