@@ -4,7 +4,6 @@
 // The screen on show is kept in both layouts for a redraw (after a continue, at a change of the
 // window's size, in the layout the window takes then) and for the end of the run.
 #include <algorithm>
-#include <csignal>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,20 +27,20 @@ bool keepScreen = false;
 bool compactOnly = false; // the compact layout whatever the window's size
 
 // The screens on show: backendBegin's prefix, then the text sent since the last clear, in each
-// layout; onShow is the layout the terminal shows. Read by the backend's asynchronous code;
-// changed only between backendBlockRedraws and backendUnblockRedraws.
+// layout; onShow is the layout the terminal shows. Changed only between backendBlockRedraws and
+// backendUnblockRedraws, for a backend's code on another thread.
 std::string shown[layouts];
 std::size_t shownPrefix = 0;
 // What was typed at the prompt that waits and not entered yet, as the prompt shows it
 // (promptShown), kept apart from the screen on show and shown after it; guarded like shown.
 std::string typedText;
-volatile std::sig_atomic_t onShow = fullLayout;
+int onShow = fullLayout;
 
-// The window watch, from consoleFollowWindow on; read by the backend's asynchronous code and
-// changed by the main flow only between backendBlockRedraws and backendUnblockRedraws.
-volatile std::sig_atomic_t following = 0;
-volatile std::sig_atomic_t fitted = 0;   // the window has fit since the watch began
-volatile std::sig_atomic_t tooSmall = 0; // the too-small line is on show, the screens held
+// The window watch, from consoleFollowWindow on; changed only between backendBlockRedraws and
+// backendUnblockRedraws.
+int following = 0;
+int fitted = 0;   // the window has fit since the watch began
+int tooSmall = 0; // the too-small line is on show, the screens held
 consoleSize needed[layouts];
 std::string tooSmallBytes; // backendBegin's prefix, then the too-small line
 

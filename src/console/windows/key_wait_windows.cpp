@@ -4,6 +4,8 @@
 // of the size notice, the key waits and the prompts watch. The keyboard's mode stays as found,
 // processed input included, so Ctrl-C and Ctrl-Break reach the console-event handler during a wait
 // too.
+#include <iostream>
+
 #include "console/backend.h"
 #include "console/windows/console_windows.h"
 
@@ -224,3 +226,10 @@ bool backendReadKeyOrChange() {
         WaitForSingleObject(keyboard, 100);
     }
 }
+
+// Standard input that is no console's keyboard (a pipe, a file) is read as the C runtime
+// reads it.
+std::istream &backendStreamInput() { return std::cin; }
+
+// A console process has no stops to deal with meanwhile.
+void backendSleepSecond() { Sleep(1000); }
