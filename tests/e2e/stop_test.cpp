@@ -126,7 +126,7 @@ TEST_P(TypedForTheGame, NeverReachesTheShell) {
     EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, TypedForTheGame, testing::ValuesIn(typedAheadCases),
+INSTANTIATE_TEST_SUITE_P(Stop, TypedForTheGame, testing::ValuesIn(typedAheadCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 struct stopInOneWriteCase {
@@ -197,7 +197,7 @@ TEST_P(StopInOneWrite, ThenBgAndFgTheModesFoundStay) {
     EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes())) << "the modes found were not kept";
 }
 
-INSTANTIATE_TEST_SUITE_P(Waits, StopInOneWrite, testing::ValuesIn(stopInOneWriteCases),
+INSTANTIATE_TEST_SUITE_P(Stop, StopInOneWrite, testing::ValuesIn(stopInOneWriteCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
