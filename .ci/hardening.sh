@@ -57,8 +57,8 @@ logs="$PWD/build-valgrind/memcheck-logs"
 rm -rf "$logs"
 mkdir -p "$logs"
 # The tests that stop the game are left out (Suspend, Background, Stop, the randomised runs and
-# the typing cases with a stop): under valgrind the stops of job control (Ctrl-Z raised by the game itself
-# handler, SIGTTOU in the background) do not stop the process, so they would fail for
+# the typing cases with a stop): under valgrind the stops of job control (Ctrl-Z raised by the
+# game itself, SIGTTOU in the background) do not stop the process, so they would fail for
 # valgrind's sake, not the game's.
 KAVREL_E2E_LAUNCHER="$(command -v valgrind) --tool=memcheck --leak-check=full \
 --errors-for-leak-kinds=definite --error-exitcode=99 --log-file=$logs/memcheck.%p.log" \
