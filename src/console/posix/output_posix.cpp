@@ -128,6 +128,9 @@ std::string backendBegin() {
 
 void backendSend(std::string_view bytes, bool newScreen) {
     std::string out;
+    if (outputIsTerminal) {
+        terminalHoldUntilForeground(); // nothing is written over the shell
+    }
     terminalEndIfAsked();
     if (useEscapes && running && !onAltScreen) {
         out += enterAltScreen;

@@ -469,6 +469,16 @@ void terminalWaitForeground() {
     }
 }
 
+void terminalHoldUntilForeground() {
+    while (!terminalInForeground()) {
+        terminalEndIfAsked();
+        if (!stopForTerminal()) {
+            return;
+        }
+    }
+    terminalEndIfAsked();
+}
+
 void terminalGiveBack() { giveBack(); }
 
 void terminalRelease() {

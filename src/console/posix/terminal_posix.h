@@ -70,6 +70,9 @@ void terminalEndIfAsked();
 // at once where such a stop cannot happen (SIGTTOU ignored or blocked from the start, an
 // orphaned job).
 void terminalWaitForeground();
+// The same in the middle of a write: the stop, and an end asked meanwhile, but the continue is
+// left for the next wait to deal with, which shows the screen again.
+void terminalHoldUntilForeground();
 // Gives the terminal back at the end: in the foreground, the output drained, what was typed
 // and not read discarded, the modes as found.
 void terminalGiveBack();
