@@ -24,7 +24,7 @@
 namespace {
 
 std::mutex lock;
-std::string line;        // the line, as wide as the last one shown where it was longer
+std::string current;     // the line on show, as wide as the last one shown where it was longer
 bool onTerminal = false; // a line is on show
 bool watching = false;
 std::atomic<bool> quit{false};
@@ -40,16 +40,16 @@ void wipe() {
         return;
     }
     onTerminal = false;
-    writeError("\r" + std::string(line.size(), ' ') + "\r");
+    writeError("\r" + std::string(current.size(), ' ') + "\r");
 }
 
 void show() {
-    writeError("\r" + line);
+    writeError("\r" + current);
     onTerminal = true;
 }
 
 void showAgain() {
-    if (!line.empty() && consoleErrorInForeground()) {
+    if (!current.empty() && consoleErrorInForeground()) {
         show();
     }
 }
@@ -84,7 +84,7 @@ std::size_t room() {
 
 std::size_t consoleProgressColumns() { return room(); }
 
-void consoleProgress(std::string_view text) {
+void consoleProgress(std::string_view line) {
     const std::lock_guard<std::mutex> hold(lock);
     if (!watching) {
         (void)terminalTake(terminalModes::progress, false, {wipe, showAgain, nullptr});
@@ -93,12 +93,12 @@ void consoleProgress(std::string_view text) {
         watching = true;
     }
     const std::size_t width = room();
-    text = text.substr(0, std::min(text.size(), width));
+    line = line.substr(0, std::min(line.size(), width));
     // The line before is covered, as far as it still fits the window.
-    const std::size_t before = onTerminal ? std::min(line.size(), width) : 0;
-    line = std::string(text);
-    if (before > line.size()) {
-        line.append(before - line.size(), ' ');
+    const std::size_t before = onTerminal ? std::min(current.size(), width) : 0;
+    current = std::string(line);
+    if (before > current.size()) {
+        current.append(before - current.size(), ' ');
     }
     if (consoleErrorInForeground()) {
         terminalUse(terminalModes::progress);
@@ -113,7 +113,7 @@ void consoleProgressEnd() {
             wipe();
         }
         terminalGiveBack();
-        line.clear();
+        current.clear();
         onTerminal = false;
     }
     if (watching) {

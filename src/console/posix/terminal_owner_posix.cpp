@@ -28,7 +28,7 @@ int wakeRead = -1;
 int wakeWrite = -1;
 bool installed = false;
 bool stopsForOutput = false; // SIGTTOU neither ignored nor blocked from the start
-terminalClient client{};
+terminalClient display{};    // what shows on the terminal
 struct sigaction foundActions[NSIG];
 
 // The modes found, and those derived from them for each terminalModes.
@@ -277,8 +277,8 @@ void giveBack() {
     if (!terminalInForeground()) {
         return;
     }
-    if (client.leave != nullptr) {
-        client.leave();
+    if (display.leave != nullptr) {
+        display.leave();
     }
     if (!taken) {
         return;
@@ -319,9 +319,9 @@ void stopNow() {
 
 } // namespace
 
-bool terminalTake(terminalModes base, bool promptsReadKeys, terminalClient owner) {
+bool terminalTake(terminalModes base, bool promptsReadKeys, const terminalClient &client) {
     install();
-    client = owner;
+    display = client;
     wanted = base;
     if (taken) {
         settle();
@@ -411,8 +411,8 @@ void terminalService() {
             noteWindowChange(); // the window may have been resized meanwhile
             if (terminalInForeground()) {
                 settle();
-                if (client.showAgain != nullptr) {
-                    client.showAgain();
+                if (display.showAgain != nullptr) {
+                    display.showAgain();
                 }
             }
             continue;
@@ -420,8 +420,8 @@ void terminalService() {
         if (resized != 0) {
             resized = 0;
             noteWindowChange();
-            if (client.resized != nullptr) {
-                client.resized();
+            if (display.resized != nullptr) {
+                display.resized();
             }
             continue;
         }
@@ -493,7 +493,7 @@ void terminalRelease() {
         (void)::sigaction(sig, &foundActions[sig], nullptr);
     }
     installed = false;
-    client = {};
+    display = {};
     taken = false;
 }
 

@@ -33,7 +33,7 @@ struct terminalClient {
 // modes found and sets base. promptsReadKeys decides the run modes: no echo and no end-of-file
 // key, for prompts that read keys and echo them themselves. False where there is no
 // controlling terminal or its modes cannot be read: the handlers are installed all the same.
-bool terminalTake(terminalModes base, bool promptsReadKeys, terminalClient client);
+bool terminalTake(terminalModes base, bool promptsReadKeys, const terminalClient &client);
 // The game's modes are on the terminal (terminalTake succeeded).
 bool terminalTaken();
 // The prompts are read key by key (terminalTake's promptsReadKeys, where it succeeded).
