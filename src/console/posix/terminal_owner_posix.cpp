@@ -11,7 +11,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <ctime>
 #include <initializer_list>
 
 #include "console/posix/terminal_posix.h"
@@ -44,6 +43,7 @@ bool ending = false;
 volatile std::sig_atomic_t endSignal = 0;
 volatile std::sig_atomic_t stopAsked = 0;
 volatile std::sig_atomic_t continued = 0;
+volatile std::sig_atomic_t continues = 0; // counted, for a stop that did not happen
 volatile std::sig_atomic_t resized = 0;
 
 termios &modesOf(terminalModes m) { return modes[static_cast<int>(m)]; }
@@ -69,6 +69,7 @@ void onStop(int) {
 
 void onContinue(int) {
     continued = 1;
+    continues = continues + 1;
     wake();
 }
 
@@ -240,13 +241,15 @@ void rereadFoundModes() {
 void stopNow();
 
 // The stop the terminal makes for a change of modes or a write from the background, made
-// before the change so that the change never happens there. False where it cannot happen.
+// before the change so that the change never happens there. False where it cannot happen:
+// SIGTTOU ignored or blocked from the start, or an orphaned job, where the system discards it.
 bool stopForTerminal() {
     if (!stopsForOutput) {
         return false;
     }
+    const std::sig_atomic_t seen = continues;
     (void)::kill(0, SIGTTOU); // until fg; returns after the continue
-    return true;
+    return continues != seen;
 }
 
 // Puts the wanted modes on the terminal, from the foreground only.
@@ -257,7 +260,7 @@ void settle() {
         }
         if (!terminalInForeground()) {
             if (!stopForTerminal()) {
-                return; // the terminal lets the change through, or nothing stops the game
+                return; // nothing stops the game there: the modes wait for the foreground
             }
             terminalService();
             continue;
