@@ -11,8 +11,12 @@
 
 namespace {
 
-DWORD modeAtStart = 0;
-bool haveMode = false;
+// The keyboard's mode as found (the console's owner keeps it).
+DWORD foundMode() {
+    DWORD mode = 0;
+    (void)keyboardModeAtStart(mode);
+    return mode;
+}
 
 // A key that only modifies others (Shift, Ctrl, Alt, the Windows keys, the locks) is not a key
 // press of its own.
@@ -83,26 +87,6 @@ consoleSize currentSize() {
 
 } // namespace
 
-HANDLE consoleKeyboard() {
-    static const HANDLE keyboard = [] {
-        const HANDLE in =
-            CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                        nullptr, OPEN_EXISTING, 0, nullptr);
-        if (in != INVALID_HANDLE_VALUE && GetConsoleMode(in, &modeAtStart) == 0) {
-            CloseHandle(in);
-            return INVALID_HANDLE_VALUE;
-        }
-        haveMode = in != INVALID_HANDLE_VALUE;
-        return in;
-    }();
-    return keyboard;
-}
-
-bool keyboardModeAtStart(DWORD &mode) {
-    mode = modeAtStart;
-    return haveMode;
-}
-
 // Keys pressed before the screen is written are dropped, so that none typed during the
 // reveal pauses ends the wait after the game. Standard input's own buffer is not touched.
 // A keyboard that sends escape sequences for its keys sends events for the wait.
@@ -111,16 +95,16 @@ bool backendStartKeyWait() {
     if (keyboard == INVALID_HANDLE_VALUE) {
         return false;
     }
-    if ((modeAtStart & ENABLE_VIRTUAL_TERMINAL_INPUT) != 0) {
-        SetConsoleMode(keyboard, modeAtStart & ~static_cast<DWORD>(ENABLE_VIRTUAL_TERMINAL_INPUT));
+    if ((foundMode() & ENABLE_VIRTUAL_TERMINAL_INPUT) != 0) {
+        SetConsoleMode(keyboard, foundMode() & ~static_cast<DWORD>(ENABLE_VIRTUAL_TERMINAL_INPUT));
     }
     FlushConsoleInputBuffer(keyboard);
     return true;
 }
 
 void backendEndKeyWait() {
-    if ((modeAtStart & ENABLE_VIRTUAL_TERMINAL_INPUT) != 0) {
-        SetConsoleMode(consoleKeyboard(), modeAtStart);
+    if ((foundMode() & ENABLE_VIRTUAL_TERMINAL_INPUT) != 0) {
+        SetConsoleMode(consoleKeyboard(), foundMode());
     }
 }
 
@@ -138,9 +122,9 @@ bool backendPromptReadsKeys() {
 
 // Keys typed ahead of the prompt stay in the console's input for it.
 void backendStartPrompt() {
-    if ((modeAtStart & ENABLE_VIRTUAL_TERMINAL_INPUT) != 0) {
+    if ((foundMode() & ENABLE_VIRTUAL_TERMINAL_INPUT) != 0) {
         SetConsoleMode(consoleKeyboard(),
-                       modeAtStart & ~static_cast<DWORD>(ENABLE_VIRTUAL_TERMINAL_INPUT));
+                       foundMode() & ~static_cast<DWORD>(ENABLE_VIRTUAL_TERMINAL_INPUT));
     }
 }
 
