@@ -252,16 +252,19 @@ bool stopForTerminal() {
     return continues != seen;
 }
 
-// Puts the wanted modes on the terminal, from the foreground only.
-void settle() {
+// Puts the wanted modes on the terminal, from the foreground only. True when it stopped for
+// them first (the continue is dealt with).
+bool settle() {
+    bool stopped = false;
     while (taken && applied != wanted) {
         if (endSignal != 0 && !ending) {
             endNow(endSignal);
         }
         if (!terminalInForeground()) {
             if (!stopForTerminal()) {
-                return; // nothing stops the game there: the modes wait for the foreground
+                return stopped; // nothing stops the game there: the modes wait for the foreground
             }
+            stopped = true;
             terminalService();
             continue;
         }
@@ -269,9 +272,10 @@ void settle() {
         if (::tcsetattr(ttyFd, TCSANOW, &modesOf(wanted)) == 0) {
             applied = wanted;
         } else if (errno != EINTR) {
-            return;
+            return stopped;
         }
     }
+    return stopped;
 }
 
 // Before a stop and at the end: what is on show leaves, the output drains, what was typed
@@ -399,7 +403,8 @@ bool terminalInForeground() {
     return true;
 }
 
-void terminalService() {
+bool terminalService() {
+    bool dealt = false;
     for (;;) {
         drainWakePipe();
         if (endSignal != 0 && !ending) {
@@ -407,10 +412,12 @@ void terminalService() {
         }
         if (stopAsked != 0) {
             stopNow();
+            dealt = true;
             continue;
         }
         if (continued != 0) {
             continued = 0;
+            dealt = true;
             noteWindowChange(); // the window may have been resized meanwhile
             if (terminalInForeground()) {
                 settle();
@@ -422,13 +429,14 @@ void terminalService() {
         }
         if (resized != 0) {
             resized = 0;
+            dealt = true;
             noteWindowChange();
             if (display.resized != nullptr) {
                 display.resized();
             }
             continue;
         }
-        return;
+        return dealt;
     }
 }
 
@@ -439,9 +447,11 @@ void terminalEndIfAsked() {
 }
 
 terminalWake terminalWait(int fd, int timeoutMs) {
-    terminalService();
-    if (fd >= 0) {
-        settle();
+    if (terminalService()) {
+        return terminalWake::event; // the caller looks at what it changed before it waits
+    }
+    if (fd >= 0 && settle()) {
+        return terminalWake::event;
     }
     pollfd watched[2] = {{wakeRead, POLLIN, 0}, {fd, POLLIN, 0}};
     const int ready = ::poll(watched, fd >= 0 ? 2 : 1, timeoutMs);

@@ -61,8 +61,9 @@ enum class terminalWake {
 // or a change of size calls the client. Where fd >= 0 the modes set by terminalUse are put on
 // first (the wait reads the terminal); fd < 0 waits for signals and time alone.
 terminalWake terminalWait(int fd, int timeoutMs);
-// Deals with the signals that came, as terminalWait does, without waiting.
-void terminalService();
+// Deals with the signals that came, as terminalWait does, without waiting; true when there
+// was one.
+bool terminalService();
 // Ends the process now if a signal that ends it has come (after an interrupted write).
 void terminalEndIfAsked();
 // Returns once the process may write to the terminal: in the background it stops with SIGTTOU
