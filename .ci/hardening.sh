@@ -56,13 +56,13 @@ cmake --build build-valgrind -j"$jobs" >/dev/null
 logs="$PWD/build-valgrind/memcheck-logs"
 rm -rf "$logs"
 mkdir -p "$logs"
-# The tests that stop the game are left out (Suspend, Background, Stop, and the typing cases
-# with a stop): under valgrind the stops of job control (Ctrl-Z raised from the game's own
-# handler, SIGTTOU in the background) do not stop the process, so they would fail for
+# The tests that stop the game are left out (Suspend, Background, Stop, the randomised runs and
+# the typing cases with a stop): under valgrind the stops of job control (Ctrl-Z raised by the
+# game itself, SIGTTOU in the background) do not stop the process, so they would fail for
 # valgrind's sake, not the game's.
 KAVREL_E2E_LAUNCHER="$(command -v valgrind) --tool=memcheck --leak-check=full \
 --errors-for-leak-kinds=definite --error-exitcode=99 --log-file=$logs/memcheck.%p.log" \
-    ctest --test-dir build-valgrind -L e2e -E '^(Suspend|Background|Stop)\.|/(StopAndContinue|HoldAfterAStop)' \
+    ctest --test-dir build-valgrind -L e2e -E '^(Suspend|Background|Stop)[./]|RandomRun|/(StopAndContinue|HoldAfterAStop)' \
     --output-on-failure -j"$jobs"
 runs=$(find "$logs" -name 'memcheck.*.log' | wc -l)
 if [ "$runs" -eq 0 ]; then

@@ -22,6 +22,14 @@ ALT_SCREEN_LEAVE = TEXT["altScreenLeave"]
 # The title's last row, of the full title or of the compact one (a window below the full board).
 TITLE_ENDS = tuple(utf8_of(TEXT[t].splitlines(keepends=True)[-1])
                    for t in ("title", "compactTitle"))
+
+
+def bare(text):
+    """Text with the blanks at the start of each line dropped: the full board's tabs and the
+    compact layout's margins alike, so one pattern finds a text in either layout."""
+    return re.sub(rb"(^|\n)[\t ]+", rb"\1", text)
+
+
 WAGER_PROMPT = utf8_of(TEXT["wagerPrompt"])
 REJECTED = utf8_of(TEXT["invalidWager"] + TEXT["wagerPrompt"])
 HOLD_PROMPT = utf8_of(TEXT["holdPrompt"])
@@ -34,16 +42,20 @@ class GameOver(Exception):
     """The chips ran out, so the session cannot go on as scripted."""
 
 
-# With --coach a game ends with the practice tally after its outcome line and verdict.
+# With --coach a game ends with the practice tally after its outcome line and verdict (on the
+# first coached hand, with the line that explains "next deal" in the tally's place).
+NEXT_DEAL_EXPLAINED = utf8_of(TEXT["coachNextDealExplained"])
 COACH_TALLY = re.compile(rb"coach: \d+ of \d+ hands? as advised[^\n]*$")
 
 
 def settled(out):
     """True when out ends with an outcome line, the last thing a game prints, or with the
     coach's tally after one."""
-    if any(out.endswith(line) for line in OUTCOME_LINES):
+    out = bare(out)
+    if any(out.endswith(bare(line)) for line in OUTCOME_LINES):
         return True
-    return any(line in out for line in OUTCOME_LINES) and COACH_TALLY.search(out) is not None
+    coached = COACH_TALLY.search(out) is not None or out.endswith(bare(NEXT_DEAL_EXPLAINED))
+    return any(bare(line) in out for line in OUTCOME_LINES) and coached
 
 
 def start(argv, timeout=10.0, size=(50, 132)):
@@ -59,7 +71,7 @@ def read_until(game, done, since):
     def finished(out):
         if done(out):
             return True
-        if FAREWELL in out:
+        if bare(FAREWELL) in bare(out):
             raise GameOver()
         return False
     return game.read_until(finished, since)
@@ -98,14 +110,14 @@ def play(argv, holds, size=(50, 132)):
     g = start(argv, size=size)
     keys = {"title key": [], "rejected wager": [], "wager": [], "hold": [], "next game key": []}
     result = {"startup": title(g), "keys": keys}
-    keys["title key"].append(send(g, b" ", lambda out: out.endswith(WAGER_PROMPT)))
+    keys["title key"].append(send(g, b" ", lambda out: bare(out).endswith(bare(WAGER_PROMPT))))
     try:
         for game, hold in enumerate(holds[:9]):
             if game == 0:
-                keys["rejected wager"].append(send(g, b"11\n", lambda out: out.endswith(REJECTED)))
-            keys["wager"].append(send(g, b"5\n", lambda out: out.endswith(HOLD_PROMPT)))
+                keys["rejected wager"].append(send(g, b"11\n", lambda out: bare(out).endswith(bare(REJECTED))))
+            keys["wager"].append(send(g, b"5\n", lambda out: bare(out).endswith(bare(HOLD_PROMPT))))
             keys["hold"].append(send(g, hold + b"\n", settled))
-            keys["next game key"].append(send(g, b" ", lambda out: out.endswith(WAGER_PROMPT)))
+            keys["next game key"].append(send(g, b" ", lambda out: bare(out).endswith(bare(WAGER_PROMPT))))
     except GameOver:
         pass  # fewer games than asked; what was timed still counts
     result["rss_kib"] = g.peak_rss_kib()

@@ -7,6 +7,7 @@
 // test runs the real screen layer.
 #pragma once
 
+#include <istream>
 #include <string>
 #include <string_view>
 
@@ -40,26 +41,32 @@ std::string backendBegin();
 // the reason on standard error, the terminal given back).
 void backendSend(std::string_view bytes, bool newScreen);
 
-// Called before each write of the main flow, outside backendBlockRedraws: returns once the
-// process may write to the terminal. On POSIX a process the shell has put in the background
-// stops there as the terminal stops it for output (SIGTTOU, "Stopped (tty output)"), and goes
-// on when brought back to the foreground, where the continue has redrawn the screen on show.
-// Elsewhere, and where the stop cannot happen, it returns at once.
+// Called before each write of the main flow, outside backendBlockRedraws: does what signals
+// that came meanwhile ask (POSIX) and returns once the process may write to the terminal. On
+// POSIX a process the shell has put in the background stops there as the terminal stops it for
+// output (SIGTTOU, "Stopped (tty output)"), and goes on when brought back to the foreground,
+// where the continue has redrawn the screen on show. Elsewhere, and where the stop cannot
+// happen, it returns at once.
 void backendWaitForeground();
 
 // Shows a screen again from scratch: fromScratch begins with backendBegin's prefix, and typed
 // (what was typed at the prompt that waits and not entered yet) follows it, the cursor after
-// it. Async-signal-safe on POSIX, where the signal handlers call it through screenShowAgain;
-// there it writes nothing into a file or pipe, nor while the process is in the background. On
-// a terminal without a clear the copy starts on a line of its own. A redraw whose write fails
-// is dropped: the next screen's write tells.
+// it. Called in the main flow, from the backend's waits through screenShowAgain; it writes
+// nothing into a file or pipe, nor while the process is in the background. On a terminal
+// without a clear the copy starts on a line of its own. A redraw whose write fails is
+// dropped: the next screen's write tells.
 void backendRedraw(std::string_view fromScratch, std::string_view typed);
 
-// While the screen layer changes the screen on show, the backend's asynchronous code (the
-// POSIX signal handlers, which redraw it) must not read it: the screen layer brackets every
-// change, and every send, with these two. Not nested.
+// While the screen layer changes the screen on show, and while it sends, a backend's code on
+// another thread (the Windows console-event handler, which gives the console back) must not
+// write: the screen layer brackets every change, and every send, with these two. Not nested.
+// POSIX signal handlers only record, so there they do nothing.
 void backendBlockRedraws();
 void backendUnblockRedraws();
+
+// The waits below (a key, a prompt's byte, a stream's input, the pause) are where a POSIX
+// backend does what the signals that came ask: it ends the process, stops it, or after a
+// continue or a change of the window's size shows the screen again through screenShowAgain.
 
 // A key wait. backendStartKeyWait discards every key typed so far (keys typed before the
 // screen went out never end the wait) and readies the keyboard for one key; false when there
@@ -84,6 +91,8 @@ void backendStartPrompt();
 void backendEndPrompt();
 // One byte typed at the prompt; -1 at the end of input (a hang-up, an error).
 int backendPromptByte();
+// Standard input as a stream, where the prompts are not read key by key (a pipe, a file).
+std::istream &backendStreamInput();
 // The key that ends input on an empty line (the terminal's end-of-file character, Ctrl-D; on
 // Windows Ctrl-Z), and whether Enter must follow it (Windows, as its console's line input has it).
 char backendEndOfInputKey();
@@ -98,8 +107,7 @@ consoleSize backendWindowSize();
 // (POSIX: a continue after a stop). Only backendWindowSize makes it false again.
 bool backendWindowChanged();
 
-// Pauses for one second; the screen layer has sent the screen first. The real platforms share
-// input_and_clock.cpp's.
+// Pauses for one second; the screen layer has sent the screen first.
 void backendSleepSecond();
 
 // Which console this is: for the texts that name its keys and how its window grows.
@@ -128,8 +136,8 @@ std::string_view screenShownText();
 // changed (true). The screen layer redraws it in full through backendRedraw; once the game
 // follows the window (consoleFollowWindow), a window that has become too small gets the
 // too-small line instead, and a change of size before that draws nothing (the size notice
-// watches the window itself). Async-signal-safe: the POSIX handlers call it; the Windows
-// backend calls it from its key waits.
+// watches the window itself). Called from the backend's waits, in the main flow, never from a
+// signal handler.
 void screenShowAgain(bool sizeChanged);
 // Reads one line typed at the prompt on show, key by key (backendPromptReadsKeys): sends the
 // screen, echoes each key and edits the line (prompt_line.h); what was typed and not entered

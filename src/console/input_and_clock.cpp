@@ -1,11 +1,10 @@
-// Standard input, the clock and the one-second pause, the same for every real platform. A
-// test's or benchmark's console defines all three itself, so this file is then never linked.
-#include <chrono>
+// Standard input and the clock, the same for every real platform (each backend waits its
+// pauses and reads a stream input itself). A test's or benchmark's console defines both
+// itself, so this file is then never linked.
 #include <ctime>
-#include <iostream>
+#include <istream>
 #include <streambuf>
 #include <string>
-#include <thread>
 
 #include "console/backend.h"
 #include "console/console.h"
@@ -34,7 +33,7 @@ class promptInputBuffer : public std::streambuf {
 
 std::istream &consoleInput() {
     if (!backendPromptReadsKeys()) {
-        return std::cin;
+        return backendStreamInput();
     }
     static promptInputBuffer buffer;
     static std::istream prompts(&buffer);
@@ -42,5 +41,3 @@ std::istream &consoleInput() {
 }
 
 std::int64_t consoleTime() { return static_cast<std::int64_t>(std::time(nullptr)); }
-
-void backendSleepSecond() { std::this_thread::sleep_for(std::chrono::seconds(1)); }

@@ -4,7 +4,6 @@
 // The screen on show is kept in both layouts for a redraw (after a continue, at a change of the
 // window's size, in the layout the window takes then) and for the end of the run.
 #include <algorithm>
-#include <csignal>
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,26 +29,26 @@ bool keepScreen = false;
 bool compactOnly = false; // the compact layout whatever the window's size
 
 // The screens on show: backendBegin's prefix, then the text sent since the last clear, in each
-// layout; onShow is the layout the terminal shows. Read by the backend's asynchronous code;
-// changed only between backendBlockRedraws and backendUnblockRedraws.
+// layout; onShow is the layout the terminal shows. Changed only between backendBlockRedraws and
+// backendUnblockRedraws, for a backend's code on another thread.
 std::string shown[layouts];
 std::size_t shownPrefix = 0;
 // What was typed at the prompt that waits and not entered yet, as the prompt shows it, then
 // the backspaces back to its cursor (promptShown), kept apart from the screen on show and
 // shown after it; guarded like shown.
 std::string typedText;
-volatile std::sig_atomic_t onShow = fullLayout;
+int onShow = fullLayout;
 
-// The window watch, from consoleFollowWindow on; read by the backend's asynchronous code and
-// changed by the main flow only between backendBlockRedraws and backendUnblockRedraws.
-volatile std::sig_atomic_t following = 0;
-volatile std::sig_atomic_t fitted = 0;   // the window has fit since the watch began
-volatile std::sig_atomic_t tooSmall = 0; // the too-small line is on show, the screens held
+// The window watch, from consoleFollowWindow on; changed only between backendBlockRedraws and
+// backendUnblockRedraws.
+int following = 0;
+int fitted = 0;   // the window has fit since the watch began
+int tooSmall = 0; // the too-small line is on show, the screens held
 consoleSize needed[layouts];
 // backendBegin's prefix, then the too-small line, for each width of window (consoleFollowWindow)
 std::vector<std::string> tooSmallBytes;
 
-// The too-small line for a window of size have. Async-signal-safe: it only picks one.
+// The too-small line for a window of size have.
 const std::string &tooSmallFor(consoleSize have) {
     const auto last = static_cast<int>(tooSmallBytes.size()) - 1;
     return tooSmallBytes[static_cast<std::size_t>(std::clamp(have.columns, 0, last))];
@@ -70,7 +69,7 @@ void appendTranslated(std::string &to, std::string_view text) {
 }
 
 // The window's width when the layout was last chosen for it; 0 where it is not known.
-volatile std::sig_atomic_t windowColumns = 0;
+int windowColumns = 0;
 
 // The layout for a window of size have: the full one where it fits (and is not ruled out), else
 // the compact one where that fits; -1 where neither fits. A size not known fits either.
@@ -92,10 +91,8 @@ int marginOf(int layout) {
 }
 
 // Appends text to `to` with margin blanks in front of each of its lines that has text; text
-// before its first line end continues a line unless atLineStart. To works as std::string's
-// append(const char *, size) and append(count, char).
-template <class To>
-void appendWithMargin(To &to, std::string_view text, int margin, bool atLineStart) {
+// before its first line end continues a line unless atLineStart.
+void appendWithMargin(std::string &to, std::string_view text, int margin, bool atLineStart) {
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -103,52 +100,23 @@ void appendWithMargin(To &to, std::string_view text, int margin, bool atLineStar
             to.append(static_cast<std::size_t>(margin), ' ');
         }
         const std::size_t through = end < text.size() ? end + 1 : end;
-        to.append(text.data() + start, through - start);
+        to.append(text.substr(start, through - start));
         atLineStart = end < text.size();
         start = through;
     }
 }
 
-// A redraw's copy of the screen with its margins, built without allocating: the signal
-// handlers redraw through it. A screen too long for it is redrawn without them.
-struct redrawCopy {
-    char bytes[1 << 16];
-    std::size_t size = 0;
-    bool overflow = false;
-    void append(const char *from, std::size_t count) {
-        if (count > sizeof bytes - size) {
-            overflow = true;
-            return;
-        }
-        std::copy(from, from + count, bytes + size);
-        size += count;
-    }
-    void append(std::size_t count, char c) {
-        if (count > sizeof bytes - size) {
-            overflow = true;
-            return;
-        }
-        std::fill(bytes + size, bytes + size + count, c);
-        size += count;
-    }
-};
-redrawCopy centred;
-
-// The screen on show again from scratch, at the margin the window gives it. Async-signal-safe.
+// The screen on show again from scratch, at the margin the window gives it.
 void redrawShown() {
     const std::string_view screen = shown[onShow];
     const int margin = marginOf(onShow);
-    if (margin > 0) {
-        centred.size = 0;
-        centred.overflow = false;
-        centred.append(screen.data(), shownPrefix);
-        appendWithMargin(centred, screen.substr(shownPrefix), margin, true);
-        if (!centred.overflow) {
-            backendRedraw(std::string_view(centred.bytes, centred.size), typedText);
-            return;
-        }
+    if (margin == 0) {
+        backendRedraw(screen, typedText);
+        return;
     }
-    backendRedraw(screen, typedText);
+    std::string centred(screen.substr(0, shownPrefix));
+    appendWithMargin(centred, screen.substr(shownPrefix), margin, true);
+    backendRedraw(centred, typedText);
 }
 
 // Text that continues the screen on show, or a whole screen, sent at the margin the window

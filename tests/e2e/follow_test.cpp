@@ -19,16 +19,6 @@ const std::string tooSmallLine =
     onTerminal(screenText::fill(screenText::tooSmallLine, {"79", "21"}));
 constexpr windowSize smallWindow{70, 20}; // too small for the compact board too
 
-bool stoppedBy(ptySession &s, int sig) {
-    const std::optional<int> status = s.waitStatus();
-    return status && WIFSTOPPED(*status) && WSTOPSIG(*status) == sig;
-}
-
-bool continued(ptySession &s) {
-    const std::optional<int> status = s.waitStatus();
-    return status && WIFCONTINUED(*status);
-}
-
 class ResizeAtWait : public testing::TestWithParam<waitKind> {};
 
 // The screen of the wait comes again in full, prompt included, from a clear (the game is on
@@ -208,6 +198,27 @@ TEST(Background, AfterBgInAPauseNothingIsWrittenUntilFg) {
     ASSERT_TRUE(atKeyWait(s)) << "the game did not go on to settlement";
     ASSERT_TRUE(s.send("k"));
     ASSERT_TRUE(s.waitFor(wagerPrompt));
+}
+
+// Ctrl-Z at a prompt, bg, then a SIGTERM with the continue a shell's kill sends: the game
+// ends by the signal, also where it had stopped again for the terminal in the background.
+TEST(Background, KilledAfterBgItEnds) {
+    ptySession s(pokerCommand());
+    ASSERT_TRUE(reach(s, waitKind::wagerPrompt));
+    ASSERT_TRUE(s.send("\x1a"));
+    ASSERT_TRUE(stoppedBy(s, SIGTSTP));
+    ASSERT_TRUE(s.toBackground());
+    ASSERT_TRUE(continued(s));
+    // In the background it stops at its next need of the terminal: the prompt's modes.
+    const std::optional<int> stopped = s.waitStatus();
+    ASSERT_TRUE(stopped && WIFSTOPPED(*stopped) &&
+                (WSTOPSIG(*stopped) == SIGTTIN || WSTOPSIG(*stopped) == SIGTTOU))
+        << stopped.value_or(-1);
+    ASSERT_EQ(kill(s.pid(), SIGTERM), 0);
+    ASSERT_EQ(kill(s.pid(), SIGCONT), 0);
+    const std::optional<int> status = s.waitExit();
+    ASSERT_TRUE(status) << "still running after the kill";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
 }
 
 // Started with &: the game stops before it writes anything, and plays once in the foreground,

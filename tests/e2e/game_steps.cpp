@@ -1,5 +1,6 @@
 #include "game_steps.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -66,6 +67,16 @@ bool inKeyMode(const termios &modes) {
 }
 
 bool inPromptMode(const termios &modes) { return (modes.c_lflag & (ICANON | ECHO | IEXTEN)) == 0; }
+
+bool stoppedBy(ptySession &s, int sig) {
+    const std::optional<int> status = s.waitStatus();
+    return status && WIFSTOPPED(*status) && WSTOPSIG(*status) == sig;
+}
+
+bool continued(ptySession &s) {
+    const std::optional<int> status = s.waitStatus();
+    return status && WIFCONTINUED(*status);
+}
 
 bool atKeyWait(ptySession &s) { return s.waitForLocalModeValues(ICANON | ECHO | IEXTEN, IEXTEN); }
 

@@ -48,6 +48,9 @@ bool holdAndSettle(ptySession &s, std::string_view holdWord);
 bool inKeyMode(const termios &modes);
 // True when the program reads a prompt's line key by key: as a key wait, and IEXTEN off.
 bool inPromptMode(const termios &modes);
+// The program's next change of state is a stop by sig; a continue.
+bool stoppedBy(ptySession &s, int sig);
+bool continued(ptySession &s);
 // Waits until the program waits for a key.
 bool atKeyWait(ptySession &s);
 // Waits until the program reads a prompt's line key by key.

@@ -379,6 +379,27 @@ bool ptySession::holdOutput(bool hold) {
     return done;
 }
 
+std::string ptySession::typedAhead() const {
+    std::string typed;
+    if (master < 0) {
+        return typed;
+    }
+    const int slave = open(ptsname(master), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (slave < 0) {
+        return typed;
+    }
+    char buffer[256];
+    for (;;) {
+        const ssize_t n = ::read(slave, buffer, sizeof buffer);
+        if (n <= 0) {
+            break;
+        }
+        typed.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(slave);
+    return typed;
+}
+
 void ptySession::hangUp() {
     if (master >= 0) {
         close(master);

@@ -72,6 +72,9 @@ class ptySession {
     // Holds the program's output as Ctrl-S does (the terminal's output stopped), or lets it go
     // on, without typing a key: a key that makes a signal would also restart the output.
     bool holdOutput(bool hold);
+    // What was typed and is left in the terminal's input, read as the process that gets the
+    // terminal next (a shell) reads it: the whole lines of a canonical terminal.
+    std::string typedAhead() const;
     // Closes the master side, which hangs the terminal up.
     void hangUp();
     // Resizes the window, as dragging its corner does: the program gets SIGWINCH.

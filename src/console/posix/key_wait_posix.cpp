@@ -1,180 +1,56 @@
-// POSIX backend, the keyboard: the controlling terminal's modes for the run (no echo between
-// waits), a key wait's (one key, non-canonical, no echo) and a prompt's, read a byte at a time
-// for the screen layer's own line editing. Every way out (a signal that ends the process, a
-// stop, the exit) puts the modes back as found, and a continue takes the terminal again. The
-// start of a key wait discards what was typed before it.
-#include <fcntl.h>
+// POSIX backend, the keyboard: a key wait (one key, non-canonical, no echo) and the prompts,
+// read a byte at a time for the screen layer's own line editing, or as a stream where they are
+// not read key by key. Each read waits through the terminal's owner, which deals with the
+// signals that come meanwhile (terminal_owner_posix.cpp). The start of a key wait discards
+// what was typed before it.
 #include <poll.h>
-#include <sys/select.h>
-#include <sys/types.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
+#include <ctime>
+#include <istream>
+#include <streambuf>
 
 #include "console/backend.h"
 #include "console/posix/terminal_posix.h"
 
-namespace {
-
-int ttyFd = -2; // -2 not yet opened, -1 no controlling terminal
-// The terminal's modes as found (read again after each stop, when the shell may have changed
-// them), the game's between waits (no echo, so keys typed while no prompt waits never show;
-// NOFLSH, so a Ctrl-C, Ctrl-\ or Ctrl-Z discards none of the output on its way, such as the
-// leave of the alternate screen), and those of a key wait and of a prompt.
-termios foundModes{};
-bool promptsReadKeys = false;
-termios runModes{};
-termios keyModes{};
-termios promptModes{};
-volatile std::sig_atomic_t modesTaken = 0;     // the terminal is in one of the game's modes
-volatile std::sig_atomic_t modesGivenBack = 0; // put back as found by a stop
-volatile std::sig_atomic_t inKeyWait = 0;
-volatile std::sig_atomic_t inPrompt = 0;
-
-// The terminal, never on descriptors 0 to 2: if one of them is closed, the terminal would
-// take its place and output meant for it (or its errors) would reach the terminal.
-bool openTerminal() {
-    if (ttyFd == -2) {
-        int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (fd >= 0 && fd <= STDERR_FILENO) {
-            const int above = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-            ::close(fd);
-            fd = above;
-        }
-        ttyFd = fd < 0 ? -1 : fd;
-    }
-    return ttyFd >= 0;
-}
-
-// The game's modes from those found. Async-signal-safe.
-void deriveModes() {
-    runModes = foundModes;
-    if (promptsReadKeys) {
-        // Keys typed ahead wait in the terminal's line, unseen, for the next prompt; the
-        // end-of-file key among them as a byte, for the prompt to read as its own.
-        runModes.c_lflag &= static_cast<tcflag_t>(~ECHO);
-        runModes.c_lflag |= ICANON;
-        runModes.c_cc[VEOF] = _POSIX_VDISABLE;
-    }
-    runModes.c_lflag |= NOFLSH;
-    keyModes = runModes;
-    keyModes.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO)); // ISIG stays: Ctrl-C works
-    keyModes.c_cc[VMIN] = 1;
-    keyModes.c_cc[VTIME] = 0;
-    // The prompt edits its line itself: the terminal's own extensions (literal next,
-    // discard) are left out of it.
-    promptModes = keyModes;
-    promptModes.c_lflag &= static_cast<tcflag_t>(~IEXTEN);
-}
-
-const termios &currentGameModes() {
-    return inKeyWait != 0 ? keyModes : inPrompt != 0 ? promptModes : runModes;
-}
-
-} // namespace
-
-// Called by backendBegin with the handled signals blocked. A change of modes from the
-// background would stop the game (SIGTTOU) until it is brought to the foreground, so it stops
-// first and the modes are read after it: those the terminal has for the game, not those of the
-// shell's line editor meanwhile.
-void terminalTake() {
-    promptsReadKeys = false;
-    if (!openTerminal()) {
-        return;
-    }
-    const pid_t foreground = ::tcgetpgrp(ttyFd);
-    if (foreground != -1 && foreground != ::getpgrp() && stopSignalTakesEffect(SIGTTOU)) {
-        (void)::kill(0, SIGTTOU); // as a change of modes would: until fg
-    }
-    if (::tcgetattr(ttyFd, &foundModes) != 0) {
-        return;
-    }
-    // The prompts echo what is typed themselves where both sides are the terminal; typed text
-    // never goes into a file or pipe.
-    promptsReadKeys = ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1;
-    deriveModes();
-    if (::tcsetattr(ttyFd, TCSANOW, &runModes) != 0) {
-        promptsReadKeys = false;
-        return;
-    }
-    modesTaken = 1;
-}
-
 // Discards the keys typed so far and enters key mode. False without a controlling terminal
 // (piped input, CI): no keyboard to wait for.
 bool backendStartKeyWait() {
-    if (modesTaken == 0) {
+    if (!terminalTaken()) {
         return false;
     }
-    const sigset_t previous = blockTerminalSignals();
-    ::tcflush(ttyFd, TCIFLUSH);
-    inKeyWait = 1;
-    ::tcsetattr(ttyFd, TCSANOW, &keyModes);
-    restoreSignals(previous);
+    terminalUse(terminalModes::key);
+    terminalDiscardInput();
     return true;
 }
 
-void backendEndKeyWait() {
-    const sigset_t previous = blockTerminalSignals();
-    inKeyWait = 0;
-    ::tcsetattr(ttyFd, TCSANOW, &runModes);
-    restoreSignals(previous);
-}
+void backendEndKeyWait() { terminalUse(terminalModes::run); }
 
-bool backendPromptReadsKeys() { return promptsReadKeys; }
+void backendStartPrompt() { terminalUse(terminalModes::prompt); }
 
-void backendStartPrompt() {
-    const sigset_t previous = blockTerminalSignals();
-    inPrompt = 1;
-    ::tcsetattr(ttyFd, TCSANOW, &promptModes);
-    restoreSignals(previous);
-}
-
-void backendEndPrompt() {
-    const sigset_t previous = blockTerminalSignals();
-    inPrompt = 0;
-    ::tcsetattr(ttyFd, TCSANOW, &runModes);
-    restoreSignals(previous);
-}
-
-// Reads standard input, the terminal, a byte at a time: the signal handlers redraw what a
-// change needs, and the read goes on after them.
-int backendPromptByte() {
-    for (;;) {
-        unsigned char byte = 0;
-        const ssize_t n = ::read(STDIN_FILENO, &byte, 1);
-        if (n == 1) {
-            return byte;
-        }
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        return -1; // a hang-up or an error: the end of input
-    }
-}
-
-bool backendEndOfInputNeedsEnter() { return false; }
-
-char backendEndOfInputKey() {
-    const cc_t key = foundModes.c_cc[VEOF];
-    return key == _POSIX_VDISABLE ? '\x04' : static_cast<char>(key);
-}
+void backendEndPrompt() { terminalUse(terminalModes::run); }
 
 namespace {
 
-// Reads the first byte of a key into byte, retrying after signals. False on hang-up or error.
-bool readFirstByte(char &byte) {
+// One byte of fd once it can be read, waiting through the owner: 1, 0 at the end, -1 on an
+// error. A change of size or a continue meanwhile has been dealt with; with stopAtChange, a
+// change of the window's size ends the wait instead (-2).
+int readByte(int fd, char &byte, bool stopAtChange) {
     for (;;) {
-        const ssize_t n = ::read(ttyFd, &byte, 1);
-        if (n == 1) {
-            return true;
+        if (stopAtChange && backendWindowChanged()) {
+            return -2;
         }
-        if (n < 0 && errno == EINTR) {
+        if (terminalWait(fd, -1) != terminalWake::ready) {
             continue;
         }
-        return false;
+        const ssize_t n = ::read(fd, &byte, 1);
+        if (n >= 0) {
+            return static_cast<int>(n);
+        }
+        if (errno != EINTR && errno != EAGAIN) {
+            return -1;
+        }
     }
 }
 
@@ -184,85 +60,97 @@ bool readFirstByte(char &byte) {
 void drainRestOfKey(char first) {
     const int windowMs = (first == '\x1b') ? 30 : 0;
     char buffer[64];
+    const int fd = terminalFd();
     for (;;) {
-        pollfd p{ttyFd, POLLIN, 0};
+        pollfd p{fd, POLLIN, 0};
         const int ready = ::poll(&p, 1, windowMs);
         if (ready < 0 && errno == EINTR) {
             continue;
         }
-        if (ready <= 0 || (p.revents & POLLIN) == 0 || ::read(ttyFd, buffer, sizeof buffer) <= 0) {
+        if (ready <= 0 || (p.revents & POLLIN) == 0 || ::read(fd, buffer, sizeof buffer) <= 0) {
             return;
         }
     }
 }
 
-void takeKey() {
+// Waits for a key and takes it whole; false when the window's size changed first (with
+// stopAtChange) or the keyboard is gone.
+bool takeKey(bool stopAtChange) {
     char first = 0;
-    if (readFirstByte(first)) {
+    const int n = readByte(terminalFd(), first, stopAtChange);
+    if (n == -2) {
+        return false;
+    }
+    if (n == 1) {
         drainRestOfKey(first);
     }
+    return true;
 }
 
-// Waits until a key can be read (true) or the window's size may have changed (false). The
-// handled signals are let through only inside pselect, so a change of size that comes just
-// before it still ends the wait.
-bool keyBeforeResize() {
-    const sigset_t previous = blockTerminalSignals();
-    bool key = true;
-    for (;;) {
-        if (backendWindowChanged()) {
-            key = false;
-            break;
+// Standard input as a stream (a pipe, a file, a terminal whose prompts are not read key by
+// key), read through the owner's waits so that signals are dealt with while it waits.
+class streamInputBuffer : public std::streambuf {
+  protected:
+    int_type underflow() override {
+        if (gptr() == egptr()) {
+            ssize_t n = -1;
+            while (n < 0) {
+                if (terminalWait(STDIN_FILENO, -1) != terminalWake::ready) {
+                    continue;
+                }
+                n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+                if (n < 0 && errno != EINTR && errno != EAGAIN) {
+                    return traits_type::eof(); // an error: the end of input
+                }
+            }
+            if (n == 0) {
+                return traits_type::eof();
+            }
+            setg(buffer, buffer, buffer + n);
         }
-        fd_set readable;
-        FD_ZERO(&readable);
-        FD_SET(ttyFd, &readable);
-        const int ready = ::pselect(ttyFd + 1, &readable, nullptr, nullptr, nullptr, &previous);
-        if (ready >= 0 || errno != EINTR) {
-            break; // a key, a hang-up or an error: the read tells
-        }
+        return traits_type::to_int_type(*gptr());
     }
-    restoreSignals(previous);
-    return key;
-}
+
+  private:
+    char buffer[4096];
+};
 
 } // namespace
 
-// Modes given back for a stop are as found already: setting them again from the background
-// (after bg) would stop the game with SIGTTOU instead of letting it end.
-void terminalGiveBack() {
-    if (modesTaken != 0 && modesGivenBack == 0) {
-        ::tcsetattr(ttyFd, TCSANOW, &foundModes);
-    }
+void backendReadKey() { (void)takeKey(false); }
+
+bool backendReadKeyOrChange() { return takeKey(true); }
+
+bool backendPromptReadsKeys() { return terminalPromptsReadKeys(); }
+
+// Reads standard input, the terminal, a byte at a time; a change of size or a continue is
+// redrawn meanwhile and the read goes on.
+int backendPromptByte() {
+    char byte = 0;
+    const int n = readByte(STDIN_FILENO, byte, false);
+    return n == 1 ? static_cast<unsigned char>(byte) : -1; // a hang-up or an error: the end
 }
 
-void terminalGiveBackForStop() {
-    terminalGiveBack();
-    modesGivenBack = 1;
+bool backendEndOfInputNeedsEnter() { return false; }
+
+char backendEndOfInputKey() { return terminalEndOfFileKey(); }
+
+std::istream &backendStreamInput() {
+    static streamInputBuffer buffer;
+    static std::istream stream(&buffer);
+    return stream;
 }
 
-// Back in the foreground: the modes found may have changed meanwhile (an stty at the shell).
-void terminalRetake() {
-    if (modesTaken == 0) {
-        return;
-    }
-    if (modesGivenBack != 0) {
-        termios now{};
-        if (::tcgetattr(ttyFd, &now) == 0) {
-            foundModes = now;
-            deriveModes();
+// The pause goes on through signals: what they ask (a redraw, a stop) is done and the rest of
+// the second follows. It needs nothing of the terminal, so in the background it runs on.
+void backendSleepSecond() {
+    timespec left{1, 0};
+    for (;;) {
+        terminalService();
+        timespec rest{};
+        if (::nanosleep(&left, &rest) == 0 || errno != EINTR) {
+            return;
         }
-        modesGivenBack = 0;
+        left = rest;
     }
-    ::tcsetattr(ttyFd, TCSANOW, &currentGameModes());
-}
-
-void backendReadKey() { takeKey(); }
-
-bool backendReadKeyOrChange() {
-    if (!keyBeforeResize()) {
-        return false;
-    }
-    takeKey();
-    return true;
 }

@@ -1,16 +1,15 @@
-// POSIX backend, output side: the terminal taken for the run and given back, UTF-8 (or ASCII)
-// screens in one write each, on the terminal's alternate screen where escape sequences are
-// understood; plain text one screen after the other where they are not, and the exit. Also
+// POSIX backend, output side: the screens in one write each, UTF-8 (or ASCII), on the
+// terminal's alternate screen where escape sequences are understood; plain text one screen
+// after the other where they are not, and the exit. The terminal itself (its modes, the
+// signals, the foreground) is the owner's (terminal_owner_posix.cpp), for which this file
+// takes the screens off the terminal before a stop and shows them again after it. Also
 // whether standard error is a terminal, for the options that answer without a screen.
-#include <poll.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -30,14 +29,9 @@ constexpr std::string_view clearSequence = "\x1b[H\x1b[2J";
 bool outputIsTerminal = false;
 bool useEscapes = false; // a terminal whose TERM is not "dumb"
 
-// Read by the signal handlers; changed only with the handled signals blocked.
-volatile std::sig_atomic_t onAltScreen = 0;
-volatile std::sig_atomic_t running = 0;   // from backendBegin until the exit starts
-volatile std::sig_atomic_t continues = 0; // continues seen, counted by the handler
-volatile std::sig_atomic_t lineOpen = 0;  // the last byte written to the terminal ends no line
-bool outputStops = false; // a stop for output can happen: SIGTTOU neither ignored nor blocked
-
-sigset_t maskBeforeBlock; // what backendUnblockRedraws puts back
+bool onAltScreen = false;
+bool running = false;  // from backendBegin until the exit starts
+bool lineOpen = false; // the last byte written to the terminal ends no line
 
 // A terminal whose locale names another character set would show UTF-8 as garbage, so it
 // gets plain ASCII stand-ins instead.
@@ -56,66 +50,45 @@ bool writeText(int fd, std::string_view bytes) { return writeAll(fd, bytes.data(
 
 void noteLineEnd(std::string_view written) {
     if (!written.empty()) {
-        lineOpen = written.back() == '\n' ? 0 : 1;
+        lineOpen = written.back() != '\n';
     }
 }
 
-} // namespace
-
-bool writeAll(int fd, const char *data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n > 0) {
-            data += n;
-            size -= static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd p{fd, POLLOUT, 0}; // a descriptor left non-blocking by someone else
-            (void)::poll(&p, 1, -1);
-        } else {
-            if (n == 0) {
-                errno = EIO;
-            }
-            return false;
-        }
-    }
-    return true;
-}
-
+// The screen on show leaves the terminal for a stop or the end.
 void screenLeave() {
-    if (onAltScreen != 0) {
-        onAltScreen = 0;
+    if (onAltScreen) {
+        onAltScreen = false;
         (void)writeText(STDOUT_FILENO, leaveAltScreen);
     }
 }
 
-// The terminal is the game's to write to when the game's process group is its foreground
-// one. After the shell's bg the game runs on in the background, where the terminal is the
-// shell's.
-bool inForeground() {
-    for (const int fd : {STDOUT_FILENO, STDIN_FILENO}) {
-        const pid_t owner = ::tcgetpgrp(fd);
-        if (owner != -1) {
-            return owner == ::getpgrp();
-        }
-    }
-    return true;
+void showScreenAgain() { screenShowAgain(false); }
+
+void showForNewSize() { screenShowAgain(true); }
+
+[[noreturn]] void outputFailed(int error) {
+    terminalEndIfAsked(); // a broken pipe ends the process as the signal does
+    running = false;
+    terminalGiveBack();
+    const std::string message = std::string("kavrel-poker: cannot write to standard output: ") +
+                                std::strerror(error) + "\n";
+    (void)writeText(STDERR_FILENO, message);
+    std::exit(1);
 }
 
-void noteContinue() { continues = continues + 1; }
+} // namespace
 
 void backendRedraw(std::string_view fromScratch, std::string_view typed) {
-    if (running == 0 || !outputIsTerminal || !inForeground()) {
+    if (!running || !outputIsTerminal || !terminalInForeground()) {
         return; // nothing to redraw into a file or pipe, nor over the shell
     }
     // The bytes begin with the entry to the alternate screen (backendBegin's prefix). Already
     // there (a change of size, a continue without a stop): skip it, since it would save the
     // cursor of the alternate screen over the one of the normal screen.
-    const std::size_t from = (useEscapes && onAltScreen != 0) ? enterAltScreen.size() : 0;
+    const std::size_t from = (useEscapes && onAltScreen) ? enterAltScreen.size() : 0;
     if (useEscapes) {
-        onAltScreen = 1;
-    } else if (lineOpen != 0) {
+        onAltScreen = true;
+    } else if (lineOpen) {
         (void)writeText(STDOUT_FILENO, "\n"); // without a clear, the copy starts a line of its own
     }
     (void)writeAll(STDOUT_FILENO, fromScratch.data() + from, fromScratch.size() - from);
@@ -123,28 +96,15 @@ void backendRedraw(std::string_view fromScratch, std::string_view typed) {
     noteLineEnd(typed.empty() ? fromScratch : typed);
 }
 
-// The stop a terminal with TOSTOP set would make: the whole job stops with SIGTTOU, and the
-// continue that brings it back to the foreground (fg) redraws the screen on show. A stop that
-// does not happen (an orphaned job, where the system discards it) lets the write go ahead.
+// On a terminal, a process the shell has put in the background stops here, as the terminal
+// stops it for output with TOSTOP set (SIGTTOU, "Stopped (tty output)"), and goes on when
+// brought back to the foreground, where the continue has redrawn the screen on show.
 void backendWaitForeground() {
-    while (running != 0 && outputIsTerminal && outputStops && !inForeground()) {
-        const std::sig_atomic_t seen = continues;
-        (void)::kill(0, SIGTTOU);
-        if (continues == seen) {
-            return;
-        }
+    if (running && outputIsTerminal) {
+        terminalWaitForeground();
+    } else {
+        terminalService();
     }
-}
-
-void outputFailed(int error) {
-    (void)blockTerminalSignals();
-    running = 0;
-    screenLeave();
-    terminalGiveBack();
-    const std::string message = std::string("kavrel-poker: cannot write to standard output: ") +
-                                std::strerror(error) + "\n";
-    (void)writeText(STDERR_FILENO, message);
-    std::exit(1);
 }
 
 screenCharset backendCharset() {
@@ -154,12 +114,12 @@ screenCharset backendCharset() {
 std::string backendBegin() {
     outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
     useEscapes = outputIsTerminal && !termIsDumb();
-    outputStops = stopSignalTakesEffect(SIGTTOU);
-    installTerminalSignals();
-    const sigset_t previous = blockTerminalSignals();
-    terminalTake();
-    restoreSignals(previous);
-    running = 1;
+    // The prompts echo what is typed themselves where both sides are the terminal; typed text
+    // never goes into a file or pipe.
+    const bool readKeys = ::isatty(STDIN_FILENO) == 1 && outputIsTerminal;
+    (void)terminalTake(terminalModes::run, readKeys,
+                       {screenLeave, showScreenAgain, showForNewSize});
+    running = true;
     if (!useEscapes) {
         return {};
     }
@@ -168,13 +128,17 @@ std::string backendBegin() {
 
 void backendSend(std::string_view bytes, bool newScreen) {
     std::string out;
-    if (useEscapes && running != 0 && onAltScreen == 0) {
+    if (outputIsTerminal) {
+        terminalHoldUntilForeground(); // nothing is written over the shell
+    }
+    terminalEndIfAsked();
+    if (useEscapes && running && !onAltScreen) {
         out += enterAltScreen;
-        onAltScreen = 1; // set first: after a failed write the exit still leaves it
+        onAltScreen = true; // set first: after a failed write the exit still leaves it
     }
     if (newScreen && useEscapes) {
         out += clearSequence;
-    } else if (newScreen && outputIsTerminal && lineOpen != 0) {
+    } else if (newScreen && outputIsTerminal && lineOpen) {
         out += '\n'; // a terminal without a clear: the screen starts a line of its own
     }
     out += bytes;
@@ -184,21 +148,25 @@ void backendSend(std::string_view bytes, bool newScreen) {
     noteLineEnd(out);
 }
 
-void backendBlockRedraws() { maskBeforeBlock = blockTerminalSignals(); }
+// The handlers read nothing of the screens: nothing to hold back.
+void backendBlockRedraws() {}
 
-void backendUnblockRedraws() { restoreSignals(maskBeforeBlock); }
+void backendUnblockRedraws() {}
 
 void backendExit(int status, bool keepScreen) {
-    (void)blockTerminalSignals();
-    running = 0;
-    if (onAltScreen != 0) {
+    if (onAltScreen) {
+        terminalWaitForeground();
+    }
+    terminalEndIfAsked();
+    running = false;
+    if (onAltScreen) {
         // One write: back to the normal screen, and there the last screen once more.
         std::string out(leaveAltScreen);
         if (keepScreen) {
             out += screenShownText();
             out += "\n";
         }
-        onAltScreen = 0;
+        onAltScreen = false;
         if (!writeText(STDOUT_FILENO, out)) {
             outputFailed(errno);
         }

@@ -1,46 +1,92 @@
-// What the POSIX backend's files share: every change the game makes to the terminal can be
-// undone and redone from a signal handler, and the handlers that do it.
+// What the POSIX backend's files share: the one owner of the terminal (terminal_owner_posix.cpp),
+// for the game's screens and for --odds' progress line alike. It holds the signal handlers,
+// which only record what came and wake the wait going on; the modes found and those of each
+// kind of wait; and what a stop, a continue and the end do to the terminal, done in ordinary
+// code by the wait that wakes. Nothing changes the terminal while the game is in the
+// background: a need of it there stops the game as job control expects (SIGTTOU), with the
+// signals that end it deliverable.
 #pragma once
 
-#include <csignal>
 #include <cstddef>
 
-// Standard output (output_posix.cpp). The first three are async-signal-safe.
-// Shows the normal screen again, if the game's screens are on the alternate screen.
-void screenLeave();
+// The modes the terminal is to have; found is the terminal as it was found.
+enum class terminalModes {
+    found,
+    run,      // between waits: no echo where the prompts read keys, NOFLSH
+    key,      // a key wait: one key, non-canonical, no echo
+    prompt,   // a prompt read key by key: as a key wait, without the terminal's extensions
+    progress, // --odds' progress line: no echo, NOFLSH
+};
+
+// What the owner asks of the code that shows something on the terminal, each called in
+// ordinary code, in the foreground: leave takes what is on show off the terminal (before a
+// stop or the end), showAgain shows it again after a continue, resized after a change of the
+// window's size. Any of them may be null.
+struct terminalClient {
+    void (*leave)();
+    void (*showAgain)();
+    void (*resized)();
+};
+
+// Installs the handlers (a signal ignored at start stays ignored), opens the controlling
+// terminal and, once in the foreground (a start in the background stops first), reads the
+// modes found and sets base. promptsReadKeys decides the run modes: no echo and no end-of-file
+// key, for prompts that read keys and echo them themselves. False where there is no
+// controlling terminal or its modes cannot be read: the handlers are installed all the same.
+bool terminalTake(terminalModes base, bool promptsReadKeys, const terminalClient &client);
+// The game's modes are on the terminal (terminalTake succeeded).
+bool terminalTaken();
+// The prompts are read key by key (terminalTake's promptsReadKeys, where it succeeded).
+bool terminalPromptsReadKeys();
+// The controlling terminal's descriptor (never 0 to 2), -1 without one.
+int terminalFd();
+// The modes found's end-of-file key, Ctrl-D where it has none.
+char terminalEndOfFileKey();
+// The modes for what follows: set now unless they are on already, after a stop in the
+// background first.
+void terminalUse(terminalModes modes);
+// Discards what was typed and not read yet (the start of a key wait), in the foreground.
+void terminalDiscardInput();
 // True unless the terminal's foreground process group is another than the game's.
-bool inForeground();
-// Counts a continue, which ends a stop for output (backendWaitForeground).
-void noteContinue();
-// Writes all of it, waiting where the descriptor is not ready; false with errno on an error.
-// Async-signal-safe.
-bool writeAll(int fd, const char *data, std::size_t size);
-// A write to standard output failed: puts the terminal back, reports the reason on standard
-// error and ends the process with status 1.
-[[noreturn]] void outputFailed(int error);
+bool terminalInForeground();
 
-// The keyboard (key_wait_posix.cpp).
-// Puts the controlling terminal in the game's modes for the run; called once, by backendBegin.
-void terminalTake();
-// The last three are async-signal-safe. Puts the modes back as found: at the exit and before a
-// signal ends the process; before a stop, noting that they are to be read again at the return.
+// The result of a wait.
+enum class terminalWake {
+    ready, // the descriptor can be read (or tells an error)
+    event, // a signal came and was dealt with (a continue, a change of size)
+    timeout,
+};
+// Waits until fd can be read, a signal comes or, with timeoutMs >= 0, the time is up. Signals
+// that came before are dealt with first: an end ends the process, a stop stops it, a continue
+// or a change of size calls the client. Where fd >= 0 the modes set by terminalUse are put on
+// first (the wait reads the terminal); fd < 0 waits for signals and time alone.
+terminalWake terminalWait(int fd, int timeoutMs);
+// Deals with the signals that came, as terminalWait does, without waiting; true when there
+// was one.
+bool terminalService();
+// Ends the process now if a signal that ends it has come (after an interrupted write).
+void terminalEndIfAsked();
+// Returns once the process may write to the terminal: in the background it stops with SIGTTOU
+// until it is back in the foreground (where the continue has shown the client again). Returns
+// at once where such a stop cannot happen (SIGTTOU ignored or blocked from the start, an
+// orphaned job).
+void terminalWaitForeground();
+// The same in the middle of a write: the stop, and an end asked meanwhile, but the continue is
+// left for the next wait to deal with, which shows the screen again.
+void terminalHoldUntilForeground();
+// Gives the terminal back at the end: in the foreground, the output drained, what was typed
+// and not read discarded, the modes as found.
 void terminalGiveBack();
-void terminalGiveBackForStop();
-// After a continue in the foreground: the game's modes again, those of the wait going on.
-void terminalRetake();
+// Puts the signals back as they were found and forgets the client: after --odds' work.
+void terminalRelease();
 
-// The signals (signals_posix.cpp).
-// Installs the handlers: a stop and a continue, the signals that end the process, a change
-// of window size. A signal that was ignored when the game started stays ignored.
-void installTerminalSignals();
-// True when the signal, sent to the game, would stop it: neither ignored nor blocked from the
-// start (a job started with SIGTTOU ignored writes in the background as the terminal lets it).
-bool stopSignalTakesEffect(int sig);
-// Blocks the handled signals while the main flow changes what the handlers read, so that no
-// handler sees it half changed. Returns the mask to put back.
-sigset_t blockTerminalSignals();
-void restoreSignals(const sigset_t &previous);
+// The pipe the handlers write to, for a wait of its own (--odds' watch), and a wake of it.
+int terminalWakeFd();
+void terminalWakeUp();
 
-// The window (window_posix.cpp). Async-signal-safe: notes that the window's size may have
-// changed (a change of size, or a continue after a stop), for backendWindowChanged.
+// Writes all of it, going on after signals; false with errno on an error.
+bool writeAll(int fd, const char *data, std::size_t size);
+
+// The window (window_posix.cpp): notes that the window's size may have changed (a change of
+// size, or a continue after a stop), for backendWindowChanged.
 void noteWindowChange();

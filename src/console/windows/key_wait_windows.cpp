@@ -4,6 +4,7 @@
 // of the size notice, the key waits and the prompts watch. The keyboard's mode stays as found,
 // processed input included, so Ctrl-C and Ctrl-Break reach the console-event handler during a wait
 // too.
+#include <iostream>
 #include <string>
 
 #include "console/backend.h"
@@ -11,8 +12,12 @@
 
 namespace {
 
-DWORD modeAtStart = 0;
-bool haveMode = false;
+// The keyboard's mode as found (the console's owner keeps it).
+DWORD foundMode() {
+    DWORD mode = 0;
+    (void)keyboardModeAtStart(mode);
+    return mode;
+}
 
 // A key that only modifies others (Shift, Ctrl, Alt, the Windows keys, the locks) is not a key
 // press of its own.
@@ -83,26 +88,6 @@ consoleSize currentSize() {
 
 } // namespace
 
-HANDLE consoleKeyboard() {
-    static const HANDLE keyboard = [] {
-        const HANDLE in =
-            CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                        nullptr, OPEN_EXISTING, 0, nullptr);
-        if (in != INVALID_HANDLE_VALUE && GetConsoleMode(in, &modeAtStart) == 0) {
-            CloseHandle(in);
-            return INVALID_HANDLE_VALUE;
-        }
-        haveMode = in != INVALID_HANDLE_VALUE;
-        return in;
-    }();
-    return keyboard;
-}
-
-bool keyboardModeAtStart(DWORD &mode) {
-    mode = modeAtStart;
-    return haveMode;
-}
-
 // Keys pressed before the screen is written are dropped, so that none typed during the
 // reveal pauses ends the wait after the game. Standard input's own buffer is not touched.
 // A keyboard that sends escape sequences for its keys sends events for the wait.
@@ -111,16 +96,16 @@ bool backendStartKeyWait() {
     if (keyboard == INVALID_HANDLE_VALUE) {
         return false;
     }
-    if ((modeAtStart & ENABLE_VIRTUAL_TERMINAL_INPUT) != 0) {
-        SetConsoleMode(keyboard, modeAtStart & ~static_cast<DWORD>(ENABLE_VIRTUAL_TERMINAL_INPUT));
+    if ((foundMode() & ENABLE_VIRTUAL_TERMINAL_INPUT) != 0) {
+        SetConsoleMode(keyboard, foundMode() & ~static_cast<DWORD>(ENABLE_VIRTUAL_TERMINAL_INPUT));
     }
     FlushConsoleInputBuffer(keyboard);
     return true;
 }
 
 void backendEndKeyWait() {
-    if ((modeAtStart & ENABLE_VIRTUAL_TERMINAL_INPUT) != 0) {
-        SetConsoleMode(consoleKeyboard(), modeAtStart);
+    if ((foundMode() & ENABLE_VIRTUAL_TERMINAL_INPUT) != 0) {
+        SetConsoleMode(consoleKeyboard(), foundMode());
     }
 }
 
@@ -138,9 +123,9 @@ bool backendPromptReadsKeys() {
 
 // Keys typed ahead of the prompt stay in the console's input for it.
 void backendStartPrompt() {
-    if ((modeAtStart & ENABLE_VIRTUAL_TERMINAL_INPUT) != 0) {
+    if ((foundMode() & ENABLE_VIRTUAL_TERMINAL_INPUT) != 0) {
         SetConsoleMode(consoleKeyboard(),
-                       modeAtStart & ~static_cast<DWORD>(ENABLE_VIRTUAL_TERMINAL_INPUT));
+                       foundMode() & ~static_cast<DWORD>(ENABLE_VIRTUAL_TERMINAL_INPUT));
     }
 }
 
@@ -265,3 +250,10 @@ bool backendReadKeyOrChange() {
         WaitForSingleObject(keyboard, 100);
     }
 }
+
+// Standard input that is no console's keyboard (a pipe, a file) is read as the C runtime
+// reads it.
+std::istream &backendStreamInput() { return std::cin; }
+
+// A console process has no stops to deal with meanwhile.
+void backendSleepSecond() { Sleep(1000); }

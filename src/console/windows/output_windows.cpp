@@ -3,12 +3,12 @@
 // whether or not it interprets escape sequences; where it can interpret them, the screens are
 // drawn on its alternate screen and the player's screen comes back at the end. Output that is
 // no console (a file, a pipe) gets the code page 437 bytes as they are. Every way out (the
-// end, Ctrl-C, Ctrl-Break, closing the window, a failed write) gives the console back. Also
+// end, Ctrl-C, Ctrl-Break, closing the window, a failed write) gives the console back, through
+// its owner (console_owner_windows.cpp). Also
 // whether standard error is a console, for the options that answer without a screen.
 #include <io.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -29,22 +29,10 @@ constexpr std::string_view clearSequence = "\x1b[H\x1b[2J";
 // Decided once, by backendBegin.
 HANDLE output = INVALID_HANDLE_VALUE;
 bool outputIsConsole = false;
-DWORD outputModeAtStart = 0;
 bool useEscapes = false; // the console took virtual-terminal processing
 
 // Changed only with the lock held.
 bool onAltScreen = false;
-bool givenBack = false;
-// Set once the console is all given back; read by the console-event handler without the lock,
-// which a failed write's last key wait keeps.
-std::atomic<bool> consoleRestored = false;
-
-CRITICAL_SECTION consoleLock;
-
-// The lock exists before anything can take it: the console-event handler is installed after it.
-struct lockSetup {
-    lockSetup() { InitializeCriticalSection(&consoleLock); }
-} setupLock;
 
 // The system's text for an error code, without its line end.
 std::string errorText(DWORD error) {
@@ -160,28 +148,9 @@ void startInColumnZero(std::u16string &text) {
     std::exit(1);
 }
 
-// Ctrl-C, Ctrl-Break, the window closed, the user logging off or the system shutting down:
-// the handler runs on a thread of its own. It waits for a screen being written, gives the
-// console back and ends the process as the system's own handler would.
-BOOL WINAPI onConsoleEvent(DWORD /*event*/) {
-    if (!consoleRestored) {
-        lockConsole();
-        giveConsoleBack(false);
-    }
-    ExitProcess(STATUS_CONTROL_C_EXIT);
-}
-
 } // namespace
 
-void lockConsole() { EnterCriticalSection(&consoleLock); }
-
-void unlockConsole() { LeaveCriticalSection(&consoleLock); }
-
-void giveConsoleBack(bool keepScreen) {
-    if (givenBack) {
-        return;
-    }
-    givenBack = true;
+void consoleLeaveScreen(bool keepScreen) {
     if (onAltScreen) {
         // One write: back to the player's screen, and there the last screen once more.
         std::u16string text;
@@ -194,14 +163,6 @@ void giveConsoleBack(bool keepScreen) {
         onAltScreen = false;
         (void)writeConsoleText(output, text);
     }
-    if (outputIsConsole) {
-        SetConsoleMode(output, outputModeAtStart);
-    }
-    DWORD keyboardMode = 0;
-    if (keyboardModeAtStart(keyboardMode)) {
-        SetConsoleMode(consoleKeyboard(), keyboardMode);
-    }
-    consoleRestored = true;
 }
 
 // The screens are built as code page 437; a console gets them as UTF-16 (backendSend).
@@ -214,7 +175,8 @@ consoleKind backendKind() { return consoleKind::windowsConsole; }
 // Processed output (tabs, line ends) is kept on, and a line feed also returns the carriage.
 std::string backendBegin() {
     output = GetStdHandle(STD_OUTPUT_HANDLE);
-    outputIsConsole = GetConsoleMode(output, &outputModeAtStart) != 0;
+    DWORD outputModeAtStart = 0;
+    outputIsConsole = consoleTake(output, outputModeAtStart);
     if (outputIsConsole) {
         const DWORD withEscapes =
             (outputModeAtStart | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING) &
@@ -224,8 +186,6 @@ std::string backendBegin() {
             SetConsoleMode(output, outputModeAtStart | ENABLE_PROCESSED_OUTPUT);
         }
     }
-    (void)consoleKeyboard(); // opened, and its mode read, before anything changes it
-    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
     return {};
 }
 
@@ -240,7 +200,7 @@ void backendSend(std::string_view bytes, bool newScreen) {
         return;
     }
     std::u16string text;
-    if (useEscapes && !onAltScreen && !givenBack) {
+    if (useEscapes && !onAltScreen && !consoleGivenBack()) {
         appendUtf16(text, enterAltScreen);
         onAltScreen = true; // set first: after a failed write the exit still leaves it
     }
@@ -266,7 +226,7 @@ void backendWaitForeground() {}
 // redraw, nor a console already given back (the key wait of a failed write).
 void backendRedraw(std::string_view fromScratch, std::string_view typed) {
     lockConsole();
-    if (!outputIsConsole || givenBack) {
+    if (!outputIsConsole || consoleGivenBack()) {
         unlockConsole();
         return;
     }
