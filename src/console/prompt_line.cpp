@@ -233,7 +233,9 @@ void edit(promptLine &line, const editorKey &key) {
     } else if (byte == endKey) {
         line.cursor = line.typed.size();
     } else if (byte == killLine) {
-        erase(line, 0, line.cursor);
+        // The whole line, wherever the cursor is, as the terminal's own line editing has it: so
+        // Ctrl-U then Ctrl-D always ends the input.
+        erase(line, 0, line.typed.size());
     } else if (byte == killRest) {
         line.typed.erase(line.cursor);
     } else if (byte == eraseWord) {

@@ -1,6 +1,6 @@
 // The line typed at a prompt on a terminal, edited key by key as a shell's line is: the cursor
 // moves with Left and Right, Home and End (Ctrl-A, Ctrl-E), typing inserts at it, Backspace
-// and Delete take a character, Ctrl-U the line before the cursor, Ctrl-K the line after it,
+// and Delete take a character, Ctrl-U the whole line, Ctrl-K the line after the cursor,
 // Ctrl-W the word before it; Up and Down recall the lines entered earlier; Enter ends the line
 // and Ctrl-D the input. Plain functions over the line's state, apart from the terminal, so the
 // editing is the same on every platform and testable without one.

@@ -1,5 +1,6 @@
 #include "game/options.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -291,10 +292,13 @@ std::string shownProgramName() {
 }
 
 // What a usage error says of an argument it quotes, cut so that its line, the program's name
-// in front, keeps to 79 columns (the last of an 80-column window free).
+// in front, keeps to 79 columns (the last of an 80-column window free). A long name (a path)
+// does not cut the argument below a readable minimum: then the line is longer.
 std::string quoting(std::string_view before, const std::string &argument, std::string_view after) {
+    constexpr std::size_t leastRoom = 24;
     const std::size_t taken = shownProgramName().size() + 2 + before.size() + after.size();
-    const std::size_t room = taken < shownArgumentColumns ? shownArgumentColumns - taken : 1;
+    const std::size_t room =
+        std::max(leastRoom, taken < shownArgumentColumns ? shownArgumentColumns - taken : 0);
     return std::string(before) + shownArgument(argument, room) + std::string(after);
 }
 

@@ -204,7 +204,10 @@ const editingCase editingCases[] = {
     {"DeleteUnderTheCursor", "92\x1b[H\x1b[3~", "2", 0, "2"},
     {"CtrlKTakesTheRest", "5 12\x1b[D\x1b[D\x1b[D\x0b", "5", 1, "5"},
     {"BackspaceInTheMiddle", "1x0\x1b[D\x7f", "10", 1, "10"},
-    {"CtrlUBeforeTheCursor", "99 3\x1b[D\x15", "3", 0, "3"},
+    {"CtrlUTakesTheWholeLine",
+     "99 3\x1b[D\x15"
+     "7",
+     "7", 1, "7"},
     {"FunctionKeys", "1\x1bOP\x1b[15~\x1b[24;2~0", "10", 2, "10"},
     {"MouseReports", "1\x1b[M !!\x1b[<0;12;5M\x1b[<0;12;5m0", "10", 2, "10"},
     {"UnknownSequence", "4\x1b[?25$p\x1b]0;x\x07", "4", 1, "4"},

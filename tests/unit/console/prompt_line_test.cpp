@@ -90,7 +90,10 @@ const editCase editCases[] = {
     {"DeleteAtTheEndDoesNothing", "12\x1b[3~", "12", "12"},
     {"CtrlKTakesTheRest", "12345\x1b[D\x1b[D\x0b", "123", "123"},
     {"BackspaceInTheMiddle", "1x2\x1b[D\x7f", "12", "12"},
-    {"CtrlUTakesWhatIsBeforeTheCursor", "99 10\x1b[D\x1b[D\x15", "10", "10"},
+    {"CtrlUTakesTheWholeLineWhereverTheCursorIs",
+     "99 10\x1b[D\x1b[D\x15"
+     "7",
+     "7", "7"},
     {"CtrlWBeforeTheCursor", "1 23 45\x1b[D\x1b[D\x1b[D\x17", "1  45", "1  45"},
     {"ControlArrowMovesAsTheArrow", "0\x1b[1;5D1", "10", "10"},
     {"FunctionKeysTakenWhole", "1\x1bOP\x1b[15~\x1b[24;2~2", "12", "12"},

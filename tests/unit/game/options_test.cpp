@@ -376,6 +376,11 @@ TEST(Options, UsageErrorsNameTheProgramAsStarted) {
     EXPECT_EQ(unknownOptionText("-x"), "C:\\Games\\kavrel-poker.exe: unknown option '-x'\n"
                                        "Try 'C:\\Games\\kavrel-poker.exe --help' for more "
                                        "information.\n");
+    // A name as long as a path can be does not cut a short argument.
+    const std::string path = "/tmp/" + std::string(70, 'd') + "/kavrel-poker";
+    setProgramName(path);
+    EXPECT_EQ(unknownOptionText("--bogus"), path + ": unknown option '--bogus'\nTry '" + path +
+                                                " --help' for more information.\n");
     setProgramName(before);
 }
 
