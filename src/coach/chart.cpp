@@ -110,20 +110,6 @@ constexpr std::array<unsigned, 10> straightRanks = [] {
     return s;
 }();
 
-// The holds in the order a line picks among the sets of cards it matches: the cards further
-// left first (holdBefore's order, for holds keeping as many cards).
-const std::array<int, holdCount> &leftFirst() {
-    static const std::array<int, holdCount> order = [] {
-        std::array<int, holdCount> holds{};
-        for (int h = 0; h < holdCount; ++h) {
-            holds[static_cast<std::size_t>(h)] = h;
-        }
-        std::sort(holds.begin(), holds.end(), holdBefore);
-        return holds;
-    }();
-    return order;
-}
-
 handCategory categoryOf(const int (&cards)[handSize]) {
     int ranks[handSize];
     bool flush = true;
@@ -202,8 +188,6 @@ std::string_view patternName(chartPattern pattern) { return patternTexts[at(patt
 
 std::string_view patternHoldWords(chartPattern pattern) { return patternTexts[at(pattern)].hold; }
 
-const std::array<int, holdCount> &leftFirstHolds() { return leftFirst(); }
-
 std::string_view patternEnumName(chartPattern pattern) { return enumNames[at(pattern)]; }
 
 void holdPatterns(const int (&cards)[handSize], std::uint64_t (&patternsOf)[holdCount]) {
@@ -262,7 +246,7 @@ void patternHolds(const int (&cards)[handSize], int (&holdOf)[patternCount]) {
     std::fill(std::begin(holdOf), std::end(holdOf), -1);
     std::uint64_t patternsOf[holdCount];
     holdPatterns(cards, patternsOf);
-    for (const int hold : leftFirst()) {
+    for (const int hold : holdsInOrder()) { // among the sets it matches, the one further left
         for (std::uint64_t found = patternsOf[hold]; found != 0; found &= found - 1) {
             const int p = std::countr_zero(found);
             if (holdOf[p] < 0) {

@@ -70,9 +70,6 @@ void patternHolds(const int (&cards)[handSize], int (&holdOf)[patternCount]);
 // a pattern with more than one set of cards.
 void holdPatterns(const int (&cards)[handSize], std::uint64_t (&patternsOf)[holdCount]);
 
-// Every hold, keeping fewer cards first, then further left.
-const std::array<int, holdCount> &leftFirstHolds();
-
 // The shipped chart, best line first; its last line matches every hand.
 const std::vector<chartPattern> &shippedChart();
 

@@ -12,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include "coach/canonical_deals.h"
 #include "core/dealer.h"
 #include "core/outcomes.h"
 
@@ -37,30 +38,6 @@ void addDeal(const oddsTables &t, const int (&cards)[handSize], std::int64_t wei
     for (int p = 0; p < patternCount; ++p) {
         if (holdOf[p] >= 0) {
             g.value[p] += w * values[holdOf[p]];
-        }
-    }
-}
-
-void completeDeals(const oddsTables &t, int (&cards)[handSize], int p, std::uint64_t dealt,
-                   unsigned suitsUsed, std::int64_t weight, groupMap &groups) {
-    if (p == handSize) {
-        addDeal(t, cards, weight, groups);
-        return;
-    }
-    const unsigned unused = ~suitsUsed & ((1U << suitCount) - 1);
-    for (int s = 0; s < suitCount; ++s) {
-        const bool used = ((suitsUsed >> s) & 1U) != 0;
-        if (!used && s != std::countr_zero(unused)) {
-            continue;
-        }
-        const std::int64_t w = used ? weight : weight * std::popcount(unused);
-        for (int r = 0; r < rankCount; ++r) {
-            const int id = s * rankCount + r;
-            if (((dealt >> id) & 1U) == 0) {
-                cards[p] = id;
-                completeDeals(t, cards, p + 1, dealt | (std::uint64_t{1} << id),
-                              suitsUsed | (1U << s), w, groups);
-            }
         }
     }
 }
@@ -150,7 +127,10 @@ chartDeals freshChartDeals(const oddsTables &tables, int threads) {
             const std::uint64_t dealt =
                 (std::uint64_t{1} << cards[0]) | (std::uint64_t{1} << cards[1]);
             const unsigned suits = (1U << (cards[0] / rankCount)) | (1U << (cards[1] / rankCount));
-            completeDeals(tables, cards, 2, dealt, suits, prefixes[i].weight, groups);
+            const auto onDeal = [&](const int(&hand)[handSize], std::int64_t w) {
+                addDeal(tables, hand, w, groups);
+            };
+            completeCanonicalDeals(cards, 2, dealt, suits, prefixes[i].weight, onDeal);
         }
     };
     std::vector<std::thread> workers;
@@ -287,7 +267,7 @@ chartPick sessionChartPick(const std::vector<chartPattern> &chart, const session
     double best = -1e300;
     for (std::size_t i = 0; i < chart.size(); ++i) {
         const int p = static_cast<int>(chart[i]);
-        for (const int hold : leftFirstHolds()) {
+        for (const int hold : holdsInOrder()) {
             if (((patternsOf[hold] >> p) & 1U) == 0) {
                 continue;
             }
@@ -346,19 +326,5 @@ simulatedOdds simulateChart(const std::vector<chartPattern> &chart, const sessio
     for (std::thread &w : workers) {
         w.join();
     }
-    simulatedOdds odds;
-    odds.games = static_cast<std::int64_t>(sessions) * games;
-    odds.sessions = sessions;
-    double total = 0;
-    for (const std::int64_t p : paid) {
-        total += static_cast<double>(p);
-    }
-    odds.perfect = total / static_cast<double>(odds.games);
-    double spread = 0;
-    for (const std::int64_t p : paid) {
-        const double d = static_cast<double>(p) / games - odds.perfect;
-        spread += d * d;
-    }
-    odds.standardError = sessions > 1 ? std::sqrt(spread / (sessions - 1) / sessions) : 0;
-    return odds;
+    return oddsOfSessions(paid, games);
 }

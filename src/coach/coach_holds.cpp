@@ -39,6 +39,18 @@ bool holdBefore(int a, int b) {
     return differ < handSize && ((a >> differ) & 1) != 0;
 }
 
+const std::array<int, holdCount> &holdsInOrder() {
+    static const std::array<int, holdCount> order = [] {
+        std::array<int, holdCount> holds{};
+        for (int h = 0; h < holdCount; ++h) {
+            holds[static_cast<std::size_t>(h)] = h;
+        }
+        std::sort(holds.begin(), holds.end(), holdBefore);
+        return holds;
+    }();
+    return order;
+}
+
 int bestHold(const holdValues &values) {
     int best = -1;
     for (int hold = 0; hold < holdCount; ++hold) {

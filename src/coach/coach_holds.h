@@ -31,6 +31,9 @@ bool tiesWithBest(const holdValues &values, int hold);
 // the first position where the two differ is kept by a (hold 1 4 before 2 3).
 bool holdBefore(int a, int b);
 
+// Every hold in holdBefore's order: fewer cards kept first, then further left.
+const std::array<int, holdCount> &holdsInOrder();
+
 // The hold with the highest value. Holds that tie with the best (tiesWithBest) count as
 // equal; of those, the one that keeps the fewest cards, then the one whose kept positions
 // come first (hold 1 4 before 2 3).

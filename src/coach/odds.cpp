@@ -9,6 +9,7 @@
 #include <bit>
 #include <thread>
 
+#include "coach/canonical_deals.h"
 #include "coach/work_progress.h"
 #include "core/outcomes.h"
 
@@ -38,33 +39,6 @@ void tallyDeal(const oddsTables &t, const int (&cards)[handSize], std::int64_t w
         }
     } else {
         outcomes.byFive[static_cast<int>(handCategoryOf(t, cards))] += weight;
-    }
-}
-
-// Deals cards from position p on: any card that differs from those dealt, but of the suits
-// not used yet only the lowest, standing for each of them.
-void completeDeals(const oddsTables &t, int (&cards)[handSize], int p, std::uint64_t dealt,
-                   unsigned suitsUsed, std::int64_t weight, dealSums &sums,
-                   outcomeTally &outcomes) {
-    if (p == handSize) {
-        tallyDeal(t, cards, weight, sums, outcomes);
-        return;
-    }
-    const unsigned unused = ~suitsUsed & ((1U << suitCount) - 1);
-    for (int s = 0; s < suitCount; ++s) {
-        const bool used = ((suitsUsed >> s) & 1U) != 0;
-        if (!used && s != std::countr_zero(unused)) {
-            continue;
-        }
-        const std::int64_t w = used ? weight : weight * std::popcount(unused);
-        for (int r = 0; r < rankCount; ++r) {
-            const int id = s * rankCount + r;
-            if (((dealt >> id) & 1U) == 0) {
-                cards[p] = id;
-                completeDeals(t, cards, p + 1, dealt | (std::uint64_t{1} << id),
-                              suitsUsed | (1U << s), w, sums, outcomes);
-            }
-        }
     }
 }
 
@@ -150,8 +124,11 @@ void tallyDeals(const oddsTables &tables, std::span<const int> prefix, std::int6
         dealt |= std::uint64_t{1} << prefix[i];
         suitsUsed |= 1U << (prefix[i] / rankCount);
     }
-    completeDeals(tables, cards, static_cast<int>(prefix.size()), dealt, suitsUsed, weight, sums,
-                  outcomes);
+    const auto onDeal = [&](const int(&hand)[handSize], std::int64_t w) {
+        tallyDeal(tables, hand, w, sums, outcomes);
+    };
+    completeCanonicalDeals(cards, static_cast<int>(prefix.size()), dealt, suitsUsed, weight,
+                           onDeal);
 }
 
 exactOdds oddsOf(const oddsTables &tables, const dealSums &sums, const outcomeTally &outcomes) {

@@ -39,6 +39,28 @@ std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games
     return paid;
 }
 
+simulatedOdds oddsOfSessions(const std::vector<std::int64_t> &paid, int games) {
+    const auto sessions = static_cast<int>(paid.size());
+    simulatedOdds odds;
+    odds.games = static_cast<std::int64_t>(sessions) * games;
+    odds.sessions = sessions;
+    if (odds.games == 0) {
+        return odds;
+    }
+    double total = 0;
+    for (const std::int64_t p : paid) {
+        total += static_cast<double>(p);
+    }
+    odds.perfect = total / static_cast<double>(odds.games);
+    double spread = 0;
+    for (const std::int64_t p : paid) {
+        const double d = static_cast<double>(p) / games - odds.perfect;
+        spread += d * d;
+    }
+    odds.standardError = sessions > 1 ? std::sqrt(spread / (sessions - 1) / sessions) : 0;
+    return odds;
+}
+
 simulatedOdds simulateRealGame(const oddsTables &tables, int sessions, int games, int threads,
                                const std::function<void(double)> &progress,
                                const sessionWorth *session) {
@@ -60,19 +82,5 @@ simulatedOdds simulateRealGame(const oddsTables &tables, int sessions, int games
     for (std::thread &w : workers) {
         w.join();
     }
-    simulatedOdds odds;
-    odds.games = static_cast<std::int64_t>(sessions) * games;
-    odds.sessions = sessions;
-    double total = 0;
-    for (const std::int64_t p : paid) {
-        total += static_cast<double>(p);
-    }
-    odds.perfect = total / static_cast<double>(odds.games);
-    double spread = 0;
-    for (const std::int64_t p : paid) {
-        const double d = static_cast<double>(p) / games - odds.perfect;
-        spread += d * d;
-    }
-    odds.standardError = sessions > 1 ? std::sqrt(spread / (sessions - 1) / sessions) : 0;
-    return odds;
+    return oddsOfSessions(paid, games);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "coach/odds_tables.h"
 #include "coach/session.h"
@@ -24,6 +25,10 @@ struct simulatedOdds {
 // the worth of the start it leaves.
 std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games,
                          const sessionWorth *session = nullptr);
+
+// The figures of sessions of `games` games each, from what each paid in all per chip: the
+// average, and its standard error from the spread of the sessions' averages.
+simulatedOdds oddsOfSessions(const std::vector<std::int64_t> &paid, int games);
 
 // `sessions` sessions of `games` games each, seeded 1, 2, ... so the figures do not depend
 // on the threads. While they work, the calling thread reports progress (0 to 1) as each

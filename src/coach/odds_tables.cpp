@@ -13,19 +13,6 @@ namespace {
 
 int keptCount(int hold) { return std::popcount(static_cast<unsigned>(hold)); }
 
-// The holds in the order the coach prefers them among equal values (holdBefore).
-const std::array<int, holdCount> &tieOrder() {
-    static const std::array<int, holdCount> order = [] {
-        std::array<int, holdCount> holds{};
-        for (int h = 0; h < holdCount; ++h) {
-            holds[static_cast<std::size_t>(h)] = h;
-        }
-        std::sort(holds.begin(), holds.end(), holdBefore);
-        return holds;
-    }();
-    return order;
-}
-
 // The holds keeping at most three cards, whose values come from slots.
 constexpr std::array<int, 26> slotHolds = [] {
     std::array<int, 26> holds{};
@@ -287,7 +274,7 @@ void tableHoldValues(const oddsTables &tables, const int (&cards)[handSize],
 
 int bestOf(const double (&values)[holdCount]) {
     const double highest = *std::max_element(values, values + holdCount);
-    for (const int hold : tieOrder()) {
+    for (const int hold : holdsInOrder()) {
         if (worthTheSame(values[hold], highest)) {
             return hold;
         }

@@ -20,8 +20,9 @@ bool backendStartKeyWait() {
     if (!terminalTaken()) {
         return false;
     }
-    terminalUse(terminalModes::key);
+    // The discard first: a key typed once the key wait's modes are on the terminal counts.
     terminalDiscardInput();
+    terminalUse(terminalModes::key);
     return true;
 }
 
