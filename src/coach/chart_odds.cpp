@@ -103,7 +103,7 @@ int startAfter(int hold, int marker) {
     if (replaced == 0) {
         return marker;
     }
-    return markerAfter(std::bit_width(replaced) - 1);
+    return markerAfter(static_cast<int>(std::bit_width(replaced)) - 1);
 }
 
 chartDeals freshChartDeals(const oddsTables &tables, int threads) {
@@ -134,6 +134,7 @@ chartDeals freshChartDeals(const oddsTables &tables, int threads) {
         }
     };
     std::vector<std::thread> workers;
+    workers.reserve(mine.size());
     for (groupMap &groups : mine) {
         workers.emplace_back(work, std::ref(groups));
     }

@@ -154,7 +154,8 @@ std::vector<practiceTally> longSessions() {
     std::vector<practiceTally> sessions;
     for (const int others : {1, hands}) {
         for (const double each : {nearTie, topPay() * 10}) {
-            sessions.push_back({hands, hands - others, each * others, won, expected, hands * 10});
+            sessions.push_back({hands, hands - others, each * others, won, expected,
+                                static_cast<long long>(hands) * 10});
         }
     }
     return sessions;

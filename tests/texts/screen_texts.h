@@ -38,8 +38,11 @@ inline constexpr std::string_view tooFewChips = tooFewChipsText;
 inline constexpr std::string_view holdPrompt = holdPromptText;
 inline constexpr std::string_view inputEnded = inputEndedText;
 inline constexpr std::string_view farewell = gameOverText;
+// Taken from the game when the test program starts: a throw there ends it, as a failed test.
+// NOLINTBEGIN(cert-err58-cpp)
 inline const std::string title = titleText(screenLayout::full);
 inline const std::string compactTitle = titleText(screenLayout::compact);
+// NOLINTEND(cert-err58-cpp)
 
 struct glyph {
     std::string_view name;
@@ -62,6 +65,7 @@ struct glyph {
 
 // Each outcome by its category, from the game's outcome table: screenText::outcome::flush.line.
 namespace outcome {
+// As the titles above. NOLINTBEGIN(cert-err58-cpp)
 #define KAVREL_OUTCOME(name)                                                                       \
     inline const outcomeLine name{#name, outcomeOf(handCategory::name).multiplier,                 \
                                   outcomeOf(handCategory::name).line};
@@ -76,6 +80,7 @@ KAVREL_OUTCOME(twoPairs)
 KAVREL_OUTCOME(onePair)
 KAVREL_OUTCOME(nothing)
 #undef KAVREL_OUTCOME
+// NOLINTEND(cert-err58-cpp)
 } // namespace outcome
 
 // Each glyph by its name: screenText::glyphOf::heart.utf8.
