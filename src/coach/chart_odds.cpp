@@ -55,7 +55,9 @@ double orderReturn(const chartDeals &deals, const int (&place)[patternCount]) {
                 first = p;
             }
         }
-        total += g.value[first];
+        if (first >= 0) { // a group no pattern matches (none: the last line matches all) adds 0
+            total += g.value[first];
+        }
     }
     return total / static_cast<double>(deals.deals);
 }
@@ -250,6 +252,9 @@ void chartLineWorths(const chartDeals &deals, const std::vector<chartPattern> &c
             if (first < 0 || place[p] < place[first]) {
                 first = p;
             }
+        }
+        if (first < 0) {
+            continue; // no pattern matches (none: the last line matches every hand)
         }
         sum[first] += g.value[first];
         count[first] += static_cast<double>(g.deals);
