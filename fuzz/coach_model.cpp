@@ -66,19 +66,26 @@ bool comesFirst(int a, int b) {
     return false;
 }
 
-// The best hold other than `leaveOut` (-1: of all): of those worth as much as the highest of
-// them, the one that comes first.
-int bestOf(const coachFigures &f, int leaveOut) {
+// A hold by its kept positions ("134"), "0" for none: as it is typed.
+std::string digitsOf(int hold) {
+    std::string out;
+    for (int p = 0; p < handSize; ++p) {
+        if (((hold >> p) & 1) != 0) {
+            out += static_cast<char>('1' + p);
+        }
+    }
+    return out.empty() ? "0" : out;
+}
+
+// The best hold: of those worth as much as the highest, the one that comes first.
+int bestOf(const coachFigures &f) {
     double highest = -1;
     for (int hold = 0; hold < holdCount; ++hold) {
-        if (hold != leaveOut) {
-            highest = std::max(highest, valueOf(f, hold));
-        }
+        highest = std::max(highest, valueOf(f, hold));
     }
     int found = -1;
     for (int hold = 0; hold < holdCount; ++hold) {
-        if (hold != leaveOut && asGoodAs(valueOf(f, hold), highest) &&
-            (found < 0 || comesFirst(hold, found))) {
+        if (asGoodAs(valueOf(f, hold), highest) && (found < 0 || comesFirst(hold, found))) {
             found = hold;
         }
     }
@@ -93,13 +100,7 @@ std::string nameOf(int hold) {
     if (hold == keepAll) {
         return std::string(text::coachStandPat);
     }
-    std::string out;
-    for (int p = 0; p < handSize; ++p) {
-        if (((hold >> p) & 1) != 0) {
-            out += static_cast<char>('1' + p);
-        }
-    }
-    return out;
+    return digitsOf(hold);
 }
 
 // A hold's payout at the wager, in chips, and whether every draw pays it.
@@ -124,34 +125,69 @@ std::string chipsText(double chips, int decimals) {
     return std::to_string(units / unit) + "." + fraction;
 }
 
-// Two figures side by side: two decimals, or as many more as it takes to tell them apart.
-int decimalsApart(payout a, payout b) {
-    int decimals = 2;
-    while (decimals < 12 && chipsText(a.chips, decimals) == chipsText(b.chips, decimals)) {
-        ++decimals;
-    }
-    return decimals;
+// A certain payout is a whole number of chips, an average has two decimals.
+std::string figureOf(payout p) {
+    return p.certain ? std::to_string(std::llround(p.chips)) : chipsText(p.chips, 2);
 }
 
-// A certain payout is a whole number of chips.
-std::string figureOf(payout p, int decimals) {
-    return p.certain ? std::to_string(std::llround(p.chips)) : chipsText(p.chips, decimals);
-}
-
-// The first payout of a line, in full.
-std::string paysText(payout p, int decimals, int wager) {
+// A payout in full, with the stake.
+std::string paysText(payout p, int wager) {
     const std::string stake = std::to_string(wager);
     return text::fill(p.certain ? text::coachAlwaysPays : text::coachPaysOnAverage,
-                      {figureOf(p, decimals), stake});
+                      {figureOf(p), stake});
 }
 
-// A later payout in the line: only its figure when it is an average after an average.
-std::string secondPaysText(payout p, payout first, int decimals) {
-    if (p.certain) {
-        return text::fill(text::coachAlways, {figureOf(p, decimals)});
+// Chips given away: two decimals, more (up to nine) while a positive amount would show as none.
+std::string givenAwayText(double chips) {
+    int decimals = 2;
+    while (decimals < 9 && chips > 0 && chipsText(chips, decimals) == chipsText(0, decimals)) {
+        ++decimals;
     }
-    return first.certain ? text::fill(text::coachOnAverage, {figureOf(p, decimals)})
-                         : figureOf(p, decimals);
+    return chipsText(chips, decimals);
+}
+
+// What the start a hold leaves is worth to the next deal at the wager: ", next deal +0.36",
+// signed, two decimals; nothing when it rounds to no chips.
+std::string nextDealOf(const coachFigures &f, int hold, int wager) {
+    const double chips = nextOf(f, hold) * wager;
+    const long long cents = std::llround(chips * 100);
+    if (cents == 0) {
+        return "";
+    }
+    return text::fill(text::coachNextDeal,
+                      {(cents < 0 ? "-" : "+") + chipsText(std::fabs(chips), 2)});
+}
+
+// The columns a line takes on the terminal: a tab to the next multiple of 8, the line end none.
+std::size_t columnsOf(const std::string &line) {
+    std::size_t columns = 0;
+    for (const char c : line) {
+        if (c == '\t') {
+            columns = (columns / 8 + 1) * 8;
+        } else if (c != '\n') {
+            ++columns;
+        }
+    }
+    return columns;
+}
+
+// The full board's width: a chart line wider than it leaves out the pattern's name.
+constexpr std::size_t boardColumns = 113;
+
+// A line naming the chart's line, `named` filled with the pattern's name: as it is where it
+// fits the board, else with the name and its comma left out ("chart 9: hold 2345 ...").
+std::string fittedChartLine(const coachFigures &f, const std::string &named,
+                            const std::string &unnamed) {
+    if (columnsOf(named) <= boardColumns) {
+        return named;
+    }
+    std::string line = unnamed;
+    const std::string chart = "chart " + std::to_string(f.chartLine) + ", ";
+    const std::size_t at = line.find(chart);
+    if (at != std::string::npos) {
+        line.erase(at + chart.size() - 2, 2);
+    }
+    return line;
 }
 
 } // namespace
@@ -174,92 +210,92 @@ const char *knownFigureFault(const coachFigures &f, const playerCards (&hand)[ha
 
 namespace {
 
-std::string handAdvice(const coachFigures &f, int wager) {
-    const int best = bestOf(f, -1);
-    const int next = bestOf(f, best);
-    const payout bestPays = payoutOf(f, best, wager);
-    if (asGoodAs(valueOf(f, next), valueOf(f, best))) {
-        return text::fill(text::coachAdviceTie,
-                          {nameOf(best), paysText(bestPays, 2, wager), nameOf(next)});
-    }
-    const payout nextPays = payoutOf(f, next, wager);
-    const int decimals = decimalsApart(bestPays, nextPays);
-    return text::fill(text::coachAdvice,
-                      {nameOf(best), paysText(bestPays, decimals, wager), nameOf(next),
-                       secondPaysText(nextPays, bestPays, decimals)});
-}
-
-// A start's worth at the wager, in chips: two decimals, a sign when it is below nothing.
-std::string worthOf(const coachFigures &f, int hold, int wager) {
-    const double chips = nextOf(f, hold) * wager;
-    return (std::llround(chips * 100) < 0 ? "-" : "") + chipsText(std::fabs(chips), 2);
-}
+// The cards each pattern of the chart keeps, in the order of chartPattern: made hands all five,
+// three of a kind three, two pairs four, a pair two, "four to ..." four and so on, the single
+// cards one, drawing all five none.
+constexpr int keptBy[] = {5, 5, 5, 5, 5, 5, 3, 4, 2, 4, 3, 2, 4, 4, 3, 3, 3, 2, 2,
+                          2, 2, 4, 4, 3, 3, 3, 2, 2, 2, 2, 4, 3, 2, 1, 1, 1, 0};
+static_assert(std::size(keptBy) == patternCount);
 
 } // namespace
+
+const char *knownChartFault(const coachFigures &f, std::size_t chartSize) {
+    if (f.chartLine < 1 || static_cast<std::size_t>(f.chartLine) > chartSize) {
+        return "the chart's line for the hand is not one of the chart's";
+    }
+    if (f.chartHold < 0 || f.chartHold >= holdCount) {
+        return "the chart's hold is not one of the 32";
+    }
+    const int pattern = static_cast<int>(f.pattern);
+    if (pattern < 0 || pattern >= patternCount ||
+        std::popcount(static_cast<unsigned>(f.chartHold)) != keptBy[pattern]) {
+        return "the chart's hold keeps other than the cards its pattern names";
+    }
+    if (f.pattern == chartPattern::fifthCard && f.chartHold != 1 << (handSize - 1)) {
+        return "the chart's line for the card at position 5 holds another card";
+    }
+    if (f.patternName.empty()) {
+        return "the chart's pattern has no name";
+    }
+    return nullptr;
+}
 
 std::string expectedAdvice(const coachFigures &f, int wager) {
-    const int best = bestOf(sessionOf(f), -1);
-    const int alone = bestOf(f, -1);
-    if (best == alone) {
-        return handAdvice(f, wager);
+    const coachFigures session = sessionOf(f);
+    const int best = bestOf(session);
+    const int hold = f.chartHold;
+    const std::string line = std::to_string(f.chartLine);
+    if (asGoodAs(valueOf(session, hold), valueOf(session, best))) {
+        // The stake stands on the board beside the line.
+        const payout pays = payoutOf(f, hold, wager);
+        const std::string figure =
+            text::fill(pays.certain ? text::coachChartAlwaysPays : text::coachChartPaysOnAverage,
+                       {figureOf(pays)});
+        const std::string next = nextDealOf(f, hold, wager);
+        return fittedChartLine(
+            f,
+            text::fill(text::coachAdviceChart, {line, f.patternName, nameOf(hold), figure, next}),
+            text::fill(text::coachAdviceChart, {line, "", nameOf(hold), figure, next}));
     }
-    const payout bestPays = payoutOf(f, best, wager);
-    return text::fill(text::coachAdviceSession,
-                      {nameOf(best), paysText(bestPays, 2, wager), worthOf(f, best, wager),
-                       nameOf(alone), secondPaysText(payoutOf(f, alone, wager), bestPays, 2)});
+    // The difference first, then the wager, as the game works it out.
+    const std::string more =
+        givenAwayText((valueOf(session, best) - valueOf(session, hold)) * wager);
+    return fittedChartLine(
+        f,
+        text::fill(text::coachAdviceChartOther,
+                   {line, f.patternName, nameOf(hold), nameOf(best), more}),
+        text::fill(text::coachAdviceChartOther, {line, "", nameOf(hold), nameOf(best), more}));
 }
-
-namespace {
-
-std::string handVerdict(const coachFigures &f, int held, int wager) {
-    const int best = bestOf(f, -1);
-    const payout heldPays = payoutOf(f, held, wager);
-    if (held == best) {
-        return text::fill(text::coachVerdictBest, {nameOf(held), paysText(heldPays, 2, wager)});
-    }
-    if (asGoodAs(valueOf(f, held), valueOf(f, best))) {
-        return text::fill(text::coachVerdictTie,
-                          {nameOf(held), paysText(heldPays, 2, wager), nameOf(best)});
-    }
-    const payout bestPays = payoutOf(f, best, wager);
-    const int decimals = decimalsApart(heldPays, bestPays);
-    return text::fill(text::coachVerdict,
-                      {nameOf(held), paysText(heldPays, decimals, wager), nameOf(best),
-                       secondPaysText(bestPays, heldPays, decimals)});
-}
-
-} // namespace
 
 std::string expectedVerdict(const coachFigures &f, int held, int wager) {
     const coachFigures session = sessionOf(f);
-    const int best = bestOf(session, -1);
-    const int alone = bestOf(f, -1);
+    const int best = bestOf(session);
+    const int alone = bestOf(f);
     const payout heldPays = payoutOf(f, held, wager);
-    if (held == best && best != alone) {
-        return text::fill(text::coachVerdictSessionBest,
-                          {nameOf(held), paysText(heldPays, 2, wager), worthOf(f, held, wager)});
+    if (!asGoodAs(valueOf(session, held), valueOf(session, best))) {
+        const std::string away =
+            givenAwayText((valueOf(session, best) - valueOf(session, held)) * wager);
+        const std::string line = std::to_string(f.chartLine);
+        return fittedChartLine(
+            f,
+            text::fill(text::coachVerdictChart,
+                       {digitsOf(held), away, digitsOf(best), line, f.patternName}),
+            text::fill(text::coachVerdictChart, {digitsOf(held), away, digitsOf(best), line, ""}));
     }
-    if (held != best && asGoodAs(valueOf(session, held), valueOf(session, best))) {
+    if (held != best) {
         return text::fill(text::coachVerdictTie,
-                          {nameOf(held), paysText(heldPays, 2, wager), nameOf(best)});
+                          {nameOf(held), paysText(heldPays, wager), nameOf(best)});
     }
-    const bool sameStart =
-        asGoodAs(nextOf(f, held), nextOf(f, best)) && asGoodAs(nextOf(f, best), nextOf(f, held));
-    if (held == best || (best == alone && sameStart)) {
-        return handVerdict(f, held, wager);
+    if (best != alone) {
+        return text::fill(text::coachVerdictSessionBest,
+                          {nameOf(held), paysText(heldPays, wager), nextDealOf(f, held, wager)});
     }
-    // Each figure alone: "always 9", or an average with two decimals.
-    const payout bestPays = payoutOf(f, best, wager);
-    const payout average{0, false};
-    return text::fill(text::coachVerdictSession,
-                      {nameOf(held), secondPaysText(heldPays, average, 2), worthOf(f, held, wager),
-                       nameOf(best), secondPaysText(bestPays, average, 2),
-                       worthOf(f, best, wager)});
+    return text::fill(text::coachVerdictBest, {nameOf(held), paysText(heldPays, wager)});
 }
 
 void countHand(tallyModel &t, const coachFigures &f, int held, int wager, long long paid) {
     const coachFigures session = sessionOf(f);
-    const int best = bestOf(session, -1);
+    const int best = bestOf(session);
     ++t.hands;
     // The same sums, in the same order, as the game's: the figures then round alike.
     const double bestChips = valueOf(session, best) * wager;
@@ -269,19 +305,11 @@ void countHand(tallyModel &t, const coachFigures &f, int held, int wager, long l
         t.givenAway += bestChips - valueOf(session, held) * wager;
     }
     t.won += paid;
+    t.staked += wager;
     t.bestExpected += f.gain * wager;
 }
 
 namespace {
-
-// Chips given away: two decimals, more (up to nine) while a positive amount would show as none.
-std::string givenAwayText(double chips) {
-    int decimals = 2;
-    while (decimals < 9 && chips > 0 && chipsText(chips, decimals) == chipsText(0, decimals)) {
-        ++decimals;
-    }
-    return chipsText(chips, decimals);
-}
 
 std::string handsText(int hands) {
     return std::to_string(hands) + (hands == 1 ? " hand" : " hands");
@@ -290,12 +318,13 @@ std::string handsText(int hands) {
 } // namespace
 
 std::string expectedTally(const tallyModel &t) {
+    if (t.hands == 1) {
+        return std::string(text::coachNextDealExplained);
+    }
     std::string line =
         text::fill(text::coachTally, {std::to_string(t.advised), handsText(t.hands)});
     const int others = t.hands - t.advised;
-    if (others == 1 && t.hands == 1) {
-        line += text::fill(text::coachTallyOnly, {givenAwayText(t.givenAway)});
-    } else if (others == 1) {
+    if (others == 1) {
         line += text::fill(text::coachTallyOther, {givenAwayText(t.givenAway)});
     } else if (others > 1) {
         line += text::fill(text::coachTallyOthers,
@@ -305,20 +334,21 @@ std::string expectedTally(const tallyModel &t) {
 }
 
 std::string expectedSession(const tallyModel &t) {
+    const long long net = t.won - t.staked;
     return text::fill(text::coachSession,
-                      {std::to_string(t.advised), handsText(t.hands), givenAwayText(t.givenAway),
-                       std::to_string(t.won), chipsText(t.bestExpected, 2)});
+                      {std::to_string(t.staked), std::to_string(t.won),
+                       (net > 0 ? "+" : "") + std::to_string(net), chipsText(t.bestExpected, 1)});
 }
 
 bool warnsAbout(const coachFigures &f, int held) {
     const coachFigures session = sessionOf(f);
-    return !asGoodAs(valueOf(session, held), valueOf(session, bestOf(session, -1)));
+    return !asGoodAs(valueOf(session, held), valueOf(session, bestOf(session)));
 }
 
 std::string expectedWarning(const coachFigures &f, int held, int wager) {
     const coachFigures session = sessionOf(f);
-    const int best = bestOf(session, -1);
+    const int best = bestOf(session);
     // The difference first, then the wager, as the game works it out.
     const double less = (valueOf(session, best) - valueOf(session, held)) * wager;
-    return text::fill(text::coachWarning, {nameOf(held), givenAwayText(less), nameOf(best)});
+    return text::fill(text::coachWarning, {digitsOf(held), givenAwayText(less), digitsOf(best)});
 }

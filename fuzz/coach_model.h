@@ -1,15 +1,18 @@
 // The run checker's reading of coach mode: the advice above the hold prompt, the verdict and
 // the practice tally after the outcome line, and the session's figures at game over and at the
-// end of input, in the wording of the tests' texts. The values of the holds,
-// and which of them pay the same on every draw, come from the coach (the oracle for the
-// figures), checked where they are known without it: keeping all five pays what the hand
-// pays, always; drawing all five is the same for every hand, and never certain. The choice of
-// the best and the next best hold, the ties, the decimals and the wording are the model's own.
+// end of input, in the wording of the tests' texts. The values of the holds, which of them pay
+// the same on every draw, and the strategy chart's line for the hand come from the coach (the
+// oracle for the figures), checked where they are known without it: keeping all five pays what
+// the hand pays, always; drawing all five is the same for every hand, and never certain; the
+// chart's hold keeps as many cards as its pattern names. The choice of the best hold, the
+// ties, the decimals and the wording are the model's own.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "coach/chart.h"
 #include "coach/coach_holds.h"
 #include "core/state.h"
 
@@ -22,11 +25,22 @@ struct coachFigures {
     std::uint32_t certain = 0;
     holdValues next{};
     double gain = 0;
+    // The chart's line for the hand (1 for the first), its pattern and the pattern's name in
+    // the game's words, and the hold it takes (bit p: position p kept).
+    int chartLine = 0;
+    chartPattern pattern = chartPattern::drawFive;
+    std::string patternName;
+    int chartHold = 0;
 };
 
 // What is wrong with the coach's figures for the hand, where the model knows them without
 // the coach; nullptr when nothing is.
 const char *knownFigureFault(const coachFigures &f, const playerCards (&hand)[handSize]);
+
+// What is wrong with the chart's line for the hand, for a chart of `chartSize` lines: a line
+// outside it, a hold that is none of the 32, or one that keeps other than its pattern's cards;
+// nullptr when nothing is.
+const char *knownChartFault(const coachFigures &f, std::size_t chartSize);
 
 // The advice line for those figures at the wager, with its line end.
 std::string expectedAdvice(const coachFigures &f, int wager);
@@ -42,19 +56,21 @@ std::string expectedWarning(const coachFigures &f, int held, int wager);
 
 // The practice tally, as the model keeps it: the hands settled, those whose hold was worth as
 // much as the best for the session, the chips the others gave away, the chips paid and the
-// session-best play's expectation.
+// chips staked and the session-best play's expectation.
 struct tallyModel {
     int hands = 0;
     int advised = 0;
     double givenAway = 0;
     long long won = 0;
+    long long staked = 0;
     double bestExpected = 0;
 };
 
 // Counts a settled hand: the hold kept, the wager and what settlement paid.
 void countHand(tallyModel &t, const coachFigures &f, int held, int wager, long long paid);
 
-// The tally line after the verdict, with the line end in front.
+// The line after the verdict, with the line end in front: the tally, but on the first hand of
+// a run what "next deal" means.
 std::string expectedTally(const tallyModel &t);
 
 // The session's line, at game over in place of the tally and at the end of input, with the

@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "board_model.h"
 #include "card_notation.h"
 #include "coach/certain_pay.h"
+#include "coach/chart.h"
 #include "coach/hold_outcomes.h"
 #include "coach/session.h"
 #include "coach_model.h"
@@ -30,13 +32,22 @@ using screenText::wagerPrompt;
 // knows the figures without the coach (knownFigureFault) and on the worth of the start each hold
 // leaves (the shipped solution, cheap); one hand in four, chosen by its cards, against the
 // coach's sums worked out again. Working the sums out twice on every hand held the fuzzer to
-// half its pace, while the hands it samples still catch figures that drift.
+// half its pace, while the hands it samples still catch figures that drift. The strategy
+// chart's line for the hand is the game's too, checked where it is known cheaply
+// (knownChartFault, and that the pattern is its line's).
 void require(bool condition, const char *what);
 
 coachFigures checkedFigures(const playerCards (&hand)[handSize], int markerAtDeal) {
     const coachStudy &game = coachStudiedHand();
     const sessionSolution &session = shippedSession();
-    coachFigures f{game.pay, game.certain, game.next, sessionGain(session)};
+    coachFigures f{game.pay,
+                   game.certain,
+                   game.next,
+                   sessionGain(session),
+                   game.chart.line,
+                   game.chart.pattern,
+                   std::string(patternName(game.chart.pattern)),
+                   game.chart.hold};
     int ids[handSize];
     const bool dealt = cardIdsOf(hand, ids);
     unsigned sample = 0;
@@ -425,6 +436,11 @@ void startFaceUp() {
         m.figures = checkedFigures(m.lastHand, m.markerAtDeal);
         const char *fault = knownFigureFault(m.figures, m.lastHand);
         require(fault == nullptr, fault);
+        const std::vector<chartPattern> &chart = shippedChart();
+        const char *chartFault = knownChartFault(m.figures, chart.size());
+        require(chartFault == nullptr, chartFault);
+        require(chart[static_cast<std::size_t>(m.figures.chartLine - 1)] == m.figures.pattern,
+                "the chart's pattern for the hand is not that of its line");
         m.expected += expectedAdvice(m.figures, static_cast<int>(m.wager));
     }
     m.expected += holdPrompt;
