@@ -105,7 +105,7 @@ inline const outcomeLine outcomes[] = {
 #define PAY_ROW(category, name) {#category, 0, KAVREL_TEXT_OF(name)},
 #define GLYPH(name, byte, utf8, ascii)
 // The names from the file, each row's first figure from the game's paymatrix.
-inline const std::array<payRow, payTableRows> payRows = [] {
+inline const std::array<payRow, payTableRows> payRows = []() noexcept {
     std::array<payRow, payTableRows> rows = {{
 #include "screen_texts.def"
     }};
