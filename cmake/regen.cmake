@@ -10,12 +10,19 @@ if(NOT WIN32)
                         kavrel_warnings)
   set_target_properties(kavrel_session_solve PROPERTIES RUNTIME_OUTPUT_DIRECTORY
                                                         ${PROJECT_BINARY_DIR}/bench)
+  # The strategy chart's derivation, which writes src/coach/chart_lines.inc (regen runs it when
+  # its inputs changed). Built only when asked for.
+  add_executable(kavrel_chart_derive EXCLUDE_FROM_ALL bench/chart_derive.cpp)
+  target_link_libraries(kavrel_chart_derive PRIVATE kavrel_coach kavrel_console_shared
+                        kavrel_warnings)
+  set_target_properties(kavrel_chart_derive PROPERTIES RUNTIME_OUTPUT_DIRECTORY
+                                                       ${PROJECT_BINARY_DIR}/bench)
   if(BUILD_TESTING AND NOT CMAKE_CROSSCOMPILING)
     find_package(Python3 COMPONENTS Interpreter REQUIRED)
     add_custom_target(
       regen
       COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/regen.py ${PROJECT_BINARY_DIR}
-              $<TARGET_FILE:kavrel_session_solve>
+              $<TARGET_FILE:kavrel_session_solve> $<TARGET_FILE:kavrel_chart_derive>
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
       USES_TERMINAL
       COMMENT "Making again what is made from the sources (tools/regen.py)")

@@ -4,14 +4,17 @@
 
  1. the shipped session solution (src/coach/session_worth.inc), only when its inputs changed:
     the solver runs when the digest of SESSION_INPUTS differs from the one the file records;
- 2. the rebuild, so the rest is made by the game as it now is;
- 3. the golden files (tests/golden/*.out: every transcript, help*.out, analysis_*.out) and
+ 2. the strategy chart (src/coach/chart_lines.inc), only when its inputs changed (the
+    session solution among them), the same way;
+ 3. the rebuild, so the rest is made by the game as it now is;
+ 4. the golden files (tests/golden/*.out: every transcript, help*.out, analysis_*.out) and
     tests/golden/odds.out, from the scripted runs and one run of --odds;
- 4. every generated region of README.md, doc/kavrel-poker.6.in and doc/README-windows.txt
+ 5. every generated region of README.md, doc/kavrel-poker.6.in and doc/README-windows.txt
     (tests/docs/check_docs.py), from the golden files and the game's texts;
- 5. the rebuild of what embeds them (the man page of the build tree).
+ 6. the rebuild of what embeds them (the man page of the build tree).
 
-Usage: regen.py BUILD_DIR SOLVER   (SOLVER: the kavrel_session_solve program of the build)
+Usage: regen.py BUILD_DIR SOLVER DERIVER   (the build's kavrel_session_solve and
+kavrel_chart_derive programs)
 
 Then ./test.sh (or ctest) runs every test against what was made.
 """
@@ -35,6 +38,15 @@ SESSION_INPUTS = [
     "src/coach/pay_table.cpp", "src/coach/pay_table.h",
     "src/coach/session.cpp", "src/coach/session.h",
 ]
+CHART = "src/coach/chart_lines.inc"
+# What the chart is derived from: the pay table, the dealer and the holds' values as for the
+# session, the session solution (its rules' next-start worths), the chart's patterns and the
+# derivation.
+CHART_INPUTS = [p for p in SESSION_INPUTS if p != "bench/session_solve.cpp"] + [
+    SOLUTION, "bench/chart_derive.cpp",
+    "src/coach/chart.cpp", "src/coach/chart.h", "src/coach/chart_odds.cpp",
+    "src/coach/chart_odds.h", "src/coach/canonical_deals.h",
+]
 DIGEST_LEAD = "// Inputs' digest (tools/regen.py): "
 # The tests that write the golden files with KAVREL_UPDATE_GOLDEN=1 (each has Golden in its
 # name), and the docs' check, which runs after them.
@@ -50,16 +62,16 @@ def run(*command, env=None):
     subprocess.run(command, check=True, cwd=ROOT, env=env)
 
 
-def inputs_digest():
+def inputs_digest(inputs=SESSION_INPUTS):
     digest = hashlib.sha256()
-    for path in SESSION_INPUTS:
+    for path in inputs:
         with open(os.path.join(ROOT, path), "rb") as f:
             digest.update(path.encode() + b"\0" + f.read() + b"\0")
     return digest.hexdigest()
 
 
-def recorded_digest():
-    with open(os.path.join(ROOT, SOLUTION), encoding="utf-8") as f:
+def recorded_digest(made=SOLUTION):
+    with open(os.path.join(ROOT, made), encoding="utf-8") as f:
         for line in f:
             if line.startswith(DIGEST_LEAD):
                 return line[len(DIGEST_LEAD):].strip()
@@ -84,11 +96,28 @@ def solve_session(build, solver):
     step("session solved in %.0f s of wall time" % (time.monotonic() - started))
 
 
+def derive_chart(build, deriver):
+    digest = inputs_digest(CHART_INPUTS)
+    if recorded_digest(CHART) == digest:
+        step("the strategy chart is up to date with its inputs")
+        return
+    step("deriving the strategy chart (its inputs changed; some seconds) ...")
+    run("cmake", "--build", build, "--target", "kavrel_chart_derive")
+    path = os.path.join(ROOT, CHART)
+    run(deriver, path + ".new")
+    with open(path + ".new", encoding="utf-8") as f:
+        derived = f.read()
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(DIGEST_LEAD + digest + "\n" + derived)
+    os.remove(path + ".new")
+
+
 def main(args):
-    if len(args) != 2:
+    if len(args) != 3:
         sys.exit(__doc__)
     build = os.path.abspath(args[0])
     solve_session(build, os.path.abspath(args[1]))
+    derive_chart(build, os.path.abspath(args[2]))
     step("rebuilding ...")
     run("cmake", "--build", build)
     update = dict(os.environ, KAVREL_UPDATE_GOLDEN="1")
