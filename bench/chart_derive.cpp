@@ -33,17 +33,10 @@ void startWorths(const std::vector<chartPattern> &chart, const sessionRules *rul
     double sum[handSize] = {};
     double count[handSize] = {};
     for (int g = 0; g < games; ++g) {
-        for (int n = 0; n < handSize; ++n) {
-            dealerDrawAt(cards, (marker + n) % handSize, random);
-        }
+        dealerDealFresh(cards, marker, random);
         const int hold = rules != nullptr ? sessionChartPick(chart, *rules, cards, marker).hold
                                           : chartPickOf(chart, cards).hold;
-        for (int p = 0; p < handSize; ++p) {
-            if (((hold >> p) & 1) == 0) {
-                dealerDrawAt(cards, p, random);
-                marker = markerAfter(p);
-            }
-        }
+        dealerDrawUnheld(cards, hold, marker, random);
         int below[handSize];
         int count_below = 0;
         for (int p = 0; p < marker; ++p) {

@@ -296,17 +296,10 @@ std::int64_t playChart(const std::vector<chartPattern> &chart, const sessionRule
     int marker = 0;
     std::int64_t paid = 0;
     for (int g = 0; g < games; ++g) {
-        for (int n = 0; n < handSize; ++n) {
-            dealerDrawAt(cards, (marker + n) % handSize, random);
-        }
+        dealerDealFresh(cards, marker, random);
         const int hold = rules != nullptr ? sessionChartPick(chart, *rules, cards, marker).hold
                                           : chartPickOf(chart, cards).hold;
-        for (int p = 0; p < handSize; ++p) {
-            if (((hold >> p) & 1) == 0) {
-                dealerDrawAt(cards, p, random);
-                marker = markerAfter(p);
-            }
-        }
+        dealerDrawUnheld(cards, hold, marker, random);
         paid += outcomeOf(handCategoryOf(tables, cards)).multiplier;
     }
     return paid;

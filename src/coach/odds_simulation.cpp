@@ -17,9 +17,7 @@ std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games
     int marker = 0; // the position the dealer fills next
     std::int64_t paid = 0;
     for (int g = 0; g < games; ++g) {
-        for (int n = 0; n < handSize; ++n) {
-            dealerDrawAt(cards, (marker + n) % handSize, random);
-        }
+        dealerDealFresh(cards, marker, random);
         double values[holdCount];
         tableHoldValues(tables, cards, values);
         if (session != nullptr) {
@@ -28,12 +26,7 @@ std::int64_t playSession(const oddsTables &tables, std::uint32_t seed, int games
             sessionHoldValues(*session, cards, marker, pay, values);
         }
         const int hold = bestOf(values);
-        for (int p = 0; p < handSize; ++p) {
-            if (((hold >> p) & 1) == 0) {
-                dealerDrawAt(cards, p, random);
-                marker = markerAfter(p);
-            }
-        }
+        dealerDrawUnheld(cards, hold, marker, random);
         paid += outcomeOf(handCategoryOf(tables, cards)).multiplier;
     }
     return paid;

@@ -39,3 +39,23 @@ template <class Random> void dealerDrawAt(int (&cards)[handSize], int p, Random 
 
 // The position after p, 4 wrapping to 0: where the dealer goes on after filling p.
 constexpr int markerAfter(int p) { return p + 1 == handSize ? 0 : p + 1; }
+
+// One game's two deals on a hand of card numbers, as the game deals them: the fresh deal
+// fills the five positions from the marker on, wrapping; the draw replaces the cards hold does
+// not keep (bit p: position p kept), lowest position first, and leaves the marker after the
+// last card replaced (where it was when hold keeps all five).
+template <class Random> void dealerDealFresh(int (&cards)[handSize], int marker, Random &&random) {
+    for (int n = 0; n < handSize; ++n) {
+        dealerDrawAt(cards, (marker + n) % handSize, random);
+    }
+}
+
+template <class Random>
+void dealerDrawUnheld(int (&cards)[handSize], int hold, int &marker, Random &&random) {
+    for (int p = 0; p < handSize; ++p) {
+        if (((hold >> p) & 1) == 0) {
+            dealerDrawAt(cards, p, random);
+            marker = markerAfter(p);
+        }
+    }
+}
