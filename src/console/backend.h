@@ -144,8 +144,6 @@ void screenShowAgain(bool sizeChanged);
 // is kept apart from the screen on show and follows it in every redraw. Enter makes the text
 // part of the screen on show and gives the line with its line end; false at the end of input.
 bool screenReadPromptLine(std::string &line);
-// The line under the last screen while a window of the game's own waits for its last key.
-extern const std::string_view closeWindowLine;
 // Forgets everything the screen layer holds (the screen being built, the clear, the screen on
 // show, the kept screen), as at the start of a process: for the test, fuzz and bench
 // backends, which play many runs in one process.

@@ -92,6 +92,8 @@ int consoleCpuCount();
 // The current screen is to stay on the terminal after the exit: where the screens were on
 // the alternate screen, consoleExit prints it once more on the normal one, then a newline.
 void consoleKeepScreen();
+// The line under the last screen while a window of the game's own waits for its last key.
+inline constexpr std::string_view closeWindowLine = "Press any key to close this window.";
 // Flushes, leaves the terminal as it was found and ends the process. In a window of the game's
 // own, which closes with it, the last screen first stays on show, with closeWindowLine under
 // it, until a key.

@@ -134,8 +134,6 @@ void sendWithMargin(std::string_view text, bool newScreen, bool atLineStart) {
 
 } // namespace
 
-const std::string_view closeWindowLine = "Press any key to close this window.";
-
 consoleKind consoleKindOf() { return backendKind(); }
 
 void consoleBegin() {

@@ -5,6 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "console/filled_form.h"
+
+std::string outputErrorText(std::string_view reason) {
+    return filledForm(outputErrorForm, {reason});
+}
+
 bool consoleWriteOutput(std::string_view text) {
     errno = 0;
     if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
@@ -12,8 +18,7 @@ bool consoleWriteOutput(std::string_view text) {
         return true;
     }
     const int error = errno;
-    consoleWriteError(std::string("kavrel-poker: cannot write to standard output: ") +
-                      std::strerror(error) + "\n");
+    consoleWriteError(outputErrorText(std::strerror(error)));
     return false;
 }
 

@@ -4,10 +4,17 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
+// The line on standard error when standard output cannot be written; %s: the system's reason.
+inline constexpr std::string_view outputErrorForm =
+    "kavrel-poker: cannot write to standard output: %s\n";
+// That line with the reason filled in.
+std::string outputErrorText(std::string_view reason);
+
 // Writes the text to standard output and flushes it. False when it could not be written;
-// the reason is then on standard error ("kavrel-poker: cannot write to standard output: ...").
+// the reason is then on standard error (outputErrorText).
 bool consoleWriteOutput(std::string_view text);
 // Writes the text to standard error at once.
 void consoleWriteError(std::string_view text);

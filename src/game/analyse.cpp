@@ -9,6 +9,7 @@
 #include "coach/chart_odds.h"
 #include "coach/hold_outcomes.h"
 #include "coach/session.h"
+#include "console/filled_form.h"
 #include "console/text_out.h"
 #include "game/coach_lines.h"
 #include "game/options.h"
@@ -108,21 +109,29 @@ std::string rightAligned(const std::string &text, std::size_t width) {
 
 } // namespace
 
+namespace {
+
+// The columns a word quoted in the form (its %s) may take in the first line of the option's
+// usage error, kept to 79 columns with the program's default name in front: the usage error's
+// and the bad value's separators, the option, the form less its mark.
+std::size_t quotedRoom(std::string_view option, std::string_view form) {
+    const std::size_t lead = defaultProgramName.size() + usageErrorForm.find('\n') - 4 +
+                             option.size() + badValueForm.size() - 4;
+    return shownArgumentColumns - lead - (form.size() - 2);
+}
+
+} // namespace
+
 std::optional<std::string> readHand(std::string_view text, playerCards (&hand)[handSize]) {
     const std::vector<std::string_view> words = wordsOf(text);
     for (const std::string_view word : words) {
         if (!cardOfWord(word)) {
-            // The reason follows "kavrel-poker: --analyse: " on a line of at most 79 columns.
-            constexpr std::string_view lead = "kavrel-poker: --analyse: '";
-            constexpr std::string_view rest = "' is not a card";
-            std::string reason = "'";
-            reason += shownArgument(word, shownArgumentColumns - lead.size() - rest.size());
-            reason += rest;
-            return reason;
+            return filledForm(notACardForm,
+                              {shownArgument(word, quotedRoom("--analyse", notACardForm))});
         }
     }
     if (words.size() != handSize) {
-        return "a hand is five cards, not " + std::to_string(words.size());
+        return filledForm(notFiveCardsForm, {std::to_string(words.size())});
     }
     for (std::size_t p = 0; p < handSize; ++p) {
         hand[p] = *cardOfWord(words[p]);
@@ -268,22 +277,12 @@ std::optional<std::string> startValueError(std::string_view text) {
     if (readStart(text)) {
         return std::nullopt;
     }
-    // Piece by piece, as analysisText is.
-    std::string wrong = "'";
-    constexpr std::string_view lead = "kavrel-poker: --start: '";
-    constexpr std::string_view rest = "' is not a position from 1 to 5";
-    wrong += shownArgument(text, shownArgumentColumns - lead.size() - rest.size());
-    wrong += rest;
-    return wrong;
+    return filledForm(badStartForm, {shownArgument(text, quotedRoom("--start", badStartForm))});
 }
 
 namespace {
 
-std::string handReason(const std::string &reason) {
-    return reason +
-           "\nA hand is five cards such as \"KC 9C QS 6S 7C\": ranks A 2 3 4 5 6 7 8 9 10\n"
-           "(or T) J Q K, suits H D C S (or the suit symbols).";
-}
+std::string handReason(const std::string &reason) { return filledForm(badHandForm, {reason}); }
 
 } // namespace
 

@@ -11,6 +11,18 @@
 #include "coach/coach_holds.h"
 #include "core/state.h"
 
+// What is wrong with --analyse's or --start's value, after "kavrel-poker: --analyse: " (the
+// usage error's badValueForm). %s: the word that is not a card, with its control characters
+// escaped (\t, \033) and cut to fit the line; %d: the number of words.
+inline constexpr std::string_view notACardForm = "'%s' is not a card";
+inline constexpr std::string_view notFiveCardsForm = "a hand is five cards, not %d";
+// %s: either of the two above; then what a hand is.
+inline constexpr std::string_view badHandForm =
+    "%s\nA hand is five cards such as \"KC 9C QS 6S 7C\": ranks A 2 3 4 5 6 7 8 9 10\n"
+    "(or T) J Q K, suits H D C S (or the suit symbols).";
+// %s: --start's value, escaped and cut as a card's word.
+inline constexpr std::string_view badStartForm = "'%s' is not a position from 1 to 5";
+
 // Reads five cards separated by white space, in position order: a rank (A 2 3 4 5 6 7 8 9
 // 10 J Q K, or T for 10) and a suit (H D C S, or the symbols ♥ ♦ ♣ ♠ in UTF-8, each of them
 // optionally followed by the emoji variation selector U+FE0F); letters in either case.

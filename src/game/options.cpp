@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/filled_form.h"
 #include "game/analyse.h"
 #include "game/screen_size.h"
 #include "game/shown_argument.h"
@@ -264,13 +265,13 @@ std::string helpText(consoleKind on) {
     return text;
 }
 
-std::string versionText() { return std::string("kavrel-poker ") + KAVREL_VERSION + "\n"; }
+std::string versionText() { return filledForm(versionForm, {KAVREL_VERSION}); }
 
 namespace {
 
 // The name, made at its first use (a function's static, so nothing can throw before main).
 std::string &programNameSlot() {
-    static std::string name = "kavrel-poker";
+    static std::string name(defaultProgramName);
     return name;
 }
 
@@ -279,7 +280,7 @@ std::string &programNameSlot() {
 std::string shownProgramName() {
     const std::string &name = programNameSlot();
     if (name.empty()) {
-        return "kavrel-poker";
+        return std::string(defaultProgramName);
     }
     std::string shown;
     std::size_t start = 0;
@@ -291,15 +292,17 @@ std::string shownProgramName() {
     return shown + shownArgument(name.substr(start));
 }
 
-// What a usage error says of an argument it quotes, cut so that its line, the program's name
-// in front, keeps to 79 columns (the last of an 80-column window free). A long name (a path)
-// does not cut the argument below a readable minimum: then the line is longer.
-std::string quoting(std::string_view before, const std::string &argument, std::string_view after) {
+// What a usage error says of an argument it quotes (the form's %s), cut so that its line, the
+// program's name in front, keeps to 79 columns (the last of an 80-column window free). A long
+// name (a path) does not cut the argument below a readable minimum: then the line is longer.
+std::string quoting(std::string_view form, const std::string &argument) {
     constexpr std::size_t leastRoom = 24;
-    const std::size_t taken = shownProgramName().size() + 2 + before.size() + after.size();
+    // The first line of the error and the form, less their marks (two and one, two bytes each).
+    const std::size_t firstLine = usageErrorForm.find('\n');
+    const std::size_t taken = shownProgramName().size() + firstLine - 4 + form.size() - 2;
     const std::size_t room =
         std::max(leastRoom, taken < shownArgumentColumns ? shownArgumentColumns - taken : 0);
-    return std::string(before) + shownArgument(argument, room) + std::string(after);
+    return filledForm(form, {shownArgument(argument, room)});
 }
 
 } // namespace
@@ -310,22 +313,21 @@ const std::string &programName() { return programNameSlot(); }
 
 std::string usageError(const std::string &what) {
     const std::string name = shownProgramName();
-    return name + ": " + what + "\nTry '" + name + " --help' for more information.\n";
+    return filledForm(usageErrorForm, {name, what, name});
 }
 
 std::string unknownOptionText(const std::string &argument) {
-    return usageError(quoting("unknown option '", argument, "'"));
+    return usageError(quoting(unknownOptionForm, argument));
 }
 
 std::string extraOperandText(const std::string &argument) {
-    return usageError(quoting("extra operand '", argument, "'"));
+    return usageError(quoting(extraOperandForm, argument));
 }
 
 namespace {
 
 std::string neededOptionText(const optionSpec &spec) {
-    return usageError("option '" + std::string(spec.longName) + "' goes with " +
-                      std::string(spec.needs));
+    return usageError(filledForm(neededOptionForm, {spec.longName, spec.needs}));
 }
 
 } // namespace
@@ -333,22 +335,19 @@ std::string neededOptionText(const optionSpec &spec) {
 std::string startAloneText() { return neededOptionText(specNamed("--start")); }
 
 std::string missingValueText(const std::string &option) {
-    return usageError("option '" + option + "' needs a value");
+    return usageError(filledForm(missingValueForm, {option}));
 }
 
 std::string repeatedOptionText(const std::string &option) {
-    return usageError("option '" + option + "' given twice with different values");
+    return usageError(filledForm(repeatedOptionForm, {option}));
 }
 
 std::string conflictText(const std::string &first, const std::string &second) {
-    return usageError("options '" + first + "' and '" + second + "' do not go together");
+    return usageError(filledForm(optionConflictForm, {first, second}));
 }
 
 std::string badValueText(const std::string &option, const std::string &wrong) {
-    std::string what = option; // piece by piece, as in optionNames
-    what += ": ";
-    what += wrong;
-    return usageError(what);
+    return usageError(filledForm(badValueForm, {option, wrong}));
 }
 
 std::optional<std::string> usageErrorText(const gameOptions &options) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "console/console.h"
@@ -42,14 +43,33 @@ gameOptions parseOptions(int argc, const char *const argv[]);
 // The usage, for --help: what the game is, its keys, the window it needs and its options; the
 // keys and where the rules are written as in the kind of console given.
 std::string helpText(consoleKind on);
-// "kavrel-poker <version>" and a line end, for --version.
+// The answer to --version; %s: the version project() names.
+inline constexpr std::string_view versionForm = "kavrel-poker %s\n";
+// That line for this build, for --version.
 std::string versionText();
 // The program's name as it was started (its argv[0] as given, set by main), which the usage
 // errors name, so that their hint runs as typed; "kavrel-poker" until it is set.
 void setProgramName(const std::string &name);
 const std::string &programName();
-// A usage error's two lines for standard error: "<program>: <what>", then the hint to try
-// "<program> --help".
+// A usage error's lines for standard error; %s: the program's name, what is wrong, the name
+// again in the hint.
+inline constexpr std::string_view usageErrorForm =
+    "%s: %s\nTry '%s --help' for more information.\n";
+// What is wrong, in a usage error. In the first two, %s is the argument with its control
+// characters escaped (\t, \033) and cut to fit a line; in the others an option as typed.
+inline constexpr std::string_view unknownOptionForm = "unknown option '%s'";
+inline constexpr std::string_view extraOperandForm = "extra operand '%s'"; // an operand
+inline constexpr std::string_view missingValueForm = "option '%s' needs a value";
+inline constexpr std::string_view repeatedOptionForm =
+    "option '%s' given twice with different values";
+inline constexpr std::string_view optionConflictForm = "options '%s' and '%s' do not go together";
+// %s: the option, then the one it needs (--start without --analyse).
+inline constexpr std::string_view neededOptionForm = "option '%s' goes with %s";
+// %s: the option, then what is wrong with its value (as the option's check words it).
+inline constexpr std::string_view badValueForm = "%s: %s";
+// The program's name until main sets the one it was started by.
+inline constexpr std::string_view defaultProgramName = "kavrel-poker";
+// A usage error's lines for standard error (usageErrorForm), naming the program as started.
 std::string usageError(const std::string &what);
 // The usage error for standard error when the command line cannot be run, the first of: an
 // argument not understood, an option without its value, an option repeated with another

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/filled_form.h"
 #include "game/coach_mode.h"
 #include "game/screen_size.h"
 
@@ -89,7 +90,7 @@ std::string fittingForm(std::initializer_list<std::string> forms, std::size_t wi
 }
 
 std::string sizeOf(consoleSize size) {
-    return std::to_string(size.columns) + "x" + std::to_string(size.rows);
+    return filledForm(shortSizeForm, {std::to_string(size.columns), std::to_string(size.rows)});
 }
 
 } // namespace
@@ -97,37 +98,26 @@ std::string sizeOf(consoleSize size) {
 std::string sizeNoticeText(consoleSize need, consoleSize fullNeed, consoleSize have,
                            consoleKind on) {
     if (have.columns > 0 && have.columns < narrowestWrap) {
-        return fittingForm({"Needs " + sizeOf(need) + ";\nany key plays.\n", sizeOf(need) + "\n"},
+        return fittingForm({filledForm(shortNoticeForm, {sizeOf(need)}), sizeOf(need) + "\n"},
                            static_cast<std::size_t>(have.columns - 1));
     }
-    // A console window grows by its edge, by maximizing or, in cells, with a smaller font.
-    const char *howToGrow =
-        on == consoleKind::windowsConsole
-            ? "To make it larger, drag an edge of the window or maximize it;\n"
-              "with a smaller font (Ctrl and the mouse wheel) more fits in it.\n"
-              "\n"
-            : "";
     const std::string notice =
-        "Kavrel Poker needs a window of at least " + std::to_string(need.columns) +
-        " columns and " + std::to_string(need.rows) + " rows\n(" +
-        std::to_string(fullNeed.columns) + " columns and " + std::to_string(fullNeed.rows) +
-        " rows for the full board);\nthis one has " + std::to_string(have.columns) +
-        " columns and " + std::to_string(have.rows) + " rows.\n\n" + howToGrow +
-        "The game starts as soon as the window is large enough,\n"
-        "or at once when you press any key.\n";
+        filledForm(sizeNoticeForm, {std::to_string(need.columns), std::to_string(need.rows),
+                                    std::to_string(fullNeed.columns), std::to_string(fullNeed.rows),
+                                    std::to_string(have.columns), std::to_string(have.rows),
+                                    on == consoleKind::windowsConsole ? windowsGrowText : ""});
     return have.columns > 0 ? wrappedAtBlanks(notice, static_cast<std::size_t>(have.columns - 1))
                             : notice;
 }
 
 std::string tooSmallText(consoleSize need, int columns) {
-    std::string line = "The window is too small: Kavrel Poker needs " +
-                       std::to_string(need.columns) + " columns and " + std::to_string(need.rows) +
-                       " rows.\n";
+    std::string line =
+        filledForm(tooSmallForm, {std::to_string(need.columns), std::to_string(need.rows)});
     if (columns <= 0) {
         return line;
     }
     if (columns < narrowestWrap) {
-        return fittingForm({"Too small: " + sizeOf(need) + "\n", sizeOf(need) + "\n"},
+        return fittingForm({filledForm(shortTooSmallForm, {sizeOf(need)}), sizeOf(need) + "\n"},
                            static_cast<std::size_t>(columns - 1));
     }
     return wrappedAtBlanks(line, static_cast<std::size_t>(columns - 1));

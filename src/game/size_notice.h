@@ -6,6 +6,32 @@
 
 #include "console/console.h"
 
+// The notice. %d: the columns and rows the compact board needs, those the full board needs,
+// then those the window has; %s: how to make the window larger, on a console that says
+// (windowsGrowText), else nothing.
+inline constexpr std::string_view sizeNoticeForm =
+    "Kavrel Poker needs a window of at least %d columns and %d rows\n"
+    "(%d columns and %d rows for the full board);\n"
+    "this one has %d columns and %d rows.\n"
+    "\n"
+    "%s"
+    "The game starts as soon as the window is large enough,\n"
+    "or at once when you press any key.\n";
+// A Windows console window grows by its edge, by maximizing or, in cells, with a smaller font.
+inline constexpr std::string_view windowsGrowText =
+    "To make it larger, drag an edge of the window or maximize it;\n"
+    "with a smaller font (Ctrl and the mouse wheel) more fits in it.\n"
+    "\n";
+// The line in place of the screens when the window becomes too small during the game. %d:
+// the columns and rows the compact board needs.
+inline constexpr std::string_view tooSmallForm =
+    "The window is too small: Kavrel Poker needs %d columns and %d rows.\n";
+// The short forms of a window narrower than 20 columns, the last cut to fit. %s: the size
+// needed (shortSizeForm; %d: its columns, then its rows).
+inline constexpr std::string_view shortNoticeForm = "Needs %s;\nany key plays.\n";
+inline constexpr std::string_view shortTooSmallForm = "Too small: %s\n";
+inline constexpr std::string_view shortSizeForm = "%dx%d";
+
 // The compact board whatever the window's size (--compact); main sets it.
 extern bool compactOnlyMode;
 
@@ -19,14 +45,14 @@ std::string wrappedAtBlanks(std::string_view text, std::size_t width);
 
 // The notice's text: the size the game needs (the compact board's), the size the full board
 // needs, the size it has, how to get a larger window on the kind of console given, and how to
-// go on. Its lines break at blanks to the window's width less one column; a window narrower
-// than 20 columns gets the shortest form that fits ("Needs 79x21;" "any key plays.", "79x21").
+// go on (sizeNoticeForm). Its lines break at blanks to the window's width less one column; a
+// window narrower than 20 columns gets the shortest form that fits (shortNoticeForm, the size).
 std::string sizeNoticeText(consoleSize need, consoleSize fullNeed, consoleSize have,
                            consoleKind on);
 
 // The line shown in place of the screens when the window becomes too small during the game,
-// for a window columns wide (0: not known): broken at blanks as the notice is, and below 20
-// columns "Too small: 79x21", or "79x21".
+// for a window columns wide (0: not known; tooSmallForm): broken at blanks as the notice is,
+// and below 20 columns shortTooSmallForm, or the size alone.
 std::string tooSmallText(consoleSize need, int columns);
 
 // A window of the game's own whose size is known is first fitted to the full board's screens

@@ -70,9 +70,7 @@ void showForNewSize() { screenShowAgain(true); }
     terminalEndIfAsked(); // a broken pipe ends the process as the signal does
     running = false;
     terminalGiveBack();
-    const std::string message = std::string("kavrel-poker: cannot write to standard output: ") +
-                                std::strerror(error) + "\n";
-    (void)writeText(STDERR_FILENO, message);
+    (void)writeText(STDERR_FILENO, outputErrorText(std::strerror(error)));
     std::exit(1);
 }
 

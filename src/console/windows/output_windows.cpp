@@ -134,8 +134,7 @@ void startInColumnZero(std::u16string &text) {
 [[noreturn]] void outputFailed(DWORD error) {
     lockConsole();
     giveConsoleBack(false);
-    std::string message =
-        "kavrel-poker: cannot write to standard output: " + errorText(error) + "\n";
+    std::string message = outputErrorText(errorText(error));
     const bool hold = backendWindowIsOwn();
     if (hold) {
         message += std::string(closeWindowLine) + "\n";
