@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "core/state.h"
 #include "screen_texts.h"
+#include "terminal_protocol.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void backendSend(std::string_view bytes, bool newScreen) {
             // Its output is not wanted here, only the cost of spawning the interpreter.
             [[maybe_unused]] const int status = std::system("clear >/dev/null 2>&1");
         } else {
-            bytesWritten += screenText::clearScreen.size(); // what the terminal backend sends
+            bytesWritten += terminalProtocol::clearScreen.size(); // what the terminal backend sends
         }
     }
     bytesWritten += bytes.size();

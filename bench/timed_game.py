@@ -2,7 +2,8 @@
 
 The terminal (tests/support/pty_driver.py, the one pseudo-terminal driver of the Python
 checks) passes output through untouched and does not echo, so what arrives is byte for byte
-what the game wrote. The screens' texts come from the tests' copy (tests/texts).
+what the game wrote. The screens' texts come from the game's own (tests/texts/screen_texts.py),
+the terminal's control sequences from tests/support/terminal_protocol.py.
 """
 
 import os
@@ -15,10 +16,7 @@ sys.path[:0] = [os.path.join(TESTS, "support"), os.path.join(TESTS, "texts")]
 
 import pty_driver  # noqa: E402
 from screen_texts import OUTCOMES, TEXT, utf8_of  # noqa: E402
-
-CLEAR = TEXT["clearScreen"]
-ALT_SCREEN_ENTER = TEXT["altScreenEnter"]
-ALT_SCREEN_LEAVE = TEXT["altScreenLeave"]
+from terminal_protocol import ALT_SCREEN_ENTER, ALT_SCREEN_LEAVE, CLEAR_SCREEN as CLEAR  # noqa: E402
 # The title's last row, of the full title or of the compact one (a window below the full board).
 TITLE_ENDS = tuple(utf8_of(TEXT[t].splitlines(keepends=True)[-1])
                    for t in ("title", "compactTitle"))

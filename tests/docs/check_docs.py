@@ -198,7 +198,7 @@ def expected(name, texts):
                                               if o.category == r.category))
                          for r in PAY_ROWS)
     if name == "tooSmallLine":
-        return shown(TEXT["tooSmallLine"] % (79, 21))  # the compact board's size
+        return shown(TEXT["tooSmallForm"] % (79, 21))  # the compact board's size
     if name == "analysisFlush":
         return '$ kavrel-poker --analyse "10H JH QH KH 2H"\n' + shown(golden_file("analysis_flush"))
     if name == "odds":

@@ -18,6 +18,7 @@
 #include "game_steps.h"
 #include "golden.h"
 #include "screen_texts.h"
+#include "terminal_protocol.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
     const std::string out = withoutCarriageReturns(s.output());
-    const std::size_t left = out.rfind(t::altScreenLeave);
+    const std::size_t left = out.rfind(terminalProtocol::altScreenLeave);
     ASSERT_NE(left, std::string::npos);
     EXPECT_NE(out.find(std::string(t::wagerPrompt) + session, left), std::string::npos)
         << out.substr(left);

@@ -10,13 +10,13 @@
 
 #include "game_steps.h"
 #include "golden.h"
+#include "terminal_protocol.h"
 #include "terminal_screen.h"
 
 namespace {
 
-const std::string clearScreen{screenText::clearScreen};
-const std::string tooSmallLine =
-    onTerminal(screenText::fill(screenText::tooSmallLine, {"79", "21"}));
+const std::string clearScreen{terminalProtocol::clearScreen};
+const std::string tooSmallLine = onTerminal(screenText::fill(tooSmallForm, {"79", "21"}));
 constexpr windowSize smallWindow{70, 20}; // too small for the compact board too
 
 class ResizeAtWait : public testing::TestWithParam<waitKind> {};
@@ -194,7 +194,8 @@ TEST(Background, AfterBgInAPauseNothingIsWrittenUntilFg) {
     EXPECT_EQ(s.output().substr(before), "") << "written in the background";
     ASSERT_TRUE(s.toForeground());
     ASSERT_TRUE(continued(s));
-    ASSERT_TRUE(s.waitFor(std::string(screenText::altScreenEnter) + clearScreen)) << "no redraw";
+    ASSERT_TRUE(s.waitFor(std::string(terminalProtocol::altScreenEnter) + clearScreen))
+        << "no redraw";
     ASSERT_TRUE(atKeyWait(s)) << "the game did not go on to settlement";
     ASSERT_TRUE(s.send("k"));
     ASSERT_TRUE(s.waitFor(wagerPrompt));
@@ -243,7 +244,7 @@ TEST(Background, StartedInTheBackgroundItStopsBeforeDrawing) {
 TEST(CompactCentred, ResizeCentresTheBoardAndThePromptAgain) {
     ptySession s(pokerCommand(), {120, 30});
     terminalScreen t(s, {120, 30});
-    ASSERT_TRUE(s.waitFor(std::string(screenText::clearScreen)) && atKeyWait(s));
+    ASSERT_TRUE(s.waitFor(std::string(terminalProtocol::clearScreen)) && atKeyWait(s));
     ASSERT_TRUE(s.send("k"));
     ASSERT_TRUE(atPrompt(s));
     ASSERT_TRUE(s.send("5"));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game_steps.h"
+#include "terminal_protocol.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ TEST_P(KeyAfterGame, DoesNotLeakIntoNextWager) {
     const std::size_t before = s.output().size();
     ASSERT_TRUE(sendKey(s, GetParam()));
     ASSERT_TRUE(s.waitFor(wagerPrompt));
-    EXPECT_TRUE(std::string_view(s.output()).substr(before).starts_with(screenText::clearScreen))
+    EXPECT_TRUE(
+        std::string_view(s.output()).substr(before).starts_with(terminalProtocol::clearScreen))
         << "no echo of the key";
     ASSERT_TRUE(placeWager(s, 3));
     EXPECT_EQ(s.output().find(invalidWager, before), std::string::npos) << s.output();
@@ -87,7 +89,8 @@ TEST(KeyWait, PendingLineRestNeitherSatisfiesNorFeedsTheWait) {
     ASSERT_TRUE(passTitle(s));
     ASSERT_TRUE(placeWager(s, 2));
     ASSERT_TRUE(holdAndSettle(s, "12345 7"));
-    EXPECT_FALSE(s.waitFor(screenText::clearScreen, 300ms)) << "the game went on without a key";
+    EXPECT_FALSE(s.waitFor(terminalProtocol::clearScreen, 300ms))
+        << "the game went on without a key";
     ASSERT_TRUE(s.send("k"));
     ASSERT_TRUE(s.waitFor(wagerPrompt));
     ASSERT_TRUE(s.waitFor(holdPrompt)) << "the 7 was taken as the next wager";
@@ -110,7 +113,7 @@ TEST_P(EndOfInput, EndsWithStatusZero) {
     ASSERT_TRUE(status) << "still running after the end of input";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
     EXPECT_EQ(s.drain(),
-              onTerminal(screenText::inputEnded) + std::string(screenText::altScreenLeave));
+              onTerminal(screenText::inputEnded) + std::string(terminalProtocol::altScreenLeave));
     EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes()));
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game_steps.h"
+#include "terminal_protocol.h"
 #include "terminal_screen.h"
 
 namespace {
@@ -115,7 +116,7 @@ TEST_P(TypedAtPrompt, ShowsWhatWasTypedAndEnterPlaysIt) {
     case between::resize:
         ASSERT_TRUE(t.resize({140, 52}));
         before.resize(52);
-        ASSERT_TRUE(s.waitFor(std::string(screenText::clearScreen)));
+        ASSERT_TRUE(s.waitFor(std::string(terminalProtocol::clearScreen)));
         break;
     case between::stopAndContinue: {
         ASSERT_TRUE(s.send("\x1a"));
@@ -257,7 +258,7 @@ TEST_P(EditedAtPrompt, ShowsTheLineAndCursorAndEnterPlaysIt) {
     })) << t.dump();
     ASSERT_TRUE(t.resize({140, 52}));
     before.resize(52);
-    ASSERT_TRUE(s.waitFor(std::string(screenText::clearScreen)));
+    ASSERT_TRUE(s.waitFor(std::string(terminalProtocol::clearScreen)));
     ASSERT_TRUE(t.waitUntil([&](const terminalScreen &now) {
         return showsEdited(now, before, wagerRow, c.shown, c.column);
     })) << "after the resize:\n"
@@ -306,7 +307,7 @@ TEST(WideCharactersAtPrompt, StopBeforeTheLastColumnAndCtrlUTakesThemAll) {
     };
     ASSERT_TRUE(showsLine(shown, 2 * fit)) << t.dump();
     ASSERT_TRUE(t.resize({140, 52}));
-    ASSERT_TRUE(s.waitFor(std::string(screenText::clearScreen)));
+    ASSERT_TRUE(s.waitFor(std::string(terminalProtocol::clearScreen)));
     ASSERT_TRUE(showsLine(shown, 2 * fit)) << "after the resize:\n" << t.dump();
     ASSERT_TRUE(s.send("\x15"));
     ASSERT_TRUE(showsLine("", 0)) << t.dump();

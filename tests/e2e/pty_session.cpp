@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "screen_texts.h"
+#include "terminal_protocol.h"
 
 namespace {
 
@@ -443,7 +444,7 @@ std::string withoutCarriageReturns(std::string_view raw) {
 
 std::vector<std::string> splitScreens(std::string_view raw) {
     const std::string text = withoutCarriageReturns(raw);
-    const std::string_view clear = screenText::clearScreen;
+    const std::string_view clear = terminalProtocol::clearScreen;
     std::vector<std::string> screens;
     std::size_t start = 0;
     for (;;) {

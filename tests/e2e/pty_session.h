@@ -112,7 +112,7 @@ class ptySession {
 std::string withCarriageReturns(std::string_view text);
 std::string withoutCarriageReturns(std::string_view raw);
 
-// Terminal output split into screens at each clear (the tests' clearScreen), with the
+// Terminal output split into screens at each clear (terminalProtocol::clearScreen), with the
 // tty's "\r\n" turned back into "\n". Element 0 is what came before the first clear.
 std::vector<std::string> splitScreens(std::string_view raw);
 

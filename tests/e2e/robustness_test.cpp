@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "game_steps.h"
+#include "terminal_protocol.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_P(SignalAtWait, EndsByTheSignalWithTerminalRestored) {
     EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == sig) << *status;
     EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes()));
     s.drain();
-    EXPECT_TRUE(s.output().ends_with(screenText::altScreenLeave))
+    EXPECT_TRUE(s.output().ends_with(terminalProtocol::altScreenLeave))
         << "still on the alternate screen";
 }
 
@@ -164,13 +165,14 @@ TEST_P(Suspend, StopPutsTheTerminalBackAndContinueRedraws) {
         ASSERT_TRUE(status && WIFSTOPPED(*status) && WSTOPSIG(*status) == SIGTSTP)
             << status.value_or(-1);
         EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes())) << "stopped in key mode";
-        EXPECT_TRUE(s.waitFor(screenText::altScreenLeave, 1s)) << "stopped on the alternate screen";
+        EXPECT_TRUE(s.waitFor(terminalProtocol::altScreenLeave, 1s))
+            << "stopped on the alternate screen";
 
         ASSERT_EQ(kill(s.pid(), SIGCONT), 0);
         status = s.waitStatus();
         ASSERT_TRUE(status && WIFCONTINUED(*status)) << status.value_or(-1);
-        ASSERT_TRUE(s.waitFor(std::string(screenText::altScreenEnter) +
-                              std::string(screenText::clearScreen) + screen))
+        ASSERT_TRUE(s.waitFor(std::string(terminalProtocol::altScreenEnter) +
+                              std::string(terminalProtocol::clearScreen) + screen))
             << "no redraw of the screen of the wait: " << s.unmatched();
     }
     switch (w) {
@@ -182,7 +184,7 @@ TEST_P(Suspend, StopPutsTheTerminalBackAndContinueRedraws) {
         break;
     case waitKind::keyWait:
         ASSERT_TRUE(atKeyWait(s));
-        EXPECT_FALSE(s.waitFor(screenText::clearScreen, 200ms)) << "the stop ended the wait";
+        EXPECT_FALSE(s.waitFor(terminalProtocol::clearScreen, 200ms)) << "the stop ended the wait";
         ASSERT_TRUE(s.send("k"));
         ASSERT_TRUE(s.waitFor(wagerPrompt));
         EXPECT_TRUE(s.output().ends_with(wagerPrompt)) << "the key was echoed or leaked";

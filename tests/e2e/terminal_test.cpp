@@ -10,6 +10,7 @@
 
 #include "game_steps.h"
 #include "golden.h"
+#include "terminal_protocol.h"
 #include "terminal_screen.h"
 
 namespace {
@@ -32,10 +33,10 @@ std::string titleFor(windowSize w) {
 }
 
 std::string noticeFor(windowSize w) {
-    return screenText::fill(screenText::sizeNotice,
+    return screenText::fill(sizeNoticeForm,
                             {std::to_string(compactNeed.columns), std::to_string(compactNeed.rows),
                              std::to_string(screensNeed.columns), std::to_string(screensNeed.rows),
-                             std::to_string(w.columns), std::to_string(w.rows)});
+                             std::to_string(w.columns), std::to_string(w.rows), ""});
 }
 
 struct noticeCase {
@@ -61,7 +62,7 @@ class SizeNotice : public testing::TestWithParam<noticeCase> {};
 TEST_P(SizeNotice, ComesBeforeTheTitleUntilTheWindowFits) {
     const noticeCase &c = GetParam();
     ptySession s(pokerCommand(), c.start);
-    std::vector<std::string> expected = {std::string(screenText::altScreenEnter)};
+    std::vector<std::string> expected = {std::string(terminalProtocol::altScreenEnter)};
     if (!fits(c.start)) {
         expected.push_back(noticeFor(c.start));
         ASSERT_TRUE(s.waitFor(onTerminal(expected.back())));
@@ -166,7 +167,7 @@ TEST(StaleKeys, KeyDuringThePauseDoesNotEndTheWaitAfterTheGame) {
     ASSERT_TRUE(s.send("k"));
     ASSERT_TRUE(atKeyWait(s));
     s.drain();
-    EXPECT_FALSE(s.waitFor(screenText::clearScreen, 300ms))
+    EXPECT_FALSE(s.waitFor(terminalProtocol::clearScreen, 300ms))
         << "the key from the pause ended the wait";
     ASSERT_TRUE(s.send("k"));
     ASSERT_TRUE(s.waitFor(wagerPrompt));
@@ -194,8 +195,7 @@ TEST_P(OutputError, ReportsTheReasonAndEndsWithStatusOne) {
     ASSERT_TRUE(status) << "still running: " << s.output();
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
     s.drain();
-    EXPECT_EQ(s.output(),
-              onTerminal(screenText::fill(screenText::outputError, {GetParam().reason})));
+    EXPECT_EQ(s.output(), onTerminal(screenText::fill(outputErrorForm, {GetParam().reason})));
     EXPECT_TRUE(sameLineModes(s.modes(), s.initialModes()));
 }
 
@@ -243,61 +243,63 @@ std::string asStarted(std::string_view error) {
     return text;
 }
 
-const std::string usage = asStarted(screenText::fill(screenText::unknownOption, {"--bogus"}));
-const std::string operand = asStarted(screenText::fill(screenText::extraOperand, {"--help"}));
+// What the game prints for its arguments (as the golden file's command line shows them), as
+// started here.
+std::string usageErrorFor(std::string_view arguments) {
+    return asStarted(
+        golden::sectionOfFile("usage_errors", "$ ", "kavrel-poker " + std::string(arguments)));
+}
+
+const std::string usage = usageErrorFor("--bogus");
 const std::string help = onTerminal(golden::readFile(golden::pathOf("help", "out")));
 const std::string analysisExample =
     onTerminal(golden::readFile(golden::pathOf("analysis_example", "out")));
+const std::string fullDisk = onTerminal(golden::readFile(golden::pathOf("output_error", "out")));
 
 INSTANTIATE_TEST_SUITE_P(
     Options, CommandLine,
     testing::Values(
         commandLineCase{"Help", "--help 2>/dev/null", 0, help},
         commandLineCase{"ShortHelp", "-h 2>/dev/null", 0, help},
-        commandLineCase{
-            "Version", "--version 2>/dev/null", 0,
-            onTerminal(screenText::fill(screenText::versionLine, {KAVREL_EXPECTED_VERSION}))},
+        // The version project() names, in the line its golden file holds.
+        commandLineCase{"Version", "--version 2>/dev/null", 0,
+                        onTerminal(golden::readFile(golden::pathOf("version", "out")))},
+        commandLineCase{"VersionOfTheProject", "--version 2>/dev/null", 0,
+                        onTerminal(screenText::fill(versionForm, {KAVREL_EXPECTED_VERSION}))},
         commandLineCase{"Unknown", "--bogus >/dev/null", 2, usage},
         commandLineCase{"UnknownAfterHelp", "--help --bogus >/dev/null", 2, usage},
         // "--" ends the options: what follows is an operand, and there are none.
-        commandLineCase{"OperandAfterTheOptions", "-- --help >/dev/null", 2, operand},
-        commandLineCase{
-            "HelpToAFullDisk", "--help >/dev/full", 1,
-            onTerminal(screenText::fill(screenText::outputError, {"No space left on device"}))},
+        commandLineCase{"OperandAfterTheOptions", "-- --help >/dev/null", 2,
+                        usageErrorFor("-- --help")},
+        commandLineCase{"HelpToAFullDisk", "--help >/dev/full", 1, fullDisk},
         commandLineCase{"Analyse", "--analyse 'KC 9C QS 6S 7C' 2>/dev/null", 0, analysisExample},
         commandLineCase{"AnalyseWithSymbols", "--analyse 'K♣ 9♣ Q♠ 6♠ 7♣' 2>/dev/null", 0,
                         analysisExample},
-        commandLineCase{
-            "AnalyseABadCard", "--analyse 'KC 9C QS 6S 7X' >/dev/null", 2,
-            asStarted(screenText::fill(screenText::badHand,
-                                       {screenText::fill(screenText::notACard, {"7X"})}))},
+        commandLineCase{"AnalyseABadCard", "--analyse 'KC 9C QS 6S 7X' >/dev/null", 2,
+                        usageErrorFor("--analyse 'KC 9C QS 6S 7X'")},
         commandLineCase{"AnalyseABadStart", "--analyse 'KC 9C QS 6S 7C' --start 6 >/dev/null", 2,
-                        asStarted(screenText::fill(screenText::badStart, {"6"}))},
+                        usageErrorFor("--analyse 'KC 9C QS 6S 7C' --start 6")},
         commandLineCase{"StartWithoutAnalyse", "--start 3 >/dev/null", 2,
-                        asStarted(screenText::startAlone)},
+                        usageErrorFor("--start 3")},
         // --start goes with --odds only beside the --analyse it needs.
         commandLineCase{"StartWithTheOddsAlone", "--odds --start 3 >/dev/null", 2,
-                        asStarted(screenText::startAlone)},
+                        usageErrorFor("--odds --start 3")},
         commandLineCase{"AnalyseWithoutAHand", "--analyse >/dev/null", 2,
-                        asStarted(screenText::fill(screenText::missingValue, {"--analyse"}))},
+                        usageErrorFor("--analyse")},
         // Options that do not go together end before either runs: --odds works nothing out.
-        commandLineCase{
-            "OddsWithTheCoach", "--odds --coach >/dev/null", 2,
-            asStarted(screenText::fill(screenText::optionConflict, {"--odds", "--coach"}))},
-        commandLineCase{
-            "VersionAndHelp", "--version --help >/dev/null", 2,
-            asStarted(screenText::fill(screenText::optionConflict, {"--version", "--help"}))},
+        commandLineCase{"OddsWithTheCoach", "--odds --coach >/dev/null", 2,
+                        usageErrorFor("--odds --coach")},
+        commandLineCase{"VersionAndHelp", "--version --help >/dev/null", 2,
+                        usageErrorFor("--version --help")},
         commandLineCase{"AnalyseTwice",
                         "--analyse 'KC 9C QS 6S 7C' --analyse 'KC 9C QS 6S 8C' >/dev/null", 2,
-                        asStarted(screenText::fill(screenText::repeatedOption, {"--analyse"}))},
+                        usageErrorFor("--analyse 'KC 9C QS 6S 7C' --analyse 'KC 9C QS 6S 8C'")},
         // The escape sequence typed reaches the terminal as text, not as a control.
-        commandLineCase{
-            "AnalyseAnEscape", "--analyse \"$(printf '\\033[31mKC 9C QS 6S 7C')\" >/dev/null", 2,
-            asStarted(screenText::fill(screenText::badHand,
-                                       {screenText::fill(screenText::notACard, {"\\033[31mKC"})}))},
-        commandLineCase{
-            "AnalyseToAFullDisk", "--analyse 'KC 9C QS 6S 7C' >/dev/full", 1,
-            onTerminal(screenText::fill(screenText::outputError, {"No space left on device"}))}),
+        commandLineCase{"AnalyseAnEscape",
+                        "--analyse \"$(printf '\\033[31mKC 9C QS 6S 7C')\" >/dev/null", 2,
+                        usageErrorFor("--analyse $'\\033[31mKC 9C QS 6S 7C'")},
+        commandLineCase{"AnalyseToAFullDisk", "--analyse 'KC 9C QS 6S 7C' >/dev/full", 1,
+                        fullDisk}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Started under another name, as play.sh starts it (exec -a), the game names that one, so the

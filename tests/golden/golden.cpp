@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "screen_texts.h"
+#include "terminal_protocol.h"
 #include "text_columns.h"
 
 namespace golden {
@@ -39,9 +40,9 @@ struct escape {
 };
 
 constexpr escape escapes[] = {
-    {"clearScreen", screenText::clearScreen},
-    {"altScreenEnter", screenText::altScreenEnter},
-    {"altScreenLeave", screenText::altScreenLeave},
+    {"clearScreen", terminalProtocol::clearScreen},
+    {"altScreenEnter", terminalProtocol::altScreenEnter},
+    {"altScreenLeave", terminalProtocol::altScreenLeave},
 };
 
 constexpr std::string_view noLineEnd = "\\ no line end";
@@ -139,6 +140,22 @@ std::string receivedOf(std::string_view transcript) {
         }
     }
     return out;
+}
+
+std::string sectionOf(std::string_view text, std::string_view lead, std::string_view name) {
+    const std::string header = std::string(lead) + std::string(name) + "\n";
+    std::size_t at = text.starts_with(header) ? 0 : text.find("\n" + header);
+    if (at == std::string_view::npos) {
+        throw std::invalid_argument("no section " + header);
+    }
+    at += text.starts_with(header) ? header.size() : header.size() + 1;
+    std::size_t end = text.find("\n" + std::string(lead), at - 1);
+    end = end == std::string_view::npos ? text.size() : end + 1;
+    return std::string(text.substr(at, end - at));
+}
+
+std::string sectionOfFile(std::string_view file, std::string_view lead, std::string_view name) {
+    return sectionOf(readFile(pathOf(file, "out")), lead, name);
 }
 
 bool updating() {

@@ -9,8 +9,9 @@
 //
 // NAME.out: the output as a UTF-8 (or, under a non-UTF-8 locale, ASCII) terminal shows it,
 // with the player's typing echoed, "\n" line ends and the tabs as they are. Each escape
-// sequence stands on a line of its own as a marker, <<name>>, named as in the test-side
-// tests' texts (<<clearScreen>>, <<altScreenEnter>>, <<altScreenLeave>>). Where the output does
+// sequence stands on a line of its own as a marker, <<name>>, named as in the terminal's
+// protocol (tests/support/terminal_protocol.h: <<clearScreen>>, <<altScreenEnter>>,
+// <<altScreenLeave>>). Where the output does
 // not end a line before a marker, or at the very end, the line that follows it is
 // "\ no line end" (as diff writes it).
 #pragma once
@@ -64,6 +65,13 @@ std::vector<std::string> typedLines(std::string_view script);
 // What the terminal received ("\n" line ends) written down as a transcript, and back.
 std::string transcriptOf(std::string_view received);
 std::string receivedOf(std::string_view transcript);
+
+// A golden file of several answers, each under a header line that starts with `lead` ("$ "
+// before a command line): the lines under the header `lead + name` up to the next header,
+// their line ends kept. Throws when the file has no such header.
+std::string sectionOf(std::string_view text, std::string_view lead, std::string_view name);
+// The same, from tests/golden/FILE.out.
+std::string sectionOfFile(std::string_view file, std::string_view lead, std::string_view name);
 
 // True when KAVREL_UPDATE_GOLDEN is set (and not "0"): the scripted runs write the .out files
 // instead of comparing with them.

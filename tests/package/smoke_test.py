@@ -6,8 +6,9 @@ Usage: smoke_test.py [BINARY]   (default /usr/games/kavrel-poker)
 Plays one game (title key, wager, hold everything, key for the next game), ends the input
 with Ctrl-D at the next wager prompt and expects exit status 0; then checks that Ctrl-C at
 the title screen kills the game by SIGINT and leaves the terminal in canonical echo mode.
-The texts and boards it looks for come from the tests' copy (tests/texts) and the board model
-(tests/support/board_model.py), the terminal from tests/support/pty_driver.py.
+The texts it looks for come from the game's own (tests/texts/screen_texts.py), the boards from
+the board model (tests/support/board_model.py), the control sequences from
+tests/support/terminal_protocol.py, the terminal from tests/support/pty_driver.py.
 """
 
 import os
@@ -21,12 +22,12 @@ sys.path[:0] = [os.path.join(TESTS, "support"), os.path.join(TESTS, "texts")]
 from board_model import FACE_DOWN, above_hand, board  # noqa: E402
 from pty_driver import PtySession  # noqa: E402
 from screen_texts import GLYPH, OUTCOMES, TEXT, on_terminal  # noqa: E402
+from terminal_protocol import ALT_SCREEN_LEAVE  # noqa: E402
 
 TITLE = on_terminal(TEXT["title"])
 WAGER_PROMPT = on_terminal(TEXT["wagerPrompt"])
 HOLD_PROMPT = on_terminal(TEXT["holdPrompt"])
 INPUT_ENDED = on_terminal(TEXT["inputEnded"])
-ALT_SCREEN_LEAVE = TEXT["altScreenLeave"]
 OUTCOME_LINES = [on_terminal(o.line) for o in OUTCOMES]
 
 

@@ -1,8 +1,9 @@
 // The texts the tests find their place by and build expected screens from: those the game
 // holds as data taken from the game itself (the texts below the board, the outcome table, the
-// board's pay-table figures), the board's fragments from screen_texts.def; and the few helpers
-// that turn them into screens: filling in the marked values and translating the bytes as a
-// terminal shows them.
+// board's pay-table figures; the forms of the usage errors, the size notice, the output error
+// and the close-window line, by the game's own names from its headers), the board's fragments
+// from screen_texts.def; and the few helpers that turn them into screens: filling in the marked
+// values and translating the bytes as a terminal shows them.
 #pragma once
 
 #include <array>
@@ -11,11 +12,16 @@
 #include <string>
 #include <string_view>
 
+#include "console/console.h"
+#include "console/text_out.h"
 #include "core/below_board.h"
 #include "core/layout.h"
 #include "core/outcomes.h"
 #include "core/state.h"
 #include "core/title_text.h"
+#include "game/analyse.h"
+#include "game/options.h"
+#include "game/size_notice.h"
 
 namespace screenText {
 
@@ -141,6 +147,16 @@ inline std::string fill(std::string_view format, std::initializer_list<std::stri
         }
     }
     return out;
+}
+
+// A usage error as the game's forms make it for the program started as "kavrel-poker": what is
+// wrong (its form with the values filled in) in the usage error's lines. To name what a test
+// expects where its point is which argument, escaped or cut how; the wording itself is the
+// record of the golden file usage_errors.out.
+inline std::string usageErrorOf(std::string_view whatForm,
+                                std::initializer_list<std::string_view> values) {
+    const std::string what = fill(whatForm, values);
+    return fill(usageErrorForm, {defaultProgramName, what, defaultProgramName});
 }
 
 // Code page 437 text as a terminal shows it: each byte of the glyph table as its UTF-8 glyph

@@ -1,6 +1,6 @@
 """The texts the game shows, as the tests find them: those the game holds as data read from its
-own source (src/core/below_board.h, title_text.cpp, outcomes.cpp, state.cpp), the board's fragments from
-screen_texts.def.
+own source (src/core/below_board.h, title_text.cpp, outcomes.cpp, state.cpp; the forms of
+GAME_FORMS, by the game's names), the board's fragments from screen_texts.def.
 
     TEXT["wagerPrompt"]      a text as code page 437 bytes (b"\\nplace your wager(1-10)")
     OUTCOMES                 the outcome lines, best first: (category, multiplier, line)
@@ -32,6 +32,20 @@ GAME_TEXTS = {"wagerPromptText": "wagerPrompt", "invalidWagerText": "invalidWage
               "tooFewChipsText": "tooFewChips", "holdPromptText": "holdPrompt",
               "inputEndedText": "inputEnded", "gameOverText": "farewell"}
 _LITERALS = r'((?:\s*"(?:[^"\\\n]|\\.)*")+)'
+# The texts the game holds as forms, with %d and %s marks where values go, by the game's own
+# names: the usage errors and the version line, the size notice and the too-small line, the
+# output error and the close-window line.
+GAME_FORMS = {
+    "src/game/options.h": ["versionForm", "usageErrorForm", "unknownOptionForm",
+                           "extraOperandForm", "missingValueForm", "repeatedOptionForm",
+                           "optionConflictForm", "neededOptionForm", "badValueForm",
+                           "defaultProgramName"],
+    "src/game/analyse.h": ["notACardForm", "notFiveCardsForm", "badHandForm", "badStartForm"],
+    "src/game/size_notice.h": ["sizeNoticeForm", "windowsGrowText", "tooSmallForm",
+                               "shortNoticeForm", "shortTooSmallForm", "shortSizeForm"],
+    "src/console/text_out.h": ["outputErrorForm"],
+    "src/console/console.h": ["closeWindowLine"],
+}
 _CONSTANT = re.compile(r"inline constexpr std::string_view (\w+) =" + _LITERALS + ";")
 # The title screens, from the rows of core/title_text.cpp and what each row starts with there.
 GAME_TITLES = {"titleRows": ("title", b"\t\t"), "compactTitleRows": ("compactTitle", b"")}
@@ -125,6 +139,12 @@ def _from_game(read):
     texts = {GAME_TEXTS[m.group(1)]: _joined(m.group(2))
              for m in _CONSTANT.finditer(read("src/core/below_board.h"))
              if m.group(1) in GAME_TEXTS}
+    for path, names in GAME_FORMS.items():
+        forms = {m.group(1): _joined(m.group(2)) for m in _CONSTANT.finditer(read(path))}
+        for name in names:
+            if name not in forms:
+                raise ValueError("%s not found in %s" % (name, path))
+            texts[name] = forms[name]
     for m in _ROWS.finditer(read("src/core/title_text.cpp")):
         if m.group(1) in GAME_TITLES:
             name, start = GAME_TITLES[m.group(1)]
@@ -133,7 +153,8 @@ def _from_game(read):
     outcomes = [Outcome(m.group(1), int(m.group(2)), _joined(m.group(3)))
                 for m in _OUTCOME.finditer(read("src/core/outcomes.cpp"))]
     figures = [int(f) for f in _PAYMATRIX.search(read("src/core/state.cpp")).group(1).split(",")]
-    found = sorted(GAME_TEXTS.values()) + sorted(n for n, _ in GAME_TITLES.values())
+    found = sorted(GAME_TEXTS.values()) + sorted(n for n, _ in GAME_TITLES.values()) + sorted(
+        n for names in GAME_FORMS.values() for n in names)
     if sorted(texts) != sorted(found) or len(outcomes) != 10:
         raise ValueError("the game's texts were not all found in src/")
     return texts, outcomes, figures

@@ -4,11 +4,14 @@
 // receives them. With KAVREL_UPDATE_GOLDEN=1 the runs write their .out files instead.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "game/coach_mode.h"
 #include "game/game_start.h"
 #include "golden.h"
 #include "screen_texts.h"
 #include "scripted_console.h"
+#include "terminal_protocol.h"
 
 namespace {
 
@@ -27,11 +30,11 @@ std::string received(const golden::run &r) {
     const bool escapes = r.to == golden::output::terminal;
     std::string out;
     if (escapes && happened(consoleEvent::begin)) {
-        out += screenText::altScreenEnter; // with the first screen sent
+        out += terminalProtocol::altScreenEnter; // with the first screen sent
     }
     for (std::size_t i = 0; i < c.screens.size(); ++i) {
         if (i > 0 && escapes) {
-            out += screenText::clearScreen;
+            out += terminalProtocol::clearScreen;
         } else if (i > 0 && r.to == golden::output::dumbTerminal && !out.empty() &&
                    out.back() != '\n') {
             out += '\n'; // without a clear, a screen starts a line of its own
@@ -39,7 +42,7 @@ std::string received(const golden::run &r) {
         out += c.screens[i];
     }
     if (escapes && happened(consoleEvent::exit)) {
-        out += screenText::altScreenLeave;
+        out += terminalProtocol::altScreenLeave;
         if (happened(consoleEvent::keepScreen)) {
             out += c.keptScreen + "\n";
         }
@@ -89,14 +92,14 @@ INSTANTIATE_TEST_SUITE_P(Runs, Golden,
 
 // A transcript is the received bytes written down without loss.
 TEST(GoldenTranscript, WritesEveryEscapeAsAMarkerLineAndReadsBack) {
-    const std::string clear(screenText::clearScreen);
+    const std::string clear(terminalProtocol::clearScreen);
     const struct {
         std::string received;
         std::string transcript;
     } cases[] = {
         {clear + "a\n", "<<clearScreen>>\na\n"},
         {"a\n" + clear + "b", "a\n<<clearScreen>>\nb\n\\ no line end\n"},
-        {"a" + clear + std::string(screenText::altScreenLeave) + "a\n",
+        {"a" + clear + std::string(terminalProtocol::altScreenLeave) + "a\n",
          "a\n\\ no line end\n<<clearScreen>>\n<<altScreenLeave>>\na\n"},
         {"\n\n", "\n\n"},
         {"", ""},
@@ -106,6 +109,26 @@ TEST(GoldenTranscript, WritesEveryEscapeAsAMarkerLineAndReadsBack) {
         EXPECT_EQ(golden::receivedOf(c.transcript), c.received);
     }
     EXPECT_EQ(golden::transcriptOf("\x1b[3J"), "<<unknown escape>>\n[3J\n\\ no line end\n");
+}
+
+// A file of several answers: the lines under one header, up to the next header or the end; a
+// header that is only part of a line, or of another header, is not the one.
+TEST(GoldenSection, TakesTheLinesUnderItsHeaderUpToTheNext) {
+    const std::string text = "$ a\none\n$ a b\ntwo\nlines\n$ c\n$ d\nlast\n";
+    const struct {
+        const char *name;
+        const char *lines;
+    } cases[] = {
+        {"a", "one\n"},
+        {"a b", "two\nlines\n"},
+        {"c", ""},
+        {"d", "last\n"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(golden::sectionOf(text, "$ ", c.name), c.lines) << c.name;
+    }
+    EXPECT_THROW((void)golden::sectionOf(text, "$ ", "b"), std::invalid_argument);
+    EXPECT_THROW((void)golden::sectionOf(text, "$ ", "one"), std::invalid_argument);
 }
 
 } // namespace

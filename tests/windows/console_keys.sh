@@ -32,13 +32,13 @@ wait_for() {
 }
 shows() { local line; for line in "$@"; do screen | grep -Fq -e "$line" && return 0; done; return 1; }
 
-# The lines looked for, from the tests' texts, as the window shows them.
+# The lines looked for, from the game's texts (screen_texts.py), as the window shows them.
 texts=$(cd "$(dirname "$0")/../texts" && pwd)/screen_texts.py
 text_line() { python3 "$texts" line "$@"; }
-notice_needs=$(text_line sizeNoticeWindows 1 79 21)
-notice_full=$(text_line sizeNoticeWindows 2 113 31)
-notice_has=$(text_line sizeNoticeWindows 3 78 20)
-notice_how=$(text_line sizeNoticeWindows 5) # how a console window grows
+notice_needs=$(text_line sizeNoticeForm 1 79 21)
+notice_full=$(text_line sizeNoticeForm 2 113 31)
+notice_has=$(text_line sizeNoticeForm 3 78 20)
+notice_how=$(text_line windowsGrowText 1) # how a console window grows
 title=$(text_line title 7) # the row with "Press any key to"
 compact_title=$(text_line compactTitle 7)
 # The pay table's first row, the same on every compact board (from the board's golden file).

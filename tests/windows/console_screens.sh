@@ -49,7 +49,7 @@ title_top=$(text_line title 1)
 wager_prompt=$(text_line wagerPrompt 2)
 hold_prompt=$(text_line holdPrompt 2)
 board_top=$(text_line boardTop 1)
-close_line=$(text_line closeWindow 1)
+close_line=$(text_line closeWindowLine 1)
 marker="the player's own line, before the game"
 
 # Each session: a line of the player's, the game, then its exit status. Ctrl-Z reaches the game

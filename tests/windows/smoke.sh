@@ -30,15 +30,17 @@ no_cr() {
 no_cr "$work/out" "the game's screens"
 
 # The command line: --version and --help on standard output, an unknown option on standard
-# error with status 2, before anything else happens. The texts expected come from the tests'
-# texts and the golden files.
-texts="$here/../texts/screen_texts.py"
-version_line=$(python3 "$texts" regex versionLine 1 '[0-9]+\.[0-9]+\.[0-9]+')
-unknown_line=$(python3 "$texts" line unknownOption 1 --bogus)
+# error with status 2, before anything else happens. The texts expected come from the golden
+# files.
+golden="$here/../golden"
+version_line=$(cat "$golden/version.out")
+# The two lines under "$ kavrel-poker --bogus" in the usage errors' golden file.
+unknown_line=$(sed -n '/^\$ kavrel-poker --bogus$/{n;p;q}' "$golden/usage_errors.out")
+hint_line=$(sed -n '/^\$ kavrel-poker --bogus$/{n;n;p;q}' "$golden/usage_errors.out")
 status=0
 timeout 60 "$wine" "$exe" --version </dev/null >"$work/out" 2>"$work/err" || status=$?
 no_cr "$work/out" "--version"
-if [ "$status" -ne 0 ] || ! grep -Eqx "$version_line" "$work/out"; then
+if [ "$status" -ne 0 ] || ! grep -Fqx -e "$version_line" "$work/out"; then
     echo "smoke run: --version gave status $status and: $(cat "$work/out")" >&2
     exit 1
 fi
@@ -46,15 +48,15 @@ status=0
 timeout 60 "$wine" "$exe" --bogus </dev/null >"$work/out" 2>"$work/err" || status=$?
 no_cr "$work/err" "an unknown option's message"
 # The message names the program as it was started (its argv[0], as Wine passes it on).
-started_as=$(head -n1 "$work/err" | sed 's/: unknown option .*//')
+started_as=$(head -n1 "$work/err")
+started_as=${started_as%"${unknown_line#kavrel-poker}"}
 if [ "$status" -ne 2 ] || [ -s "$work/out" ] || [ -z "$started_as" ] ||
     ! grep -Fqx -e "${unknown_line/#kavrel-poker/$started_as}" "$work/err" ||
-    ! grep -Fqx -e "Try '$started_as --help' for more information." "$work/err"; then
+    ! grep -Fqx -e "${hint_line/kavrel-poker/$started_as}" "$work/err"; then
     echo "smoke run: --bogus gave status $status, expected 2 and a message on stderr" >&2
     exit 1
 fi
 # --help names the Windows console's keys: the Windows help's golden file, line for line.
-golden="$here/../golden"
 status=0
 timeout 60 "$wine" "$exe" --help </dev/null >"$work/out" 2>"$work/err" || status=$?
 if [ "$status" -ne 0 ] || ! cmp -s "$work/out" "$golden/help_windows.out"; then

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "coach/coach_holds.h"
 #include "coach/hold_outcomes.h"
 #include "coach/session.h"
+#include "console/text_out.h"
 #include "game/analyse.h"
 #include "game/options.h"
 #include "golden.h"
@@ -54,8 +57,8 @@ TEST(AnalyseHand, ReadsRanksSuitsAndSymbols) {
 }
 
 TEST(AnalyseHand, NamesWhatIsWrong) {
-    const std::string notACard(screenText::notACard);
-    const std::string notFive(screenText::notFiveCards);
+    const std::string notACard(notACardForm);
+    const std::string notFive(notFiveCardsForm);
     const struct {
         const char *written;
         std::string reason;
@@ -79,8 +82,10 @@ TEST(AnalyseHand, NamesWhatIsWrong) {
         playerCards hand[handSize];
         EXPECT_EQ(readHand(c.written, hand), c.reason) << c.written;
     }
-    EXPECT_EQ(badHandText("'7X' is not a card"),
-              screenText::fill(screenText::badHand, {"'7X' is not a card"}));
+    EXPECT_EQ(
+        badHandText("'7X' is not a card"),
+        screenText::usageErrorOf(
+            badValueForm, {"--analyse", screenText::fill(badHandForm, {"'7X' is not a card"})}));
 }
 
 struct workedHold {
@@ -149,9 +154,75 @@ TEST(AnalyseHolds, RanksHandWorkedValues) {
     }
 }
 
+// An argument as a shell command line shows it: as it is when it is plain, else in quotes, in
+// $'...' with octal escapes where it holds a control character.
+std::string shellWord(std::string_view word) {
+    const auto plain = [](unsigned char c) {
+        return std::isalnum(c) != 0 ||
+               std::string_view("_./=:,+-").find(static_cast<char>(c)) != std::string_view::npos;
+    };
+    const auto control = [](unsigned char c) { return c < 0x20 || c == 0x7f; };
+    if (!word.empty() && std::all_of(word.begin(), word.end(), plain)) {
+        return std::string(word);
+    }
+    if (std::none_of(word.begin(), word.end(), control) &&
+        word.find('\'') == std::string_view::npos) {
+        return "'" + std::string(word) + "'";
+    }
+    std::string quoted = "$'";
+    for (const char c : word) {
+        const auto b = static_cast<unsigned char>(c);
+        if (control(b)) {
+            char octal[8];
+            (void)std::snprintf(octal, sizeof octal, "\\%03o", b);
+            quoted += octal;
+        } else {
+            quoted += (c == '\'' || c == '\\') ? "\\" + std::string(1, c) : std::string(1, c);
+        }
+    }
+    return quoted + "'";
+}
+
+// Every kind of usage error, as a shell session shows the command line and what it prints on
+// standard error: each under "$ kavrel-poker ARGUMENTS" (golden::sectionOf finds one).
+std::string usageErrorsTranscript() {
+    const std::string longOption = "--" + std::string(47, 'x'); // cut to its line's 79 columns
+    const std::vector<std::vector<std::string>> commandLines = {
+        {"--bogus"},
+        {"--", "--help"},
+        {"--analyse"},
+        {"--analyse", "KC 9C QS 6S 7C", "--analyse", "KC 9C QS 6S 8C"},
+        {"--odds", "--coach"},
+        {"--version", "--help"},
+        {"--start", "3"},
+        {"--odds", "--start", "3"},
+        {"--analyse", "KC 9C QS 6S 7X"},
+        {"--analyse", "KC 9C QS"},
+        {"--analyse", "\x1b[31mKC 9C QS 6S 7C"},
+        {"--analyse", "KC 9C QS 6S 7C", "--start", "6"},
+        {longOption},
+    };
+    std::string transcript;
+    for (const std::vector<std::string> &arguments : commandLines) {
+        std::vector<const char *> argv = {"kavrel-poker"};
+        transcript += "$ kavrel-poker";
+        for (const std::string &a : arguments) {
+            argv.push_back(a.c_str());
+            transcript += " " + shellWord(a);
+        }
+        transcript += "\n";
+        const std::optional<std::string> error =
+            usageErrorText(parseOptions(static_cast<int>(argv.size()), argv.data()));
+        EXPECT_TRUE(error) << transcript;
+        transcript += error.value_or("");
+    }
+    return transcript;
+}
+
 // The answers of the command line that the docs and the end-to-end tests quote, held to their
-// golden files (tests/golden/NAME.out, the output as the game prints it). With
-// KAVREL_UPDATE_GOLDEN=1 the files are written from the game instead.
+// golden files (tests/golden/NAME.out, the output as the game prints it): the help, the
+// --analyse examples, the version line, the usage errors and the line of an output that cannot
+// be written. With KAVREL_UPDATE_GOLDEN=1 the files are written from the game instead.
 TEST(Golden, CommandLineAnswers) {
     const auto analysisOf = [](const char *text) {
         playerCards hand[handSize];
@@ -166,6 +237,9 @@ TEST(Golden, CommandLineAnswers) {
         {"help_windows", helpText(consoleKind::windowsConsole)},
         {"analysis_example", analysisOf("KC 9C QS 6S 7C")},
         {"analysis_flush", analysisOf("10H JH QH KH 2H")},
+        {"version", versionText()},
+        {"usage_errors", usageErrorsTranscript()},
+        {"output_error", outputErrorText("No space left on device")},
     };
     for (const auto &c : cases) {
         const std::string path = golden::pathOf(c.file, "out");
@@ -227,7 +301,9 @@ TEST(AnalyseStart, ReadsAPositionFromOneToFive) {
     for (const char *bad : {"0", "6", "", "3x", " 3", "-1", "03"}) {
         EXPECT_EQ(readStart(bad), std::nullopt) << bad;
     }
-    EXPECT_EQ(badStartText("6"), screenText::fill(screenText::badStart, {"6"}));
+    EXPECT_EQ(
+        badStartText("6"),
+        screenText::usageErrorOf(badValueForm, {"--start", screenText::fill(badStartForm, {"6"})}));
 }
 
 // The table's columns stay parted by two blanks at least, whatever the figures: a royal flush

@@ -128,9 +128,9 @@ TEST(Options, ReadsTheTrainersOptions) {
 // pair refused naming both as typed, repeats, and arguments quoted with their controls escaped.
 TEST(Options, UsageErrors) {
     const auto conflict = [](std::string_view a, std::string_view b) {
-        return screenText::fill(screenText::optionConflict, {a, b});
+        return screenText::usageErrorOf(optionConflictForm, {a, b});
     };
-    const std::string repeatedHand = screenText::fill(screenText::repeatedOption, {"--analyse"});
+    const std::string repeatedHand = screenText::usageErrorOf(repeatedOptionForm, {"--analyse"});
     const std::string fitsWhole = "--" + std::string(46, 'x'); // its line 79 columns
     const std::string oneTooMany = fitsWhole + "x";
     const std::string withEscape = std::string(44, 'y') + "\x1b[1m";
@@ -158,30 +158,30 @@ TEST(Options, UsageErrors) {
         {{"--odds", "--version"}, conflict("--odds", "--version")},
         {{"--coach", "--warn", "--odds", "--help"}, conflict("--coach", "--odds")}, // the first
         // An unknown argument or a missing value comes before any conflict or repeat.
-        {{"--odds", "--coach", "-x"}, screenText::fill(screenText::unknownOption, {"-x"})},
-        {{"--coach", "--analyse"}, screenText::fill(screenText::missingValue, {"--analyse"})},
+        {{"--odds", "--coach", "-x"}, screenText::usageErrorOf(unknownOptionForm, {"-x"})},
+        {{"--coach", "--analyse"}, screenText::usageErrorOf(missingValueForm, {"--analyse"})},
         {{"--analyse", "a", "--analyse", "b", "--coach"}, repeatedHand},
         // Quoted with the controls escaped, as `ls -b` shows them; printable UTF-8 as it is.
-        {{"--\x1b[31mx"}, screenText::fill(screenText::unknownOption, {"--\\033[31mx"})},
-        {{"a\tb\nc\rd\\"}, screenText::fill(screenText::extraOperand, {"a\\tb\\nc\\rd\\\\"})},
-        {{"-\x7f\x01"}, screenText::fill(screenText::unknownOption, {"-\\177\\001"})},
+        {{"--\x1b[31mx"}, screenText::usageErrorOf(unknownOptionForm, {"--\\033[31mx"})},
+        {{"a\tb\nc\rd\\"}, screenText::usageErrorOf(extraOperandForm, {"a\\tb\\nc\\rd\\\\"})},
+        {{"-\x7f\x01"}, screenText::usageErrorOf(unknownOptionForm, {"-\\177\\001"})},
         // A C1 control (CSI, U+009B) and a byte that is no UTF-8 escaped; a suit symbol kept.
         {{"\u2660\xc2\x9b"
           "2J\xff"},
-         screenText::fill(screenText::extraOperand, {"\u2660\\302\\233"
+         screenText::usageErrorOf(extraOperandForm, {"\u2660\\302\\233"
                                                      "2J\\377"})},
         // Cut with "..." where its line would pass 79 columns; an escape is never cut in two,
         // and a wide character takes two columns.
-        {{fitsWhole.c_str()}, screenText::fill(screenText::unknownOption, {fitsWhole})},
+        {{fitsWhole.c_str()}, screenText::usageErrorOf(unknownOptionForm, {fitsWhole})},
         {{oneTooMany.c_str()},
-         screenText::fill(screenText::unknownOption, {"--" + std::string(43, 'x') + "..."})},
+         screenText::usageErrorOf(unknownOptionForm, {"--" + std::string(43, 'x') + "..."})},
         {{withEscape.c_str()},
-         screenText::fill(screenText::extraOperand, {std::string(44, 'y') + "..."})},
+         screenText::usageErrorOf(extraOperandForm, {std::string(44, 'y') + "..."})},
         {{"\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d"
           "\u4e2d"
           "\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d"},
-         screenText::fill(
-             screenText::extraOperand,
+         screenText::usageErrorOf(
+             extraOperandForm,
              {"\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d"
               "\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d\u4e2d..."})},
     };
@@ -389,15 +389,16 @@ TEST(Options, VersionAndUsageErrorTexts) {
     const std::string_view prefix = "kavrel-poker ";
     ASSERT_TRUE(version.starts_with(prefix)) << version;
     EXPECT_EQ(version, screenText::fill(
-                           screenText::versionLine,
+                           versionForm,
                            {version.substr(prefix.size(), version.size() - prefix.size() - 1)}));
     EXPECT_EQ(version.find('\n'), version.size() - 1) << "one line";
     EXPECT_EQ(unknownOptionText("--bogus"),
-              screenText::fill(screenText::unknownOption, {"--bogus"}));
-    EXPECT_EQ(extraOperandText("x"), screenText::fill(screenText::extraOperand, {"x"}));
+              screenText::usageErrorOf(unknownOptionForm, {"--bogus"}));
+    EXPECT_EQ(extraOperandText("x"), screenText::usageErrorOf(extraOperandForm, {"x"}));
     EXPECT_EQ(missingValueText("--analyse"),
-              screenText::fill(screenText::missingValue, {"--analyse"}));
-    EXPECT_EQ(startAloneText(), screenText::startAlone);
+              screenText::usageErrorOf(missingValueForm, {"--analyse"}));
+    EXPECT_EQ(startAloneText(),
+              screenText::usageErrorOf(neededOptionForm, {"--start", "--analyse"}));
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "core/state.h"
 #include "game/coach_mode.h"
 #include "game/game_start.h"
+#include "game/size_notice.h"
+#include "golden.h"
 #include "screen_texts.h"
 #include "scripted_console.h"
 #include "text_columns.h"
@@ -72,7 +74,7 @@ TEST_F(OwnWindow, IsMeasuredAgainAfterTheFit) {
         {"player's, too small for both",
          false,
          {{66, 20}},
-         screenText::fill(screenText::sizeNotice, {"79", "21", "113", "31", "66", "20"})},
+         screenText::fill(sizeNoticeForm, {"79", "21", "113", "31", "66", "20", ""})},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +114,7 @@ TEST_F(OwnWindow, KeepsTheLastScreenUntilAKeyAtTheEnd) {
         const std::string ending =
             c.gameOver ? std::string(screenText::farewell) : std::string(screenText::inputEnded);
         const std::string closing =
-            c.own ? (c.gameOver ? "\n" : "") + std::string(screenText::closeWindow) : "";
+            c.own ? (c.gameOver ? "\n" : "") + std::string(closeWindowLine) : "";
         ASSERT_GE(last.size(), ending.size() + closing.size());
         EXPECT_EQ(last.substr(last.size() - ending.size() - closing.size()), ending + closing);
 
@@ -131,6 +133,24 @@ TEST_F(OwnWindow, KeepsTheLastScreenUntilAKeyAtTheEnd) {
         if (c.gameOver) {
             EXPECT_EQ(run.keptScreen, last.substr(0, last.size() - closing.size()));
         }
+    }
+}
+
+// The last screen of a window of the game's own at game over, as a UTF-8 terminal shows it, with
+// the closing line under it, held to its golden file (own_window_game_over.out). With
+// KAVREL_UPDATE_GOLDEN=1 the file is written from the game instead.
+TEST_F(OwnWindow, GoldenLastScreenAtGameOver) {
+    resetConsole("3\n12345\n", randomsFor("Ah 2d 3c 4s 6h"));
+    chips = 3;
+    console().ownWindow = true;
+    ASSERT_EQ(exitStatusOf(mainLoop), 0);
+    const std::string last = screenText::utf8Of(console().screens.back());
+    const std::string path = golden::pathOf("own_window_game_over", "out");
+    if (golden::updating()) {
+        golden::writeFile(path, last);
+    } else {
+        EXPECT_EQ(last, golden::readFile(path))
+            << "after a deliberate change, KAVREL_UPDATE_GOLDEN=1 rewrites it";
     }
 }
 

@@ -24,9 +24,8 @@ using E = consoleEvent;
 // The notice for a window of the given size: the compact board needs 79 columns and 21 rows
 // (24 with the coach), the full one 113 and 31 (33).
 std::string noticeFor(int columns, int rows, bool coach = false) {
-    return screenText::fill(screenText::sizeNotice,
-                            {"79", coach ? "24" : "21", "113", coach ? "33" : "31",
-                             std::to_string(columns), std::to_string(rows)});
+    return screenText::fill(sizeNoticeForm, {"79", coach ? "24" : "21", "113", coach ? "33" : "31",
+                                             std::to_string(columns), std::to_string(rows), ""});
 }
 
 TEST(ScreenSize, BoardWidthAndTheTallestScreenBelowIt) {
@@ -203,75 +202,94 @@ TEST(SizeNotice, ThenTheScreensFollowTheWindowWithTheTooSmallLine) {
         consoleWrite("the board");
         consoleFlush();
         screenShowAgain(true); // as the handler of a change of size does
-        EXPECT_EQ(
-            console().screens,
-            (std::vector<std::string>{"", "the board",
-                                      screenText::fill(screenText::tooSmallLine, {"79", c.rows})}));
+        EXPECT_EQ(console().screens,
+                  (std::vector<std::string>{"", "the board",
+                                            screenText::fill(tooSmallForm, {"79", c.rows})}));
     }
 }
 
-// In a narrow window the notice's words and the too-small line's wrap at blanks, never past the
-// column before the last; below 20 columns the shortest form that fits stands alone.
-TEST(SizeNotice, WrapsAtBlanksToTheWindowLessOneColumn) {
-    const struct {
-        int columns;
-        const char *notice;
-        const char *tooSmall;
-    } cases[] = {
-        {60,
-         "Kavrel Poker needs a window of at least 79 columns and 21\n"
-         "rows (113 columns and 31 rows for the full board); this one\n"
-         "has 60 columns and 20 rows.\n"
-         "\n"
-         "The game starts as soon as the window is large enough, or\n"
-         "at once when you press any key.\n",
-         "The window is too small: Kavrel Poker needs 79 columns and\n"
-         "21 rows.\n"},
-        {40,
-         "Kavrel Poker needs a window of at least\n"
-         "79 columns and 21 rows (113 columns and\n"
-         "31 rows for the full board); this one\n"
-         "has 40 columns and 20 rows.\n"
-         "\n"
-         "The game starts as soon as the window\n"
-         "is large enough, or at once when you\n"
-         "press any key.\n",
-         "The window is too small: Kavrel Poker\n"
-         "needs 79 columns and 21 rows.\n"},
-        {20,
-         "Kavrel Poker needs\n"
-         "a window of at\n"
-         "least 79 columns\n"
-         "and 21 rows (113\n"
-         "columns and 31 rows\n"
-         "for the full\n"
-         "board); this one\n"
-         "has 20 columns and\n"
-         "20 rows.\n"
-         "\n"
-         "The game starts as\n"
-         "soon as the window\n"
-         "is large enough, or\n"
-         "at once when you\n"
-         "press any key.\n",
-         "The window is too\n"
-         "small: Kavrel Poker\n"
-         "needs 79 columns\n"
-         "and 21 rows.\n"},
-        {19, "Needs 79x21;\nany key plays.\n", "Too small: 79x21\n"},
-        {15, "Needs 79x21;\nany key plays.\n", "79x21\n"},
-        {14, "79x21\n", "79x21\n"},
-        {4, "79x\n", "79x\n"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.columns);
-        EXPECT_EQ(sizeNoticeText({79, 21}, {113, 31}, {c.columns, 20}, consoleKind::posixTerminal),
-                  c.notice);
-        EXPECT_EQ(tooSmallText({79, 21}, c.columns), c.tooSmall);
+// The words of a text, apart at blanks and line ends.
+std::vector<std::string> wordsOf(const std::string &text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : text + " ") {
+        if (c == ' ' || c == '\n') {
+            if (!word.empty()) {
+                words.push_back(word);
+            }
+            word.clear();
+        } else {
+            word += c;
+        }
     }
-    EXPECT_EQ(tooSmallText({79, 21}, 0), screenText::fill(screenText::tooSmallLine, {"79", "21"}))
-        << "a width not known";
-    EXPECT_EQ(tooSmallText({79, 21}, 79), screenText::fill(screenText::tooSmallLine, {"79", "21"}));
+    return words;
+}
+
+// The widths the notice and the too-small line are held to, the narrow ones below 20 columns
+// getting the short forms.
+constexpr int noticeWidths[] = {60, 40, 20, 19, 15, 14, 4};
+
+// In a narrow window the notice's words and the too-small line's wrap at blanks, never past the
+// column before the last, every word kept in its order; below 20 columns the shortest form that
+// fits stands alone (its wording: size_notice_widths.out).
+TEST(SizeNotice, WrapsAtBlanksToTheWindowLessOneColumn) {
+    const std::string notice =
+        sizeNoticeText({79, 21}, {113, 31}, {0, 20}, consoleKind::posixTerminal);
+    const std::string tooSmall = tooSmallText({79, 21}, 0);
+    for (const int columns : noticeWidths) {
+        SCOPED_TRACE(columns);
+        const std::string wrapped =
+            sizeNoticeText({79, 21}, {113, 31}, {columns, 20}, consoleKind::posixTerminal);
+        const std::string wrappedLine = tooSmallText({79, 21}, columns);
+        for (const std::string &text : {wrapped, wrappedLine}) {
+            for (const std::string &line : splitLines(text)) {
+                EXPECT_LT(static_cast<int>(line.size()), columns) << line;
+            }
+        }
+        if (columns >= 20) {
+            EXPECT_EQ(wordsOf(wrapped), wordsOf(screenText::fill(
+                                            sizeNoticeForm, {"79", "21", "113", "31",
+                                                             std::to_string(columns), "20", ""})));
+            EXPECT_EQ(wordsOf(wrappedLine), wordsOf(tooSmall));
+            EXPECT_NE(wrapped.find("\n\n"), std::string::npos) << "the paragraphs stay apart";
+        } else {
+            EXPECT_EQ(splitLines(wrapped).size(), columns >= 15 ? 2U : 1U) << wrapped;
+            EXPECT_EQ(splitLines(wrappedLine).size(), 1U) << wrappedLine;
+        }
+    }
+    EXPECT_EQ(tooSmall, screenText::fill(tooSmallForm, {"79", "21"})) << "a width not known";
+    EXPECT_EQ(tooSmallText({79, 21}, 79), tooSmall);
+    EXPECT_EQ(notice, screenText::fill(sizeNoticeForm, {"79", "21", "113", "31", "0", "20", ""}));
+}
+
+// The notice and the too-small line as the game words and wraps them, at every width above and
+// a window of unknown width, held to their golden file, size_notice_widths.out (each under a line
+// "== WHAT"). With KAVREL_UPDATE_GOLDEN=1 the file is written from the game instead.
+TEST(Golden, SizeNoticeAndTooSmallLineAtEachWidth) {
+    const auto noticeAt = [](int columns, consoleKind on) {
+        return sizeNoticeText({79, 21}, {113, 31}, {columns, 20}, on);
+    };
+    std::string text =
+        "== the notice, a terminal of 66 x 20\n" + noticeAt(66, consoleKind::posixTerminal) +
+        "== the notice, a Windows console of 66 x 20\n" +
+        noticeAt(66, consoleKind::windowsConsole) +
+        "== the notice, a Windows console of 40 x 20\n" + noticeAt(40, consoleKind::windowsConsole);
+    for (const int columns : noticeWidths) {
+        text += "== the notice, a terminal of " + std::to_string(columns) + " x 20\n" +
+                noticeAt(columns, consoleKind::posixTerminal);
+    }
+    text += "== the too-small line, a window of unknown width\n" + tooSmallText({79, 21}, 0);
+    for (const int columns : noticeWidths) {
+        text += "== the too-small line, a window of " + std::to_string(columns) + " columns\n" +
+                tooSmallText({79, 21}, columns);
+    }
+    const std::string path = golden::pathOf("size_notice_widths", "out");
+    if (golden::updating()) {
+        golden::writeFile(path, text);
+    } else {
+        EXPECT_EQ(text, golden::readFile(path))
+            << "after a deliberate change, KAVREL_UPDATE_GOLDEN=1 rewrites it";
+    }
 }
 
 // In coach mode the notice asks for the rows the coach adds.
@@ -285,16 +303,18 @@ TEST(SizeNotice, CountsTheCoachsRowsInCoachMode) {
     EXPECT_EQ(console().screens, (std::vector<std::string>{"", noticeFor(79, 23, true)}));
 }
 
-// A Windows console's notice also says how to make the window larger there.
+// A Windows console's notice also says how to make the window larger there (the notice as its
+// golden file has it).
 TEST(SizeNotice, SaysHowToGrowAWindowsConsole) {
     resetConsole();
     console().kind = consoleKind::windowsConsole;
     console().windowSizes = {{66, 20}};
     console().noticeWaitKeys = {true};
     sizeNotice();
-    EXPECT_EQ(console().screens, (std::vector<std::string>{
-                                     "", screenText::fill(screenText::sizeNoticeWindows,
-                                                          {"79", "21", "113", "31", "66", "20"})}));
+    EXPECT_EQ(console().screens,
+              (std::vector<std::string>{
+                  "", golden::sectionOfFile("size_notice_widths",
+                                            "== ", "the notice, a Windows console of 66 x 20")}));
 }
 
 // The notice comes after the terminal is taken and before the title screen; a key there plays
