@@ -143,13 +143,24 @@ std::string receivedOf(std::string_view transcript) {
 }
 
 std::string sectionOf(std::string_view text, std::string_view lead, std::string_view name) {
-    const std::string header = std::string(lead) + std::string(name) + "\n";
-    std::size_t at = text.starts_with(header) ? 0 : text.find("\n" + header);
-    if (at == std::string_view::npos) {
-        throw std::invalid_argument("no section " + header);
+    // Each piece appended apart: GCC 12 warns falsely (-Wrestrict) on "\n" + string.
+    std::string header(lead);
+    header += name;
+    header += '\n';
+    std::string nextHeader = "\n";
+    nextHeader += lead;
+    std::size_t at = 0;
+    if (!text.starts_with(header)) {
+        std::string onItsLine = "\n";
+        onItsLine += header;
+        at = text.find(onItsLine);
+        if (at == std::string_view::npos) {
+            throw std::invalid_argument("no section " + std::string(name));
+        }
+        ++at;
     }
-    at += text.starts_with(header) ? header.size() : header.size() + 1;
-    std::size_t end = text.find("\n" + std::string(lead), at - 1);
+    at += header.size();
+    std::size_t end = text.find(nextHeader, at - 1);
     end = end == std::string_view::npos ? text.size() : end + 1;
     return std::string(text.substr(at, end - at));
 }

@@ -167,7 +167,10 @@ std::string shellWord(std::string_view word) {
     }
     if (std::none_of(word.begin(), word.end(), control) &&
         word.find('\'') == std::string_view::npos) {
-        return "'" + std::string(word) + "'";
+        std::string quoted = "'"; // piece by piece, as handFrom
+        quoted += word;
+        quoted += '\'';
+        return quoted;
     }
     std::string quoted = "$'";
     for (const char c : word) {
@@ -177,7 +180,10 @@ std::string shellWord(std::string_view word) {
             (void)std::snprintf(octal, sizeof octal, "\\%03o", b);
             quoted += octal;
         } else {
-            quoted += (c == '\'' || c == '\\') ? "\\" + std::string(1, c) : std::string(1, c);
+            if (c == '\'' || c == '\\') {
+                quoted += '\\';
+            }
+            quoted += c;
         }
     }
     return quoted + "'";
@@ -186,7 +192,8 @@ std::string shellWord(std::string_view word) {
 // Every kind of usage error, as a shell session shows the command line and what it prints on
 // standard error: each under "$ kavrel-poker ARGUMENTS" (golden::sectionOf finds one).
 std::string usageErrorsTranscript() {
-    const std::string longOption = "--" + std::string(47, 'x'); // cut to its line's 79 columns
+    std::string longOption = "--"; // cut to its line's 79 columns
+    longOption.append(47, 'x');
     const std::vector<std::vector<std::string>> commandLines = {
         {"--bogus"},
         {"--", "--help"},

@@ -269,19 +269,28 @@ TEST(Golden, SizeNoticeAndTooSmallLineAtEachWidth) {
     const auto noticeAt = [](int columns, consoleKind on) {
         return sizeNoticeText({79, 21}, {113, 31}, {columns, 20}, on);
     };
-    std::string text =
-        "== the notice, a terminal of 66 x 20\n" + noticeAt(66, consoleKind::posixTerminal) +
-        "== the notice, a Windows console of 66 x 20\n" +
-        noticeAt(66, consoleKind::windowsConsole) +
-        "== the notice, a Windows console of 40 x 20\n" + noticeAt(40, consoleKind::windowsConsole);
+    std::string text; // piece by piece: GCC 12 warns falsely (-Wrestrict) on "..." + string
+    const auto section = [&text](const std::string &what, const std::string &lines) {
+        text += "== ";
+        text += what;
+        text += '\n';
+        text += lines;
+    };
+    section("the notice, a terminal of 66 x 20", noticeAt(66, consoleKind::posixTerminal));
+    section("the notice, a Windows console of 66 x 20", noticeAt(66, consoleKind::windowsConsole));
+    section("the notice, a Windows console of 40 x 20", noticeAt(40, consoleKind::windowsConsole));
     for (const int columns : noticeWidths) {
-        text += "== the notice, a terminal of " + std::to_string(columns) + " x 20\n" +
-                noticeAt(columns, consoleKind::posixTerminal);
+        std::string what = "the notice, a terminal of ";
+        what += std::to_string(columns);
+        what += " x 20";
+        section(what, noticeAt(columns, consoleKind::posixTerminal));
     }
-    text += "== the too-small line, a window of unknown width\n" + tooSmallText({79, 21}, 0);
+    section("the too-small line, a window of unknown width", tooSmallText({79, 21}, 0));
     for (const int columns : noticeWidths) {
-        text += "== the too-small line, a window of " + std::to_string(columns) + " columns\n" +
-                tooSmallText({79, 21}, columns);
+        std::string what = "the too-small line, a window of ";
+        what += std::to_string(columns);
+        what += " columns";
+        section(what, tooSmallText({79, 21}, columns));
     }
     const std::string path = golden::pathOf("size_notice_widths", "out");
     if (golden::updating()) {
