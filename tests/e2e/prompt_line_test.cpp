@@ -10,10 +10,18 @@
 #include <vector>
 
 #include "game_steps.h"
+#include "golden.h"
 #include "terminal_protocol.h"
 #include "terminal_screen.h"
 
 namespace {
+
+// The too-small line's first row in a window of 60 columns, as its golden file has it.
+const std::string tooSmallAtSixty = [] {
+    const std::string line = golden::sectionOfFile(
+        "size_notice_widths", "== ", "the too-small line, a window of 60 columns");
+    return line.substr(0, line.find('\n'));
+}();
 
 // The prompt's last line as a terminal shows it: tabs laid out every eight columns.
 std::string promptRow(std::string_view prompt) {
@@ -131,7 +139,7 @@ TEST_P(TypedAtPrompt, ShowsWhatWasTypedAndEnterPlaysIt) {
     case between::shrinkAndGrow:
         ASSERT_TRUE(t.resize({60, 20}));
         ASSERT_TRUE(t.waitUntil([](const terminalScreen &now) {
-            return now.row(0).starts_with("The window is too small");
+            return now.row(0) == tooSmallAtSixty;
         })) << t.dump();
         ASSERT_TRUE(t.resize(roomyWindow));
         break;

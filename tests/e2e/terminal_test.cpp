@@ -97,35 +97,27 @@ INSTANTIATE_TEST_SUITE_P(Windows, SizeNotice, testing::ValuesIn(noticeCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // In a narrow window the notice and the too-small line break their lines at blanks, as the
-// player reads them: no word is cut at the window's edge, and the last column stays free.
+// player reads them: no word is cut at the window's edge, and the last column stays free; the
+// rows as the golden file has them at each width.
 struct narrowCase {
     unsigned short columns;
-    std::vector<std::string> notice;   // its rows, from the top
-    std::vector<std::string> tooSmall; // its rows, from the top
 };
 
 void PrintTo(const narrowCase &c, std::ostream *os) { *os << c.columns << " columns"; }
 
-const narrowCase narrowCases[] = {
-    {60,
-     {"Kavrel Poker needs a window of at least 79 columns and 21",
-      "rows (113 columns and 31 rows for the full board); this one", "has 60 columns and 20 rows.",
-      "", "The game starts as soon as the window is large enough, or",
-      "at once when you press any key."},
-     {"The window is too small: Kavrel Poker needs 79 columns and", "21 rows."}},
-    {40,
-     {"Kavrel Poker needs a window of at least", "79 columns and 21 rows (113 columns and",
-      "31 rows for the full board); this one", "has 40 columns and 20 rows.", "",
-      "The game starts as soon as the window", "is large enough, or at once when you",
-      "press any key."},
-     {"The window is too small: Kavrel Poker", "needs 79 columns and 21 rows."}},
-    {20,
-     {"Kavrel Poker needs", "a window of at", "least 79 columns", "and 21 rows (113",
-      "columns and 31 rows", "for the full", "board); this one", "has 20 columns and", "20 rows.",
-      "", "The game starts as", "soon as the window", "is large enough, or", "at once when you",
-      "press any key."},
-     {"The window is too", "small: Kavrel Poker", "needs 79 columns", "and 21 rows."}},
-};
+const narrowCase narrowCases[] = {{60}, {40}, {20}};
+
+// The rows of a text as its golden file (size_notice_widths.out) has it for the width.
+std::vector<std::string> rowsOf(const std::string &what) {
+    std::vector<std::string> rows;
+    const std::string text = golden::sectionOfFile("size_notice_widths", "== ", what);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        rows.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return rows;
+}
 
 class NarrowWindow : public testing::TestWithParam<narrowCase> {};
 
@@ -140,18 +132,21 @@ bool showsRows(const terminalScreen &t, const std::vector<std::string> &rows) {
 
 TEST_P(NarrowWindow, TheNoticeAndTheTooSmallLineWrapAtBlanks) {
     const narrowCase &c = GetParam();
+    const std::string width = std::to_string(c.columns);
+    const std::vector<std::string> notice = rowsOf("the notice, a terminal of " + width + " x 20");
+    const std::vector<std::string> tooSmall =
+        rowsOf("the too-small line, a window of " + width + " columns");
     {
         ptySession s(pokerCommand(), {c.columns, 20});
         terminalScreen t(s, {c.columns, 20});
-        ASSERT_TRUE(t.waitUntil([&](const terminalScreen &now) {
-            return showsRows(now, c.notice);
-        })) << t.dump();
+        ASSERT_TRUE(t.waitUntil([&](const terminalScreen &now) { return showsRows(now, notice); }))
+            << t.dump();
     }
     ptySession s(pokerCommand());
     terminalScreen t(s, roomyWindow);
     ASSERT_TRUE(passTitle(s));
     ASSERT_TRUE(t.resize({c.columns, 20}));
-    ASSERT_TRUE(t.waitUntil([&](const terminalScreen &now) { return showsRows(now, c.tooSmall); }))
+    ASSERT_TRUE(t.waitUntil([&](const terminalScreen &now) { return showsRows(now, tooSmall); }))
         << t.dump();
 }
 
@@ -311,8 +306,10 @@ TEST(CommandLine, UsageErrorNamesTheProgramAsStarted) {
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 2) << *status;
     s.drain();
-    EXPECT_EQ(s.output(), "./play.sh: unknown option '--bogus'\r\n"
-                          "Try './play.sh --help' for more information.\r\n");
+    EXPECT_EQ(s.output(),
+              onTerminal(screenText::fill(
+                  usageErrorForm,
+                  {"./play.sh", screenText::fill(unknownOptionForm, {"--bogus"}), "./play.sh"})));
 }
 
 // "--" alone ends the options and the game plays.

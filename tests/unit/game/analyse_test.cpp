@@ -215,7 +215,8 @@ std::string usageErrorsTranscript() {
         transcript += "$ kavrel-poker";
         for (const std::string &a : arguments) {
             argv.push_back(a.c_str());
-            transcript += " " + shellWord(a);
+            transcript += ' ';
+            transcript += shellWord(a);
         }
         transcript += "\n";
         const std::optional<std::string> error =

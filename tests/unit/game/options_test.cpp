@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/options.h"
@@ -196,32 +198,33 @@ TEST(Options, UsageErrors) {
 // order of --help is the one named.
 TEST(Options, ValuesTheirOptionsRefuse) {
     const std::string hand = "KC 9C QS 6S 7C";
-    const std::string handHelp =
-        "\nA hand is five cards such as \"KC 9C QS 6S 7C\": ranks A 2 3 4 5 6 7 8 9 10\n"
-        "(or T) J Q K, suits H D C S (or the suit symbols).\n"
-        "Try 'kavrel-poker --help' for more information.\n";
-    const std::string tryHelp = "Try 'kavrel-poker --help' for more information.\n";
+    const auto badHand = [](const std::string &reason) {
+        return screenText::usageErrorOf(badValueForm,
+                                        {"--analyse", screenText::fill(badHandForm, {reason})});
+    };
+    const auto badStart = [](std::string_view value) {
+        return screenText::usageErrorOf(badValueForm,
+                                        {"--start", screenText::fill(badStartForm, {value})});
+    };
+    const auto notFive = [](std::string_view count) {
+        return screenText::fill(notFiveCardsForm, {count});
+    };
     const struct {
         std::vector<const char *> arguments;
         std::optional<std::string> error;
     } cases[] = {
         {{"--analyse", hand.c_str(), "--start", "5"}, std::nullopt},
-        {{"--analyse", "7X 9C QS 6S 7C"}, "kavrel-poker: --analyse: '7X' is not a card" + handHelp},
-        {{"--analyse=KC 9C", "--odds"},
-         "kavrel-poker: --analyse: a hand is five cards, not 2" + handHelp},
-        {{"--analyse", hand.c_str(), "--start=x"},
-         "kavrel-poker: --start: 'x' is not a position from 1 to 5\n" + tryHelp},
-        {{"--start", "0", "--analyse", hand.c_str()},
-         "kavrel-poker: --start: '0' is not a position from 1 to 5\n" + tryHelp},
-        {{"--analyse", hand.c_str(), "--start=\x1b[2J"},
-         "kavrel-poker: --start: '\\033[2J' is not a position from 1 to 5\n" + tryHelp},
+        {{"--analyse", "7X 9C QS 6S 7C"}, badHand(screenText::fill(notACardForm, {"7X"}))},
+        {{"--analyse=KC 9C", "--odds"}, badHand(notFive("2"))},
+        {{"--analyse", hand.c_str(), "--start=x"}, badStart("x")},
+        {{"--start", "0", "--analyse", hand.c_str()}, badStart("0")},
+        {{"--analyse", hand.c_str(), "--start=\x1b[2J"}, badStart("\\033[2J")},
         // Both wrong: the hand, whose option comes first in --help.
-        {{"--start", "9", "--analyse", "KC"},
-         "kavrel-poker: --analyse: a hand is five cards, not 1" + handHelp},
+        {{"--start", "9", "--analyse", "KC"}, badHand(notFive("1"))},
         // The other usage errors come first.
-        {{"--start", "9"}, "kavrel-poker: option '--start' goes with --analyse\n" + tryHelp},
+        {{"--start", "9"}, screenText::usageErrorOf(neededOptionForm, {"--start", "--analyse"})},
         {{"--analyse", "KC", "--coach"},
-         "kavrel-poker: options '--analyse' and '--coach' do not go together\n" + tryHelp},
+         screenText::usageErrorOf(optionConflictForm, {"--analyse", "--coach"})},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(quoted(c.arguments));
@@ -362,25 +365,25 @@ TEST(Options, GoTogetherAsTheHelpSays) {
 // A usage error names the program as it was started, so that its hint runs as typed.
 TEST(Options, UsageErrorsNameTheProgramAsStarted) {
     const std::string before = programName();
+    // The error's lines with the name as shown, in the lead and in the hint.
+    const auto named = [](std::string_view name, std::string_view whatForm,
+                          std::initializer_list<std::string_view> values) {
+        return screenText::fill(usageErrorForm, {name, screenText::fill(whatForm, values), name});
+    };
     setProgramName("./play.sh");
-    EXPECT_EQ(unknownOptionText("--bogus"), "./play.sh: unknown option '--bogus'\n"
-                                            "Try './play.sh --help' for more information.\n");
+    EXPECT_EQ(unknownOptionText("--bogus"), named("./play.sh", unknownOptionForm, {"--bogus"}));
     setProgramName("build-play/kavrel-poker");
     EXPECT_EQ(usageErrorText(parse({"--odds", "--start", "3"})),
-              "build-play/kavrel-poker: option '--start' goes with --analyse\n"
-              "Try 'build-play/kavrel-poker --help' for more information.\n");
+              named("build-play/kavrel-poker", neededOptionForm, {"--start", "--analyse"}));
     setProgramName("a\033b"); // shown escaped, as the arguments are
-    EXPECT_EQ(missingValueText("--analyse"), "a\\033b: option '--analyse' needs a value\n"
-                                             "Try 'a\\033b --help' for more information.\n");
+    EXPECT_EQ(missingValueText("--analyse"), named("a\\033b", missingValueForm, {"--analyse"}));
     setProgramName("C:\\Games\\kavrel-poker.exe"); // Windows' backslashes kept as typed
-    EXPECT_EQ(unknownOptionText("-x"), "C:\\Games\\kavrel-poker.exe: unknown option '-x'\n"
-                                       "Try 'C:\\Games\\kavrel-poker.exe --help' for more "
-                                       "information.\n");
+    EXPECT_EQ(unknownOptionText("-x"),
+              named("C:\\Games\\kavrel-poker.exe", unknownOptionForm, {"-x"}));
     // A name as long as a path can be does not cut a short argument.
     const std::string path = "/tmp/" + std::string(70, 'd') + "/kavrel-poker";
     setProgramName(path);
-    EXPECT_EQ(unknownOptionText("--bogus"), path + ": unknown option '--bogus'\nTry '" + path +
-                                                " --help' for more information.\n");
+    EXPECT_EQ(unknownOptionText("--bogus"), named(path, unknownOptionForm, {"--bogus"}));
     setProgramName(before);
 }
 

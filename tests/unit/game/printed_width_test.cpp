@@ -8,6 +8,7 @@
 #include "game/analyse.h"
 #include "game/options.h"
 #include "golden.h"
+#include "screen_texts.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ TEST(PrintedWidth, EveryLineFitsSeventyNineColumns) {
         {"missing value", missingValueText("--analyse")},
         {"repeated option", repeatedOptionText("--analyse")},
         {"conflict", conflictText("--analyse", "--compact")},
-        {"bad card", badHandText("'" + hand + "' is not a card")},
-        {"too few cards", badHandText("a hand is five cards, not 4")},
+        {"bad card", badHandText(screenText::fill(notACardForm, {hand}))},
+        {"too few cards", badHandText(screenText::fill(notFiveCardsForm, {"4"}))},
         {"bad start", badStartText("6")},
         {"long unknown option", unknownOptionText("--" + std::string(200, 'x'))},
         {"long operand", extraOperandText(std::string(200, '\x01'))},
