@@ -134,8 +134,9 @@ std::string coachFieldWidest(std::string_view field, screenLayout layout) {
         return std::to_string(longSessionWon);
     }
     if (field == "net") {
-        // The long session's: what it pays back less what it stakes.
-        return "+" + std::to_string(longSessionWon - staked);
+        // From the run's chips lost to the long session's: what it pays back less its stakes.
+        return wider("-" + std::to_string(runStartChips),
+                     "+" + std::to_string(longSessionWon - staked));
     }
     if (field == "expected") {
         return chipsText(sessionGain(shippedSession()) * static_cast<double>(staked), 1);

@@ -14,6 +14,8 @@ inline constexpr int mostWager = 10; // the wager prompt's (1-10)
 // A long session: up to 9,999 hands, paying back up to 99,999 chips (for 99,990 staked).
 inline constexpr int longSessionHands = 9999;
 inline constexpr long long longSessionWon = 99999;
+// A run starts with 50 chips (resetState) and ends when they are gone: the most it loses.
+inline constexpr int runStartChips = 50;
 
 // The widest form of a field (a slot that names no form) in the layout: at least as wide as
 // any value the game fills it with. Empty for a name that is no field.
