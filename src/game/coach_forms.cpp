@@ -80,7 +80,7 @@ const formText &entryOf(coachForm form) { return forms[static_cast<std::size_t>(
 struct choice {
     std::string_view name;
     std::array<coachForm, 3> forms;
-    std::size_t count;
+    int count;
     bool byCertainty = false;
 };
 
@@ -114,7 +114,7 @@ bool coachChoiceByCertainty(std::string_view slot) {
 std::span<const coachForm> coachSlotForms(std::string_view slot) {
     for (const choice &c : choices) {
         if (c.name == slot) {
-            return {c.forms.data(), c.count};
+            return {c.forms.data(), static_cast<std::size_t>(c.count)};
         }
     }
     for (const formText &e : forms) {

@@ -75,7 +75,9 @@ std::string longestPattern() {
     return longest;
 }
 
-std::string wider(std::string a, std::string b) { return a.size() >= b.size() ? a : b; }
+std::string wider(const std::string &a, const std::string &b) {
+    return a.size() >= b.size() ? a : b;
+}
 
 // Chips given away, as givenAwayText shows them: a tiny amount with all its decimals, or the
 // most.
