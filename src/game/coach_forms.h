@@ -28,10 +28,12 @@
 //     {chartPays}    chartAlways or chartAverage
 //     {pays}         paysAlways or paysAverage
 //     {heldName}     heldCertain or heldAverage
-// The choices of a line's hold and its payout go together: the forms for a certain payout
-// (paysAlways, heldCertain), or those for an average one.
 //     {next}         nextDeal or noNextDeal (where the worth rounds to nothing)
 //     {others}       tallyNoOthers, tallyOther (one hand not as advised) or tallyOthers
+// The choices of a line's hold and of its payout go together: the forms for a certain payout
+// (heldCertain, paysAlways), or those for an average one. The two wordings of a form may have
+// different slots: the compact tally does not count the others, the compact session line
+// counts the hands as advised first.
 #pragma once
 
 #include <initializer_list>
