@@ -34,8 +34,6 @@ bool isCompact(screenLayout layout) { return layout == screenLayout::compact; }
 // A hold as it is typed: "134", "12345", "0".
 std::string typedHold(int hold) { return hold == 0 ? "0" : holdDigits(hold); }
 
-std::string holdText(int hold, screenLayout layout) { return coachHoldName(hold, layout); }
-
 // The payout in full, as its own form: "pays 5.18 on average for your 5".
 std::string paysText(payout p, int wager, screenLayout layout) {
     const std::string stake = std::to_string(wager);
@@ -45,18 +43,16 @@ std::string paysText(payout p, int wager, screenLayout layout) {
 
 } // namespace
 
-std::string holdForm(int hold) {
-    if (hold == 0) {
-        return std::string(coachFormText(coachForm::drawAllName, screenLayout::full));
-    }
-    if (hold == keepAll) {
-        return std::string(coachFormText(coachForm::standPatName, screenLayout::full));
-    }
-    return holdDigits(hold);
-}
+std::string holdForm(int hold) { return coachHoldName(hold, screenLayout::full); }
 
 std::string coachHoldName(int hold, screenLayout layout) {
-    return isCompact(layout) ? typedHold(hold) : holdForm(hold);
+    if (hold == 0) {
+        return std::string(coachFormText(coachForm::drawAllName, layout));
+    }
+    if (hold == keepAll) {
+        return std::string(coachFormText(coachForm::standPatName, layout));
+    }
+    return holdDigits(hold);
 }
 
 std::string chipsText(double chips, int decimals) {
@@ -197,15 +193,15 @@ std::string coachAdviceText(const coachStudy &study, int wager, screenLayout lay
         return fitted(layout, [&](bool named) {
             return coachFill(coachForm::adviceBest, layout,
                              {line, chartNameText(study.chart, named, layout),
-                              holdText(hold, layout), paid, next});
+                              coachHoldName(hold, layout), paid, next});
         });
     }
     const std::string more =
         givenAwayText((session[static_cast<std::size_t>(best)] - session[h]) * wager);
     return fitted(layout, [&](bool named) {
         return coachFill(coachForm::adviceOther, layout,
-                         {line, chartNameText(study.chart, named, layout), holdText(hold, layout),
-                          holdText(best, layout), more});
+                         {line, chartNameText(study.chart, named, layout),
+                          coachHoldName(hold, layout), coachHoldName(best, layout), more});
     });
 }
 
@@ -228,10 +224,10 @@ std::string coachVerdictText(const coachStudy &study, int held, int wager, scree
     // The hold's name in the form for its payout's kind.
     const std::string name =
         coachFill(pays.certain ? coachForm::heldCertain : coachForm::heldAverage, layout,
-                  {holdText(held, layout)});
+                  {coachHoldName(held, layout)});
     const std::string paid = paysText(pays, wager, layout);
     if (held != best) {
-        return coachFill(coachForm::verdictTie, layout, {name, paid, holdText(best, layout)});
+        return coachFill(coachForm::verdictTie, layout, {name, paid, coachHoldName(best, layout)});
     }
     if (best != bestHold(study.pay)) {
         // The session's best where the hand's own best is another: its payout and what its
