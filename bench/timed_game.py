@@ -42,8 +42,7 @@ class GameOver(Exception):
 
 # With --coach a game ends with the practice tally after its outcome line and verdict (on the
 # first coached hand, with the line that explains "next deal" in the tally's place).
-NEXT_DEAL_EXPLAINED = utf8_of(TEXT["coachNextDealExplained"])
-COACH_TALLY = re.compile(rb"coach: \d+ of \d+ hands? as advised[^\n]*$")
+COACH_TALLY = re.compile(rb"coach: (\d+ of \d+ hands? as advised|\"next deal )[^\n]*$")
 
 
 def settled(out):
@@ -52,7 +51,7 @@ def settled(out):
     out = bare(out)
     if any(out.endswith(bare(line)) for line in OUTCOME_LINES):
         return True
-    coached = COACH_TALLY.search(out) is not None or out.endswith(bare(NEXT_DEAL_EXPLAINED))
+    coached = COACH_TALLY.search(out) is not None
     return any(bare(line) in out for line in OUTCOME_LINES) and coached
 
 

@@ -6,12 +6,35 @@
 #include <cstdint>
 #include <iterator>
 
+#include <initializer_list>
+#include <string_view>
+
+#include "game/coach_forms.h"
 #include "hand_model.h"
 #include "screen_texts.h"
 
 namespace {
 
 namespace text = screenText;
+
+// The game's template of a form, in the full board's wording, each {slot} replaced by the next
+// of values: the wording is the game's, what fills it the model's.
+std::string filled(coachForm form, std::initializer_list<std::string> values) {
+    const std::string_view format = coachFormText(form, screenLayout::full);
+    std::string out;
+    const std::string *next = values.begin();
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '{') {
+            i = format.find('}', i);
+            if (next != values.end()) {
+                out += *next++;
+            }
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
+}
 
 constexpr int keepAll = holdCount - 1;
 
@@ -95,10 +118,10 @@ int bestOf(const coachFigures &f) {
 // A hold as the lines name it after "hold ": the kept positions ("134"), or in words.
 std::string nameOf(int hold) {
     if (hold == 0) {
-        return std::string(text::coachDrawAll);
+        return filled(coachForm::drawAllName, {});
     }
     if (hold == keepAll) {
-        return std::string(text::coachStandPat);
+        return filled(coachForm::standPatName, {});
     }
     return digitsOf(hold);
 }
@@ -133,8 +156,7 @@ std::string figureOf(payout p) {
 // A payout in full, with the stake.
 std::string paysText(payout p, int wager) {
     const std::string stake = std::to_string(wager);
-    return text::fill(p.certain ? text::coachAlwaysPays : text::coachPaysOnAverage,
-                      {figureOf(p), stake});
+    return filled(p.certain ? coachForm::paysAlways : coachForm::paysAverage, {figureOf(p), stake});
 }
 
 // Chips given away: two decimals, more (up to nine) while a positive amount would show as none.
@@ -154,8 +176,7 @@ std::string nextDealOf(const coachFigures &f, int hold, int wager) {
     if (cents == 0) {
         return "";
     }
-    return text::fill(text::coachNextDeal,
-                      {(cents < 0 ? "-" : "+") + chipsText(std::fabs(chips), 2)});
+    return filled(coachForm::nextDeal, {(cents < 0 ? "-" : "+") + chipsText(std::fabs(chips), 2)});
 }
 
 // The columns a line takes on the terminal: a tab to the next multiple of 8, the line end none.
@@ -174,20 +195,19 @@ std::size_t columnsOf(const std::string &line) {
 // The full board's width: a chart line wider than it leaves out the pattern's name.
 constexpr std::size_t boardColumns = 113;
 
-// A line naming the chart's line, `named` filled with the pattern's name: as it is where it
-// fits the board, else with the name and its comma left out ("chart 9: hold 2345 ...").
-std::string fittedChartLine(const coachFigures &f, const std::string &named,
-                            const std::string &unnamed) {
+// The chart line's pattern after its number: ", four to a flush", or nothing.
+std::string chartNameOf(const coachFigures &f, bool named) {
+    return named ? filled(coachForm::chartNamed, {f.patternName})
+                 : filled(coachForm::chartUnnamed, {});
+}
+
+// A line naming the chart's line, with its pattern where that fits the board, else without.
+template <class Line> std::string fittedChartLine(const coachFigures &f, const Line &line) {
+    std::string named = line(chartNameOf(f, true));
     if (columnsOf(named) <= boardColumns) {
         return named;
     }
-    std::string line = unnamed;
-    const std::string chart = "chart " + std::to_string(f.chartLine) + ", ";
-    const std::size_t at = line.find(chart);
-    if (at != std::string::npos) {
-        line.erase(at + chart.size() - 2, 2);
-    }
-    return line;
+    return line(chartNameOf(f, false));
 }
 
 } // namespace
@@ -248,23 +268,19 @@ std::string expectedAdvice(const coachFigures &f, int wager) {
     if (asGoodAs(valueOf(session, hold), valueOf(session, best))) {
         // The stake stands on the board beside the line.
         const payout pays = payoutOf(f, hold, wager);
-        const std::string figure =
-            text::fill(pays.certain ? text::coachChartAlwaysPays : text::coachChartPaysOnAverage,
-                       {figureOf(pays)});
+        const std::string figure = filled(
+            pays.certain ? coachForm::chartAlways : coachForm::chartAverage, {figureOf(pays)});
         const std::string next = nextDealOf(f, hold, wager);
-        return fittedChartLine(
-            f,
-            text::fill(text::coachAdviceChart, {line, f.patternName, nameOf(hold), figure, next}),
-            text::fill(text::coachAdviceChart, {line, "", nameOf(hold), figure, next}));
+        return fittedChartLine(f, [&](const std::string &name) {
+            return filled(coachForm::adviceBest, {line, name, nameOf(hold), figure, next});
+        });
     }
     // The difference first, then the wager, as the game works it out.
     const std::string more =
         givenAwayText((valueOf(session, best) - valueOf(session, hold)) * wager);
-    return fittedChartLine(
-        f,
-        text::fill(text::coachAdviceChartOther,
-                   {line, f.patternName, nameOf(hold), nameOf(best), more}),
-        text::fill(text::coachAdviceChartOther, {line, "", nameOf(hold), nameOf(best), more}));
+    return fittedChartLine(f, [&](const std::string &name) {
+        return filled(coachForm::adviceOther, {line, name, nameOf(hold), nameOf(best), more});
+    });
 }
 
 std::string expectedVerdict(const coachFigures &f, int held, int wager) {
@@ -276,21 +292,22 @@ std::string expectedVerdict(const coachFigures &f, int held, int wager) {
         const std::string away =
             givenAwayText((valueOf(session, best) - valueOf(session, held)) * wager);
         const std::string line = std::to_string(f.chartLine);
-        return fittedChartLine(
-            f,
-            text::fill(text::coachVerdictChart,
-                       {digitsOf(held), away, digitsOf(best), line, f.patternName}),
-            text::fill(text::coachVerdictChart, {digitsOf(held), away, digitsOf(best), line, ""}));
+        return fittedChartLine(f, [&](const std::string &name) {
+            return filled(coachForm::verdictChart,
+                          {digitsOf(held), away, digitsOf(best), line, name});
+        });
     }
+    // The hold's name in the form of its payout's kind, certain or an average.
+    const std::string heldName =
+        filled(heldPays.certain ? coachForm::heldCertain : coachForm::heldAverage, {nameOf(held)});
     if (held != best) {
-        return text::fill(text::coachVerdictTie,
-                          {nameOf(held), paysText(heldPays, wager), nameOf(best)});
+        return filled(coachForm::verdictTie, {heldName, paysText(heldPays, wager), nameOf(best)});
     }
     if (best != alone) {
-        return text::fill(text::coachVerdictSessionBest,
-                          {nameOf(held), paysText(heldPays, wager), nextDealOf(f, held, wager)});
+        return filled(coachForm::verdictSessionBest,
+                      {heldName, paysText(heldPays, wager), nextDealOf(f, held, wager)});
     }
-    return text::fill(text::coachVerdictBest, {nameOf(held), paysText(heldPays, wager)});
+    return filled(coachForm::verdictBest, {heldName, paysText(heldPays, wager)});
 }
 
 void countHand(tallyModel &t, const coachFigures &f, int held, int wager, long long paid) {
@@ -319,25 +336,24 @@ std::string handsText(int hands) {
 
 std::string expectedTally(const tallyModel &t) {
     if (t.hands == 1) {
-        return std::string(text::coachNextDealExplained);
+        return filled(coachForm::nextDealExplained, {});
     }
-    std::string line =
-        text::fill(text::coachTally, {std::to_string(t.advised), handsText(t.hands)});
     const int others = t.hands - t.advised;
+    std::string tail;
     if (others == 1) {
-        line += text::fill(text::coachTallyOther, {givenAwayText(t.givenAway)});
+        tail = filled(coachForm::tallyOther, {givenAwayText(t.givenAway)});
     } else if (others > 1) {
-        line += text::fill(text::coachTallyOthers,
-                           {std::to_string(others), givenAwayText(t.givenAway / others)});
+        tail = filled(coachForm::tallyOthers,
+                      {std::to_string(others), givenAwayText(t.givenAway / others)});
     }
-    return line;
+    return filled(coachForm::tally, {std::to_string(t.advised), handsText(t.hands), tail});
 }
 
 std::string expectedSession(const tallyModel &t) {
     const long long net = t.won - t.staked;
-    return text::fill(text::coachSession,
-                      {std::to_string(t.staked), std::to_string(t.won),
-                       (net > 0 ? "+" : "") + std::to_string(net), chipsText(t.bestExpected, 1)});
+    return filled(coachForm::session,
+                  {std::to_string(t.staked), std::to_string(t.won),
+                   (net > 0 ? "+" : "") + std::to_string(net), chipsText(t.bestExpected, 1)});
 }
 
 bool warnsAbout(const coachFigures &f, int held) {
@@ -350,5 +366,5 @@ std::string expectedWarning(const coachFigures &f, int held, int wager) {
     const int best = bestOf(session);
     // The difference first, then the wager, as the game works it out.
     const double less = (valueOf(session, best) - valueOf(session, held)) * wager;
-    return text::fill(text::coachWarning, {digitsOf(held), givenAwayText(less), digitsOf(best)});
+    return filled(coachForm::warning, {digitsOf(held), givenAwayText(less), digitsOf(best)});
 }

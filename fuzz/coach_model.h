@@ -1,11 +1,12 @@
 // The run checker's reading of coach mode: the advice above the hold prompt, the verdict and
 // the practice tally after the outcome line, and the session's figures at game over and at the
-// end of input, in the wording of the tests' texts. The values of the holds, which of them pay
-// the same on every draw, and the strategy chart's line for the hand come from the coach (the
-// oracle for the figures), checked where they are known without it: keeping all five pays what
-// the hand pays, always; drawing all five is the same for every hand, and never certain; the
-// chart's hold keeps as many cards as its pattern names. The choice of the best hold, the
-// ties, the decimals and the wording are the model's own.
+// end of input. The values of the holds, which of them pay the same on every draw, and the
+// strategy chart's line for the hand come from the coach (the oracle for the figures), checked
+// where they are known without it: keeping all five pays what the hand pays, always; drawing
+// all five is the same for every hand, and never certain; the chart's hold keeps as many cards
+// as its pattern names. The choice of the best hold, the ties, the decimals, the signs and
+// which form each line takes are the model's own; the forms' wording is the game's table
+// (game/coach_forms.h), filled in by the model.
 #pragma once
 
 #include <cstddef>

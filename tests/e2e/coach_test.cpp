@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <sys/wait.h>
 #include <vector>
 
@@ -30,10 +29,11 @@ struct advice {
     std::string line; // the whole line, its line end included
 };
 
-// The text of a format up to its first %s, and between its first and second.
-std::string formatLead(std::string_view format) {
-    return std::string(format.substr(0, format.find("%s")));
-}
+// The coach's lines as the player reads them, written out here: how the advice starts, and
+// the line on "next deal" after the first hand.
+const std::string adviceLead = "\tcoach: chart ";
+const std::string nextDealExplained =
+    "\n\tcoach: \"next deal +0.36\": what the draw is worth to the next deal, in chips";
 
 // The advice on a hold screen: the line between the board's last line and the hold prompt.
 // It names the chart's line and its hold; where the chart's hold is not the best, the best
@@ -50,11 +50,9 @@ std::optional<advice> adviceOn(const std::string &screen) {
         return std::nullopt;
     }
     const std::string line = aboveThePrompt.substr(boardEnd + rule.size());
-    const std::string_view other = t::coachAdviceChartOther;
     const std::string bestIs = "; the best is ";
     const std::size_t holdAt = line.find(": hold ");
-    if (!line.starts_with(formatLead(t::coachAdviceChart)) || holdAt == std::string::npos ||
-        other.find(bestIs) == std::string_view::npos) {
+    if (!line.starts_with(adviceLead) || holdAt == std::string::npos) {
         ADD_FAILURE() << "no advice above the hold prompt: " << line;
         return std::nullopt;
     }
@@ -115,17 +113,11 @@ TEST_P(CoachAdvice, TypedAsPrintedPlaysTheBestHold) {
     // The verdict on the best (for the hand, or for the session), then the first hand's line on
     // "next deal".
     const std::string verdict = verdictOn(splitScreens(s.output()).back());
-    const std::string lead = formatLead(t::coachVerdictBest) + a->hold;
-    const std::string_view best = t::coachVerdictBest;
-    const std::string_view sessionBest = t::coachVerdictSessionBest;
-    const auto after = [](std::string_view format) {
-        const std::size_t first = format.find("%s") + 2;
-        return std::string(format.substr(first, format.find("%s", first) - first));
-    };
-    EXPECT_TRUE(verdict.starts_with(lead + after(best)) ||
-                verdict.starts_with(lead + after(sessionBest)))
+    const std::string lead = "\n\tcoach: your hold " + a->hold;
+    EXPECT_TRUE(verdict.starts_with(lead + " was the best: it ") ||
+                verdict.starts_with(lead + ", the session's best, "))
         << verdict;
-    EXPECT_TRUE(verdict.ends_with(t::coachNextDealExplained)) << verdict;
+    EXPECT_TRUE(verdict.ends_with(nextDealExplained)) << verdict;
     // The whole word went to the hold: the next game's wager prompt waits for an answer.
     ASSERT_TRUE(s.send("k"));
     ASSERT_TRUE(s.waitFor(wagerPrompt));
@@ -161,7 +153,8 @@ TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
     EXPECT_EQ(a->hold, "235");
 
     // The warning comes on a screen of its own, the prompt under it waits: no card is drawn.
-    const std::string warning = t::fill(t::coachWarning, {"12", "1.52", "235"});
+    const std::string warning =
+        "\tcoach: your hold 12 gives away 1.52 against 235: Enter keeps it, or type another hold\n";
     ASSERT_TRUE(s.send("12\n"));
     // The place is found by the prompt alone, so a changed figure fails at once, below.
     ASSERT_TRUE(s.waitFor(holdPrompt));
@@ -173,13 +166,14 @@ TEST(Warn, EnterKeepsTheHoldAndTheSessionStaysOnTheTerminal) {
 
     ASSERT_TRUE(holdAndSettle(s, "")); // Enter
     // The session-best play expects its gain, 1.150959531 per chip, times the stake.
-    const std::string session = t::fill(t::coachSession, {"5", "0", "-5", "5.8"});
+    const std::string session =
+        "\n\tcoach: staked 5, paid back 0 (-5); session-best play expects 5.8 back";
     // What 12 gave away for the session, (1.62 + 0.60) - 0.69, and the chart's line for the hand
     // (line 16).
-    EXPECT_EQ(
-        verdictOn(splitScreens(s.output()).back()),
-        t::fill(t::coachVerdictChart, {"12", "1.52", "235", "16", "three to a straight, one gap"}) +
-            std::string(t::coachNextDealExplained));
+    EXPECT_EQ(verdictOn(splitScreens(s.output()).back()),
+              "\n\tcoach: your hold 12 gave away 1.52 against 235; chart 16, three to a straight, "
+              "one gap" +
+                  nextDealExplained);
 
     // Ctrl-D at the next wager prompt: the session's figures, and the screen stays after the
     // alternate screen is left.

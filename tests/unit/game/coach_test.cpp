@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,17 +25,16 @@
 namespace {
 
 namespace t = screenText;
-using screenText::fill;
 
-// The payout texts of a line, from the tests' texts.
+// The coach's lines as the player reads them, written out here by hand: the payout in full,
+// the holds in words.
 std::string onAverage(const std::string &chips, const std::string &wager) {
-    return fill(t::coachPaysOnAverage, {chips, wager});
+    return "pays " + chips + " on average for your " + wager;
 }
 std::string always(const std::string &chips, const std::string &wager) {
-    return fill(t::coachAlwaysPays, {chips, wager});
+    return "always pays " + chips + " for your " + wager;
 }
-const std::string standPat{t::coachStandPat};
-const std::string drawAll{t::coachDrawAll};
+const std::string standPat = "12345 (stand pat)";
 
 // The figures below are worked out by hand, for a wager of 5.
 //
@@ -82,7 +80,7 @@ std::string expectedHands(int hands) {
     return chipsText(5 * hands * sessionGain(shippedSession()), 1);
 }
 // What a draw is worth to the next deal, as the coach's lines add it.
-std::string nextDeal(const std::string &chips) { return fill(t::coachNextDeal, {"+" + chips}); }
+std::string nextDeal(const std::string &chips) { return ", next deal +" + chips; }
 
 const char *const fourEights = "8h 8d 8c 8s 3h";
 const char *const royal = "Xs Js Qs Ks As";
@@ -91,40 +89,52 @@ const char *const straightOrFlush = "9s Xh 8h 7h Kh";
 // In the game the advice follows the strategy chart: the four eights are its line 3, the
 // royal flush its line 1, both held whole; standing pat leaves the next deal where it was.
 const std::string eightsAdvice =
-    fill(t::coachAdviceChart,
-         {"3", "four of a kind", standPat, fill(t::coachChartAlwaysPays, {"125"}), ""});
+    "\tcoach: chart 3, four of a kind: hold 12345 (stand pat) always pays 125\n";
 const std::string royalAdvice =
-    fill(t::coachAdviceChart,
-         {"1", "royal flush", standPat, fill(t::coachChartAlwaysPays, {"1250"}), ""});
+    "\tcoach: chart 1, royal flush: hold 12345 (stand pat) always pays 1250\n";
 // After a hold that was not the best: what it gave away, and the chart's line.
-std::string eightsVerdict(const char *held, const char *givenAway) {
-    return fill(t::coachVerdictChart, {held, givenAway, "1234", "3", "four of a kind"});
+std::string eightsVerdict(const std::string &held, const std::string &givenAway) {
+    return "\n\tcoach: your hold " + held + " gave away " + givenAway +
+           " against 1234; chart 3, four of a kind";
 }
-std::string royalVerdict(const char *held, const char *givenAway) {
-    return fill(t::coachVerdictChart, {held, givenAway, "12345", "1", "royal flush"});
+std::string royalVerdict(const std::string &held, const std::string &givenAway) {
+    return "\n\tcoach: your hold " + held + " gave away " + givenAway +
+           " against 12345; chart 1, royal flush";
+}
+// After the best hold, and after one that ties with it.
+std::string verdictBest(const std::string &held, const std::string &pays) {
+    return "\n\tcoach: your hold " + held + " was the best: it " + pays;
+}
+std::string verdictTie(const std::string &held, const std::string &pays, const std::string &best) {
+    return "\n\tcoach: your hold " + held + " " + pays + ", a tie with the best, hold " + best;
 }
 // The first coached hand of a run explains "next deal" in place of its tally.
-const std::string explained{t::coachNextDealExplained};
-const std::string bestEights = fill(t::coachAlways, {"125"});
+const std::string explained =
+    "\n\tcoach: \"next deal +0.36\": what the draw is worth to the next deal, in chips";
+// The advice on 9s Xh 8h 7h Kh: the chart's line 9 and its hold, 2345, the session-best.
+const std::string flushAdvice =
+    "\tcoach: chart 9, four to a flush: hold 2345 pays 7.50 on average" + nextDeal(startAtTwo()) +
+    "\n";
 
 // The tally after a verdict: the hands played as advised, of how many, and what the others
 // gave away on average.
 std::string handsOf(int hands) { return std::to_string(hands) + (hands == 1 ? " hand" : " hands"); }
 std::string tally(int advised, int hands, const std::string &givenAway = "") {
-    std::string line = fill(t::coachTally, {std::to_string(advised), handsOf(hands)});
+    std::string line =
+        "\n\tcoach: " + std::to_string(advised) + " of " + handsOf(hands) + " as advised";
     const int others = hands - advised;
-    if (others == 1 && hands == 1) {
-        line += fill(t::coachTallyOnly, {givenAway});
-    } else if (others == 1) {
-        line += fill(t::coachTallyOther, {givenAway});
+    if (others == 1) {
+        line += "; the other one gave away " + givenAway + " chips on average";
     } else if (others > 1) {
-        line += fill(t::coachTallyOthers, {std::to_string(others), givenAway});
+        line += "; the other " + std::to_string(others) + " gave away " + givenAway +
+                " chips each on average";
     }
     return line;
 }
 std::string session(const std::string &staked, const std::string &paid, const std::string &net,
                     const std::string &bestExpected) {
-    return fill(t::coachSession, {staked, paid, net, bestExpected});
+    return "\n\tcoach: staked " + staked + ", paid back " + paid + " (" + net +
+           "); session-best play expects " + bestExpected + " back";
 }
 
 // Coach mode lasts the whole run in the game; here it is turned on for one test at a time, with
@@ -157,31 +167,25 @@ TEST_F(CoachGame, AdviceAboveTheHoldPromptAndVerdictBelowTheOutcome) {
         {fourEights, "Kd 2c", "123", eightsAdvice, t::outcome::threeOfAKind,
          eightsVerdict("123", "103.67"), explained},
         {fourEights, "2c", "4321", eightsAdvice, t::outcome::fourOfAKind,
-         fill(t::coachVerdictBest, {"1234", always("125", "5")}), explained},
+         verdictBest("1234", always("125", "5")), explained},
         {fourEights, "", "12345", eightsAdvice, t::outcome::fourOfAKind,
-         fill(t::coachVerdictTie, {standPat, always("125", "5"), "1234"}), explained},
+         verdictTie(standPat, always("125", "5"), "1234"), explained},
         {fourEights, "2h 4d 6c 9s Jh", "x", eightsAdvice, t::outcome::nothing,
          eightsVerdict("0", "123.87"), explained},
         {royal, "", "12345", royalAdvice, t::outcome::royalFlush,
-         fill(t::coachVerdictBest, {standPat, always("1250", "5")}), explained},
+         verdictBest(standPat, always("1250", "5")), explained},
         {royal, "2c", "1234", royalAdvice, t::outcome::nothing, royalVerdict("1234", "1200.94"),
          explained},
         // 1234 and 2345 pay the same, but 2345 replaces position 1 only and leaves the next
         // deal at position 2: the session-best, and the chart's line 9 (four to a flush) by
         // its session rules. 1234 leaves the next deal at position 1, worth nothing.
-        {straightOrFlush, "2c", "2345",
-         fill(t::coachAdviceChart,
-              {"9", "four to a flush", "2345", fill(t::coachChartPaysOnAverage, {"7.50"}),
-               nextDeal(startAtTwo())}),
-         t::outcome::nothing,
-         fill(t::coachVerdictSessionBest, {"2345", onAverage("7.50", "5"), nextDeal(startAtTwo())}),
+        {straightOrFlush, "2c", "2345", flushAdvice, t::outcome::nothing,
+         "\n\tcoach: your hold 2345, the session's best, " + onAverage("7.50", "5") +
+             nextDeal(startAtTwo()),
          explained},
-        {straightOrFlush, "Kd", "1234",
-         fill(t::coachAdviceChart,
-              {"9", "four to a flush", "2345", fill(t::coachChartPaysOnAverage, {"7.50"}),
-               nextDeal(startAtTwo())}),
-         t::outcome::nothing,
-         fill(t::coachVerdictChart, {"1234", startAtTwo(), "2345", "9", "four to a flush"}),
+        {straightOrFlush, "Kd", "1234", flushAdvice, t::outcome::nothing,
+         "\n\tcoach: your hold 1234 gave away " + startAtTwo() +
+             " against 2345; chart 9, four to a flush",
          explained},
     };
     for (const coachGameCase &c : cases) {
@@ -225,8 +229,7 @@ TEST_F(CoachGame, TheTallyCountsEveryHandOfTheRunAndTheSessionClosesIt) {
     } games[] = {
         {std::string(fourEights) + " Kd 2c", "5\n123\n",
          eightsVerdict("123", "103.67") + explained},
-        {royal, "5\n12345\n",
-         fill(t::coachVerdictBest, {standPat, always("1250", "5")}) + tally(1, 2, "103.67")},
+        {royal, "5\n12345\n", verdictBest(standPat, always("1250", "5")) + tally(1, 2, "103.67")},
         {std::string(royal) + " 2c", "5\n1234\n",
          royalVerdict("1234", "1200.94") + tally(1, 3, "652.31")},
     };
@@ -275,7 +278,8 @@ class WarnGame : public CoachGame {
     }
 };
 
-const std::string warning123 = fill(t::coachWarning, {"123", "103.67", "1234"});
+const std::string warning123 = "\tcoach: your hold 123 gives away 103.67 against 1234: Enter keeps "
+                               "it, or type another hold\n";
 const std::string verdict123 = eightsVerdict("123", "103.67");
 
 TEST_F(WarnGame, ACostlyHoldIsNamedWithTheBestAndThePromptAsksAgain) {
@@ -293,18 +297,18 @@ TEST_F(WarnGame, ACostlyHoldIsNamedWithTheBestAndThePromptAsksAgain) {
         {"a blank line is Enter", "5\n123\n  \t \n", "Kd 2c", true, t::outcome::threeOfAKind,
          verdict123 + explained},
         {"the best hold replaces it", "5\n123\n1234\n", "2c", true, t::outcome::fourOfAKind,
-         fill(t::coachVerdictBest, {"1234", always("125", "5")}) + explained, "\n"},
+         verdictBest("1234", always("125", "5")) + explained, "\n"},
         {"a worse one replaces it without a second warning", "5\n123\nx\n", "2h 4d 6c 9s Jh", true,
          t::outcome::nothing, eightsVerdict("0", "123.87") + explained, "\n"},
         {"what followed the hold word on its line was typed before the warning", "5\n123 1234\n\n",
          "Kd 2c", true, t::outcome::threeOfAKind, verdict123 + explained},
         {"the answer's line keeps the rest after its word, as the prompt does", "5\n123\n1234 7\n",
-         "2c", true, t::outcome::fourOfAKind,
-         fill(t::coachVerdictBest, {"1234", always("125", "5")}) + explained, " 7\n"},
+         "2c", true, t::outcome::fourOfAKind, verdictBest("1234", always("125", "5")) + explained,
+         " 7\n"},
         {"the best goes ahead", "5\n4321\n\n", "2c", false, t::outcome::fourOfAKind,
-         fill(t::coachVerdictBest, {"1234", always("125", "5")}) + explained, "\n\n"},
+         verdictBest("1234", always("125", "5")) + explained, "\n\n"},
         {"so does a tie with it", "5\n12345\n", "", false, t::outcome::fourOfAKind,
-         fill(t::coachVerdictTie, {standPat, always("125", "5"), "1234"}) + explained, "\n"},
+         verdictTie(standPat, always("125", "5"), "1234") + explained, "\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -360,162 +364,108 @@ constexpr std::uint32_t certainOnes(std::initializer_list<int> holds) {
     return mask;
 }
 
-// A hand's values with the coach's advice and the verdict on a kept hold, in one layout.
-struct lineCase {
-    const char *name;
-    holdValues values;
-    std::uint32_t certain;
-    int wager;
-    int held;
-    std::string advice;
-    std::string verdict;
-};
-
-void expectLines(std::span<const lineCase> cases, screenLayout layout) {
-    for (const lineCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(coachAdviceText(c.values, c.certain, c.wager, layout), c.advice);
-        EXPECT_EQ(coachVerdictText(c.values, c.certain, c.held, c.wager, layout), c.verdict);
-    }
-}
-
-// The values of the eights case: 134 pays 1.036 per chip, 12 pays 0.796.
-holdValues eightsValues() { return valuesWith(0.1, {{0b01101, 1.036}, {0b00011, 0.796}}); }
-
-// The wording for every kind of pair of holds, on values per chip given by hand. Holds as
-// masks: bit p keeps the card at position p, 0b01101 is "134".
-TEST(CoachLines, EveryKindOfBestNextAndKeptHold) {
-    const lineCase cases[] = {
-        {"the best and the next best, and the next one kept", eightsValues(), certainOnes({31}), 5,
-         0b00011, fill(t::coachAdvice, {"134", onAverage("5.18", "5"), "12", "3.98"}),
-         fill(t::coachVerdict, {"12", onAverage("3.98", "5"), "134", "5.18"})},
-        {"an exact tie goes to the fewest cards, then the first positions",
-         valuesWith(1.0, {{0b11000, 2.0}, {0b00110, 2.0}, {0b00111, 2.0}}), 0, 2, 0b11000,
-         fill(t::coachAdviceTie, {"23", onAverage("4.00", "2"), "45"}),
-         fill(t::coachVerdictTie, {"45", onAverage("4.00", "2"), "23"})},
-        {"a near tie takes a third decimal",
-         valuesWith(0.1, {{0b01101, 0.4822}, {0b00101, 0.4818}}), 0, 5, 0b00101,
-         fill(t::coachAdvice, {"134", onAverage("2.411", "5"), "13", "2.409"}),
-         fill(t::coachVerdict, {"13", onAverage("2.409", "5"), "134", "2.411"})},
-        {"a nearer tie takes five, the kept hold the best",
-         valuesWith(0.1, {{0b10000, 0.295879582}, {0b11000, 0.295927601}}), 0, 1, 0b11000,
-         fill(t::coachAdvice, {"45", onAverage("0.29593", "1"), "5", "0.29588"}),
-         fill(t::coachVerdictBest, {"45", onAverage("0.30", "1")})},
-        {"standing pat is certain, the next best is not",
-         valuesWith(0.0, {{0, 0.2267}, {31, 9.0}, {0b01111, 1.9149}}), certainOnes({31}), 10,
-         0b01111,
-         fill(t::coachAdvice,
-              {standPat, always("90", "10"), "1234", fill(t::coachOnAverage, {"19.15"})}),
-         fill(t::coachVerdict,
-              {"1234", onAverage("19.15", "10"), standPat, fill(t::coachAlways, {"90"})})},
-        {"a certain payout of nothing, against an average",
-         valuesWith(0.0, {{0, 0.2267}, {0b10000, 0.3}}), certainOnes({31, 0b01111}), 5, 0b01111,
-         fill(t::coachAdvice, {"5", onAverage("1.50", "5"), drawAll, "1.13"}),
-         fill(t::coachVerdict, {"1234", always("0", "5"), "5", fill(t::coachOnAverage, {"1.50"})})},
-        {"a near tie between an average and a certain payout",
-         valuesWith(0.1, {{0b00111, 3.00004}, {31, 3.0}}), certainOnes({31}), 1, 31,
-         fill(t::coachAdvice,
-              {"123", onAverage("3.00004", "1"), standPat, fill(t::coachAlways, {"3"})}),
-         fill(t::coachVerdict,
-              {standPat, always("3", "1"), "123", fill(t::coachOnAverage, {"3.00004"})})},
-        {"drawing all five is the best, and kept", valuesWith(0.1, {{0, 0.2267}, {0b10000, 0.2}}),
-         certainOnes({31}), 5, 0,
-         fill(t::coachAdvice, {drawAll, onAverage("1.13", "5"), "5", "1.00"}),
-         fill(t::coachVerdictBest, {drawAll, onAverage("1.13", "5")})},
-    };
-    expectLines(cases, screenLayout::full);
-}
-
 // The session's forms, on figures per chip given by hand: 1234 pays 1.50 and leaves a start
 // worth nothing, 2345 pays 1.40 and leaves one worth 0.30 (1.70 for the session), 12 pays
-// 0.50 and leaves 0.30 too; at a wager of 2.
-TEST(CoachLines, SessionFormsNameBothParts) {
+// 0.50 and leaves 0.30 too; at a wager of 2. The chart's line 9 (four to a flush) holds 2345,
+// its line 10 (four to a straight, no gap) 1234, which the session-best is worth 0.40 more than.
+TEST(CoachLines, TheChartsLineAndTheSessionBest) {
     coachStudy study;
     study.pay = valuesWith(0.1, {{0b01111, 1.5}, {0b11110, 1.4}, {0b00011, 0.5}});
     study.next = valuesWith(0, {{0b11110, 0.3}, {0b00011, 0.3}});
+    study.chart = {9, chartPattern::flush4, 0b11110};
+    coachStudy other = study;
+    other.chart = {10, chartPattern::straight4Open, 0b01111};
     const screenLayout full = screenLayout::full;
     const screenLayout compact = screenLayout::compact;
-    EXPECT_EQ(coachAdviceText(study, 2, full),
-              fill(t::coachAdviceSession,
-                   {"2345", onAverage("2.80", "2"), nextDeal("0.60"), "1234", "3.00"}));
-    EXPECT_EQ(
-        coachAdviceText(study, 2, compact),
-        fill(t::compactCoachAdviceSession, {"2345", fill(t::compactCoachPaysOnAverage, {"2.80"}),
-                                            nextDeal("0.60"), "1234", "3.00"}));
-    EXPECT_EQ(coachVerdictText(study, 0b11110, 2, full),
-              fill(t::coachVerdictSessionBest, {"2345", onAverage("2.80", "2"), nextDeal("0.60")}));
-    EXPECT_EQ(coachVerdictText(study, 0b11110, 2, compact),
-              fill(t::compactCoachVerdictSessionBest, {"2345", "2.80", nextDeal("0.60")}));
-    EXPECT_EQ(coachVerdictText(study, 0b01111, 2, full),
-              fill(t::coachVerdictSession, {"1234", "3.00", "0.00", "2345", "2.80", "0.60"}));
-    EXPECT_EQ(
-        coachVerdictText(study, 0b01111, 2, compact),
-        fill(t::compactCoachVerdictSession, {"1234", "3.00", "0.00", "2345", "2.80", "0.60"}));
-    // 12 leaves the same start as the session-best but the session-best is not the hand's
-    // best: both parts still.
-    EXPECT_EQ(coachVerdictText(study, 0b00011, 2, full),
-              fill(t::coachVerdictSession, {"12", "1.00", "0.60", "2345", "2.80", "0.60"}));
-    // Given away: the session values, (1.70 - 1.50) x 2.
-    EXPECT_EQ(coachWarningText(study, 0b01111, 2, full),
-              fill(t::coachWarning, {"1234", "0.40", "2345"}));
-    EXPECT_EQ(coachWarningText(study, 0b01111, 2, compact),
-              fill(t::compactCoachWarning, {"1234", "0.40", "2345"}));
-
-    // With the chart's line: its hold the session-best (line 9, four to a flush, 2345), or not
-    // (line 10, four to a straight, 1234: the session-best is worth 0.40 more).
-    coachStudy charted = study;
-    charted.chart = {9, chartPattern::flush4, 0b11110};
-    EXPECT_EQ(
-        coachAdviceText(charted, 2, full),
-        fill(t::coachAdviceChart, {"9", "four to a flush", "2345",
-                                   fill(t::coachChartPaysOnAverage, {"2.80"}), nextDeal("0.60")}));
-    EXPECT_EQ(coachAdviceText(charted, 2, compact),
-              fill(t::compactCoachAdviceChart,
-                   {"9", "four to a flush", "2345", fill(t::compactCoachChartPays, {"2.80"}),
-                    nextDeal("0.60")}));
-    charted.chart = {10, chartPattern::straight4Open, 0b01111};
-    EXPECT_EQ(coachAdviceText(charted, 2, full),
-              fill(t::coachAdviceChartOther,
-                   {"10", "four to a straight, no gap", "1234", "2345", "0.40"}));
-    EXPECT_EQ(coachAdviceText(charted, 2, compact),
-              fill(t::compactCoachAdviceChartOther,
-                   {"10", "four to a straight, no gap", "1234", "2345", "0.40"}));
-    EXPECT_EQ(
-        coachVerdictText(charted, 0b01111, 2, full),
-        fill(t::coachVerdictChart, {"1234", "0.40", "2345", "10", "four to a straight, no gap"}));
-    EXPECT_EQ(coachVerdictText(charted, 0b01111, 2, compact),
-              fill(t::compactCoachVerdictChart,
-                   {"1234", "0.40", "2345", "10", "four to a straight, no gap"}));
-    // The session-best kept: the verdict is the one without the chart.
-    EXPECT_EQ(coachVerdictText(charted, 0b11110, 2, full),
-              coachVerdictText(study, 0b11110, 2, full));
-
-    // Where the session-best is the hand's best too, the lines are the hand's own, and a hold
-    // that leaves the same start is judged on its payout alone.
-    study.next = valuesWith(0, {{0b01111, 0.1}, {0b00011, 0.1}});
-    EXPECT_EQ(coachAdviceText(study, 2, full), coachAdviceText(study.pay, 0, 2, full));
-    EXPECT_EQ(coachVerdictText(study, 0b00011, 2, full),
-              fill(t::coachVerdict, {"12", onAverage("1.00", "2"), "1234", "3.00"}));
-    // A hold that ties with the session-best on session value, not on payout.
+    const struct {
+        const char *name;
+        std::string line;
+        std::string expected;
+    } cases[] = {
+        {"advice, the chart's hold the best", coachAdviceText(study, 2, full),
+         "\tcoach: chart 9, four to a flush: hold 2345 pays 2.80 on average, next deal +0.60\n"},
+        {"advice, compact", coachAdviceText(study, 2, compact),
+         "coach: chart 9, four to a flush: hold 2345 pays 2.80, next deal +0.60\n"},
+        {"advice, the chart's hold not the best", coachAdviceText(other, 2, full),
+         "\tcoach: chart 10, four to a straight, no gap: hold 1234; the best is 2345, 0.40 more\n"},
+        {"advice, not the best, compact", coachAdviceText(other, 2, compact),
+         "coach: chart 10, four to a straight, no gap: hold 1234; best 2345, 0.40 more\n"},
+        {"verdict, the session's best", coachVerdictText(study, 0b11110, 2, full),
+         "\n\tcoach: your hold 2345, the session's best, pays 2.80 on average for your 2, next "
+         "deal +0.60"},
+        {"verdict, the session's best, compact", coachVerdictText(study, 0b11110, 2, compact),
+         "\ncoach: your hold 2345 was the session's best: pays 2.80, next deal +0.60"},
+        {"verdict, chips given away", coachVerdictText(other, 0b01111, 2, full),
+         "\n\tcoach: your hold 1234 gave away 0.40 against 2345; chart 10, four to a straight, no "
+         "gap"},
+        {"verdict, chips given away, compact", coachVerdictText(other, 0b01111, 2, compact),
+         "\ncoach: 1234 gave away 0.40 against 2345; chart 10, four to a straight, no gap"},
+        {"verdict, 12 leaves the session-best's start", coachVerdictText(other, 0b00011, 2, full),
+         "\n\tcoach: your hold 12 gave away 1.80 against 2345; chart 10, four to a straight, no "
+         "gap"},
+        // Given away: the session values, (1.70 - 1.50) x 2.
+        {"warning", coachWarningText(study, 0b01111, 2, full),
+         "\tcoach: your hold 1234 gives away 0.40 against 2345: Enter keeps it, or type another "
+         "hold\n"},
+        {"warning, compact", coachWarningText(study, 0b01111, 2, compact),
+         "coach: 1234 gives away 0.40 against 2345: Enter keeps it, or retype\n"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.line, c.expected) << c.name;
+    }
+    // A hold that ties with the session-best on session value, not on payout: 2345 leaves a
+    // start worth 0.10, 1.50 in all as 1234, which comes first.
     study.next = valuesWith(0, {{0b11110, 0.1}});
     EXPECT_EQ(coachVerdictText(study, 0b11110, 2, full),
-              fill(t::coachVerdictTie, {"2345", onAverage("2.80", "2"), "1234"}));
+              "\n\tcoach: your hold 2345 pays 2.80 on average for your 2, a tie with the best, "
+              "hold 1234");
+    EXPECT_EQ(coachVerdictText(study, 0b11110, 2, compact),
+              "\ncoach: your hold 2345 pays 2.80 on average, a tie with the best, 1234");
 }
 
-// One hand played against the advice is "it", not "the other one".
-TEST(CoachLines, TheTallyOfOneHand) {
+// The four eights in the compact board: standing pat ties with 1234, always 25 per chip.
+TEST(CoachLines, CompactVerdictsOfTheBestAndOfATie) {
+    coachStudy study;
+    study.pay = valuesWith(0.1, {{0b01111, 25}, {31, 25}});
+    study.certain = certainOnes({0b01111, 31});
+    study.chart = {3, chartPattern::fourOfAKind, 31};
+    EXPECT_EQ(coachVerdictText(study, 0b01111, 5, screenLayout::compact),
+              "\ncoach: your hold 1234 was the best: it always pays 125");
+    EXPECT_EQ(coachVerdictText(study, 31, 5, screenLayout::compact),
+              "\ncoach: your hold 12345 always pays 125, a tie with the best, 1234");
+    EXPECT_EQ(coachAdviceText(study, 5, screenLayout::compact),
+              "coach: chart 3, four of a kind: hold 12345 always pays 125\n");
+}
+
+// A line that would pass the board's width leaves out the chart line's pattern: 125.18 more,
+// a column more than the compact board has with it.
+TEST(CoachLines, APatternThatPassesTheBoardIsLeftOut) {
+    coachStudy study;
+    study.pay = valuesWith(0.1, {{0b01111, 25.036}, {31, 12.518}});
+    study.certain = certainOnes({31});
+    study.chart = {12, chartPattern::straight4Inside, 31};
+    EXPECT_EQ(coachAdviceText(study, 10, screenLayout::compact),
+              "coach: chart 12: hold 12345; best 1234, 125.18 more\n");
+    study.pay[0b01111] = 15.036;
+    EXPECT_EQ(coachAdviceText(study, 10, screenLayout::compact),
+              "coach: chart 12, four to a straight, one gap: hold 12345; best 1234, 25.18 more\n");
+}
+
+// The tally names the others by their number, or "the other one".
+TEST(CoachLines, TheTallyOfTheOthers) {
     const holdValues values = valuesWith(0.1, {{0b00110, 0.3}});
     practiceTally counted;
-    countHand(counted, values, 0, 5, 0, 0);
-    EXPECT_EQ(coachTallyText(counted), tally(0, 1, "1.00"));
-    EXPECT_EQ(coachTallyText(counted),
-              fill(t::coachTally, {"0", "1 hand"}) + fill(t::coachTallyOnly, {"1.00"}));
-    EXPECT_EQ(coachTallyText(counted, screenLayout::compact),
-              fill(t::compactCoachTally, {"0", "1 hand"}) +
-                  fill(t::compactCoachTallyOnly, {"1.00"}));
+    countHand(counted, values, 0b00110, 5, 0, 0);
     countHand(counted, values, 0, 5, 0, 0);
     EXPECT_EQ(coachTallyText(counted),
-              fill(t::coachTally, {"0", "2 hands"}) + fill(t::coachTallyOthers, {"2", "1.00"}));
+              "\n\tcoach: 1 of 2 hands as advised; the other one gave away 1.00 chips on average");
+    countHand(counted, values, 0, 5, 0, 0);
+    EXPECT_EQ(coachTallyText(counted), "\n\tcoach: 1 of 3 hands as advised; the other 2 gave away "
+                                       "1.00 chips each on average");
+    practiceTally advised;
+    countHand(advised, values, 0b00110, 5, 0, 0);
+    countHand(advised, values, 0b00110, 5, 0, 0);
+    EXPECT_EQ(coachTallyText(advised), "\n\tcoach: 2 of 2 hands as advised");
 }
 
 TEST(CoachLines, ChipsRoundedToTheDecimalsAsked) {
@@ -538,45 +488,21 @@ TEST(CoachLines, ChipsRoundedToTheDecimalsAsked) {
     }
 }
 
-// The compact board's forms of the same lines, with the same figures.
-TEST(CoachLines, CompactFormsKeepTheFigures) {
-    const auto avg = [](const char *chips) { return fill(t::compactCoachPaysOnAverage, {chips}); };
-    const auto always = [](const char *chips) { return fill(t::compactCoachAlwaysPays, {chips}); };
-    const lineCase cases[] = {
-        {"the best and the next best, and the next one kept", eightsValues(), certainOnes({31}), 5,
-         0b00011, fill(t::compactCoachAdvice, {"134", avg("5.18"), "12", "3.98"}),
-         fill(t::compactCoachVerdict, {"12", avg("3.98"), "134", "5.18"})},
-        {"a tie", valuesWith(1.0, {{0b11000, 2.0}, {0b00110, 2.0}, {0b00111, 2.0}}), 0, 2, 0b11000,
-         fill(t::compactCoachAdviceTie, {"23", avg("4.00"), "45"}),
-         fill(t::compactCoachVerdictTie, {"45", avg("4.00"), "23"})},
-        {"standing pat is certain, the next best is not",
-         valuesWith(0.0, {{0, 0.2267}, {31, 9.0}, {0b01111, 1.9149}}), certainOnes({31}), 10,
-         0b01111,
-         fill(t::compactCoachAdvice,
-              {"12345", always("90"), "1234", fill(t::coachOnAverage, {"19.15"})}),
-         fill(t::compactCoachVerdict,
-              {"1234", avg("19.15"), "12345", fill(t::coachAlways, {"90"})})},
-        {"drawing all five is the best, and kept", valuesWith(0.1, {{0, 0.2267}, {0b10000, 0.2}}),
-         certainOnes({31}), 5, 0, fill(t::compactCoachAdvice, {"0", avg("1.13"), "5", "1.00"}),
-         fill(t::compactCoachVerdictBest, {"0", avg("1.13")})},
-    };
-    expectLines(cases, screenLayout::compact);
-    const holdValues eights = eightsValues();
-    EXPECT_EQ(coachWarningText(eights, 0b00011, 5, screenLayout::compact),
-              fill(t::compactCoachWarning, {"12", "1.20", "134"}));
+// The compact board's tally and session lines, with the same figures.
+TEST(CoachLines, CompactTallyAndSession) {
     const practiceTally one{2, 1, 0.6, 0, 4.78};
     const practiceTally three{3, 1, 0.92, 0, 5.1, 15};
     EXPECT_EQ(coachTallyText(one, screenLayout::compact),
-              fill(t::compactCoachTally, {"1", "2 hands"}) +
-                  fill(t::compactCoachTallyOther, {"0.60"}));
+              "\ncoach: 1 of 2 hands as advised; the other one gave away 0.60 chips");
     EXPECT_EQ(coachTallyText(three, screenLayout::compact),
-              fill(t::compactCoachTally, {"1", "3 hands"}) +
-                  fill(t::compactCoachTallyOthers, {"0.46"}));
+              "\ncoach: 1 of 3 hands as advised; others gave away 0.46 chips a hand");
     EXPECT_EQ(coachSessionText(three, screenLayout::compact),
-              fill(t::compactCoachSession, {"1", "3 hands", "0.92", "15", "0", "-15", "5.1"}));
-    EXPECT_EQ(coachSessionText(three), fill(t::coachSession, {"15", "0", "-15", "5.1"}));
+              "\ncoach: 1 of 3 hands as advised, 0.92 chips given away;\n"
+              "       staked 15, paid back 0 (-15); session-best expects 5.1 back");
+    EXPECT_EQ(coachSessionText(three),
+              "\n\tcoach: staked 15, paid back 0 (-15); session-best play expects 5.1 back");
     EXPECT_EQ(coachNextDealText(screenLayout::compact),
-              std::string(t::compactCoachNextDealExplained));
+              "\ncoach: \"next deal +0.36\": what the draw is worth to the next deal, in chips");
 }
 
 } // namespace
