@@ -93,6 +93,6 @@ int consoleCpuCount();
 // the alternate screen, consoleExit prints it once more on the normal one, then a newline.
 void consoleKeepScreen();
 // Flushes, leaves the terminal as it was found and ends the process. In a window of the game's
-// own, which closes with it, the last screen first stays on show, with closeWindowLine under
-// it, until a key.
+// own, which closes with it, the last screen first stays on show, with a line under it that
+// says so, until a key.
 [[noreturn]] void consoleExit(int status);

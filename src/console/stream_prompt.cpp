@@ -5,6 +5,9 @@
 bool backendPromptReadsKeys() { return false; }
 void backendStartPrompt() {}
 void backendEndPrompt() {}
-int backendPromptByte() { return -1; }
+backendWake backendPromptByte(int &byte) {
+    byte = -1;
+    return backendWake::done;
+}
 char backendEndOfInputKey() { return '\x04'; }
 bool backendEndOfInputNeedsEnter() { return false; }

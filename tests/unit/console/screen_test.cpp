@@ -1,6 +1,7 @@
 // The screen layer over the scripted backend: what a change of the window's size and a continue
-// show, once the game follows the window. The backend's signal handlers call screenShowAgain;
-// here the test calls it in their place.
+// show, once the game follows the window. A real backend tells of them by the wake its wait
+// returns (a POSIX backend after its signal handlers recorded them); here the scripted console
+// returns the wakes, from the pause unless a case says otherwise.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +27,12 @@ void sendScreen(const std::string &text) {
     consoleFlush();
 }
 
+// The window's size changes, or the game is continued, during a pause.
+void wakeDuringPause(backendWake wake) {
+    console().wakes.push_back(wake);
+    consoleSleepSecond();
+}
+
 enum class step { screenA, screenB, sizeChanged, continued };
 
 struct watchCase {
@@ -44,55 +51,55 @@ TEST(ScreenLayer, FollowsTheWindowAtEachChangeAndContinue) {
          {roomy, {140, 52}},
          {step::screenA, step::sizeChanged},
          {"A", "A"},
-         {E::clear, E::redraw}},
+         {E::clear, E::redraw, E::sleep}},
         {"too small: the line, the screens held; fits again: the latest screen in full",
          true,
          {roomy, small, small, roomy},
          {step::screenA, step::sizeChanged, step::screenB, step::sizeChanged},
          {"A", line, "B"},
-         {E::clear, E::redraw, E::redraw}},
+         {E::clear, E::redraw, E::sleep, E::redraw, E::sleep}},
         {"a flush that finds the window fitting again sends the screen in full",
          true,
          {roomy, small, roomy},
          {step::screenA, step::sizeChanged, step::screenB},
          {"A", line, "B"},
-         {E::clear, E::redraw, E::clear}},
+         {E::clear, E::redraw, E::sleep, E::clear}},
         {"a continue while too small keeps the line",
          true,
          {roomy, small, small},
          {step::screenA, step::sizeChanged, step::continued},
          {"A", line, line},
-         {E::clear, E::redraw, E::redraw}},
+         {E::clear, E::redraw, E::sleep, E::redraw, E::sleep}},
         {"a window that never fit (played anyway) is redrawn as it is",
          true,
          {{80, 24}, {90, 24}},
          {step::screenA, step::sizeChanged},
          {"A", "A"},
-         {E::clear, E::redraw}},
+         {E::clear, E::redraw, E::sleep}},
         {"once it has fit, too small again shows the line",
          true,
          {{80, 24}, roomy, small},
          {step::screenA, step::sizeChanged, step::sizeChanged},
          {"A", "A", line},
-         {E::clear, E::redraw, E::redraw}},
+         {E::clear, E::redraw, E::sleep, E::redraw, E::sleep}},
         {"a size that is not known fits",
          true,
          {roomy, {0, 0}},
          {step::screenA, step::sizeChanged},
          {"A", "A"},
-         {E::clear, E::redraw}},
+         {E::clear, E::redraw, E::sleep}},
         {"before the game follows the window a change draws nothing, a continue redraws",
          false,
          {roomy, small},
          {step::screenA, step::sizeChanged, step::continued},
          {"A", "A"},
-         {E::clear, E::redraw}},
+         {E::clear, E::sleep, E::redraw, E::sleep}},
         {"nothing on show yet: nothing to redraw",
          true,
          {roomy, {140, 52}},
          {step::continued, step::sizeChanged},
          {},
-         {}},
+         {E::sleep, E::sleep}},
     };
     for (const watchCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,10 +118,10 @@ TEST(ScreenLayer, FollowsTheWindowAtEachChangeAndContinue) {
                 sendScreen("B");
                 break;
             case step::sizeChanged:
-                screenShowAgain(true);
+                wakeDuringPause(backendWake::newSize);
                 break;
             case step::continued:
-                screenShowAgain(false);
+                wakeDuringPause(backendWake::showAgain);
                 break;
             }
         }
@@ -134,7 +141,7 @@ TEST(ScreenLayer, TheScreenKeptAtTheExitIsTheLatestWhileTheWindowIsTooSmall) {
     consoleBegin();
     consoleFollowWindow(need, need, {line});
     sendScreen("A");
-    screenShowAgain(true);
+    wakeDuringPause(backendWake::newSize);
     consoleClear();
     consoleWrite("B, then the farewell");
     consoleKeepScreen();
@@ -220,7 +227,8 @@ TEST(ScreenLayer, ShowsTheLayoutTheWindowTakes) {
             } else if (s == step::screenB) {
                 sendScreen("B");
             } else {
-                screenShowAgain(s == step::sizeChanged);
+                wakeDuringPause(s == step::sizeChanged ? backendWake::newSize
+                                                       : backendWake::showAgain);
             }
         }
         std::vector<std::string> screens = {""};

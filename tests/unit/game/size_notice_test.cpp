@@ -202,7 +202,8 @@ TEST(SizeNotice, ThenTheScreensFollowTheWindowWithTheTooSmallLine) {
         consoleClear();
         consoleWrite("the board");
         consoleFlush();
-        screenShowAgain(true); // as the handler of a change of size does
+        console().wakes = {backendWake::newSize}; // the window changes during the key wait
+        consoleWaitKey();
         EXPECT_EQ(
             console().screens,
             (std::vector<std::string>{"", "the board",
