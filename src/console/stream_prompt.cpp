@@ -1,5 +1,5 @@
-// The prompt part of a backend whose standard input is always read as a stream: the test, fuzz
-// and bench consoles. backendPromptReadsKeys is false, so the screen layer never calls the rest.
+// The prompt part of a backend whose standard input is always read as a stream: the fuzz and
+// bench consoles. backendPromptReadsKeys is false, so the screen layer never calls the rest.
 #include "console/backend.h"
 
 bool backendPromptReadsKeys() { return false; }

@@ -26,6 +26,8 @@ class lineInput : public std::streambuf {
     }
     // What the game has not read yet.
     std::string rest() const { return std::string(gptr(), egptr()) + all.substr(next); }
+    // The next byte, typed at a prompt read key by key; -1 at the end.
+    int nextByte() { return next < all.size() ? static_cast<unsigned char>(all[next++]) : -1; }
 
   protected:
     int_type underflow() override {
@@ -202,7 +204,8 @@ bool backendWindowChanged() {
 }
 
 // One sleep event for each pause, once its wakes are over.
-backendWake backendSleepSecond(bool /*goOn*/) {
+backendWake backendSleepSecond(bool goOn) {
+    current.pauseGoesOn.push_back(goOn);
     const backendWake wake = takeWake();
     if (wake == backendWake::done) {
         current.events.push_back(consoleEvent::sleep);
@@ -233,6 +236,20 @@ void backendExit(int status, std::string_view keptScreen) {
 std::istream &backendStreamInput() { return inputStream; }
 
 backendWake backendStreamWait() { return takeWake(); }
+
+// The prompts, key by key where the test asks for it.
+bool backendPromptReadsKeys() { return current.promptKeys; }
+void backendStartPrompt() {}
+void backendEndPrompt() {}
+backendWake backendPromptByte(int &byte) {
+    const backendWake wake = takeWake();
+    if (wake == backendWake::done) {
+        byte = typed.nextByte();
+    }
+    return wake;
+}
+char backendEndOfInputKey() { return '\x04'; }
+bool backendEndOfInputNeedsEnter() { return false; }
 
 // The clock and the random source, in place of the real consoles' shared ones.
 

@@ -48,9 +48,13 @@ struct scriptedConsole {
     // What the waits return in turn before they end as they would without (a continue, a change
     // of the window's size, as a real backend tells them): each wait, whichever comes next (the
     // wait for the foreground before a write, a key wait, the size notice's, the pause, the
-    // wait for standard input), takes the next one off and returns it, and ends as usual once
-    // they are used up.
+    // wait for standard input, a prompt's key), takes the next one off and returns it; done
+    // there, and once they are used up, it ends as usual.
     std::vector<backendWake> wakes;
+    // Whether the prompts read standard input key by key, as on a terminal (the screen layer
+    // echoes and edits the line), or as a stream.
+    bool promptKeys = false;
+    std::vector<bool> pauseGoesOn; // for each call of the pause: it goes on after a wake
     // The console the backend reports: its kind, and whether the window is the game's own.
     consoleKind kind = consoleKind::posixTerminal;
     bool ownWindow = false;

@@ -26,8 +26,8 @@ int ttyFd = -2; // -2 not yet opened, -1 no controlling terminal
 int wakeRead = -1;
 int wakeWrite = -1;
 bool installed = false;
-bool stopsForOutput = false; // SIGTTOU neither ignored nor blocked from the start
-void (*leaveTerminal)() = nullptr; // takes what shows on the terminal off it
+bool stopsForOutput = false;                 // SIGTTOU neither ignored nor blocked from the start
+void (*leaveTerminal)() = nullptr;           // takes what shows on the terminal off it
 terminalShow showAsked = terminalShow::none; // for terminalTakeShow
 struct sigaction foundActions[NSIG];
 

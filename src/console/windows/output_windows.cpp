@@ -35,7 +35,7 @@ bool useEscapes = false; // the console took virtual-terminal processing
 bool onAltScreen = false;
 
 // The line under the last screen in a window of the game's own (backendBegin).
-std::string_view closeWindowLine;
+std::string_view closingLine;
 
 // The system's text for an error code, without its line end.
 std::string errorText(DWORD error) {
@@ -141,7 +141,7 @@ void startInColumnZero(std::u16string &text) {
         "kavrel-poker: cannot write to standard output: " + errorText(error) + "\n";
     const bool hold = backendWindowIsOwn();
     if (hold) {
-        message += std::string(closeWindowLine) + "\n";
+        message += std::string(closingLine) + "\n";
     }
     (void)writeBytes(GetStdHandle(STD_ERROR_HANDLE), message);
     if (hold && backendStartKeyWait()) {
@@ -178,7 +178,7 @@ consoleKind backendKind() { return consoleKind::windowsConsole; }
 // Terminal, Wine), gives the alternate screen and a clear in the same write as the screen.
 // Processed output (tabs, line ends) is kept on, and a line feed also returns the carriage.
 std::string backendBegin(std::string_view closeLine) {
-    closeWindowLine = closeLine;
+    closingLine = closeLine;
     output = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD outputModeAtStart = 0;
     outputIsConsole = consoleTake(output, outputModeAtStart);

@@ -4,11 +4,13 @@
 // returns the wakes, from the pause unless a case says otherwise.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "console/backend.h"
 #include "console/console.h"
+#include "console/read_input.h"
 #include "scripted_console.h"
 
 namespace {
@@ -132,6 +134,103 @@ TEST(ScreenLayer, FollowsTheWindowAtEachChangeAndContinue) {
         EXPECT_EQ(console().screens, screens);
         EXPECT_EQ(console().events, events);
     }
+}
+
+// Every wait of the backend may wake for a redraw: the screen layer shows the screen on show
+// again, then waits again, and the wait ends as it would have without the wake.
+TEST(ScreenLayer, EachWaitRedrawsAtAWakeAndThenGoesOn) {
+    enum class wait { pause, key, keyOrResize, foreground, stream };
+    const struct {
+        const char *name;
+        wait what;
+        std::vector<backendWake> wakes;
+        std::vector<std::string> screens; // after the empty one and "A"
+        std::vector<E> events;            // after begin and A's clear
+    } cases[] = {
+        {"the pause, for what is left of its second",
+         wait::pause,
+         {backendWake::showAgain, backendWake::showAgain},
+         {"A", "A"},
+         {E::redraw, E::redraw, E::sleep}},
+        {"a key wait, for its key",
+         wait::key,
+         {backendWake::showAgain},
+         {"A"},
+         {E::redraw, E::keyWait}},
+        {"the size notice's wait, after a continue that changed no size",
+         wait::keyOrResize,
+         {backendWake::showAgain},
+         {"A"},
+         {E::redraw, E::keyOrResizeWait}},
+        {"the size notice's wait ends at a change of size",
+         wait::keyOrResize,
+         {backendWake::newSize},
+         {},
+         {}},
+        {"the wait for the foreground, before the next screen's write",
+         wait::foreground,
+         {backendWake::showAgain},
+         {"A", "B"},
+         {E::redraw, E::clear}},
+        {"the wait for standard input, for its line",
+         wait::stream,
+         {backendWake::showAgain},
+         {"A"},
+         {E::redraw, E::read}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        resetConsole("42\n");
+        consoleBegin();
+        sendScreen("A");
+        console().wakes = c.wakes;
+        switch (c.what) {
+        case wait::pause:
+            consoleSleepSecond();
+            EXPECT_EQ(console().pauseGoesOn, (std::vector<bool>{false, true, true}));
+            break;
+        case wait::key:
+            consoleWaitKey();
+            break;
+        case wait::keyOrResize:
+            EXPECT_EQ(consoleWaitKeyOrResize(), c.wakes[0] == backendWake::showAgain);
+            break;
+        case wait::foreground:
+            sendScreen("B");
+            break;
+        case wait::stream: {
+            std::int32_t value = 0;
+            EXPECT_EQ(readInteger(consoleInput(), value), readStatus::ok);
+            EXPECT_EQ(value, 42);
+            break;
+        }
+        }
+        std::vector<std::string> screens = {"", "A"};
+        screens.insert(screens.end(), c.screens.begin(), c.screens.end());
+        std::vector<E> events = {E::begin, E::clear};
+        events.insert(events.end(), c.events.begin(), c.events.end());
+        EXPECT_EQ(console().screens, screens);
+        EXPECT_EQ(console().events, events);
+        EXPECT_TRUE(console().wakes.empty());
+    }
+}
+
+// At a prompt read key by key, a redraw in the middle of the line shows what was typed so far
+// after the screen, and the line read is the whole of what was typed, before and after it.
+TEST(ScreenLayer, WhatWasTypedAtAPromptCountsAcrossARedraw) {
+    resetConsole("12345\n");
+    console().windowSizes = {roomy};
+    console().promptKeys = true;
+    consoleBegin();
+    consoleFollowWindow(need, need, {line});
+    sendScreen("Wager? ");
+    // Two keys, then the window changes size, then the rest of the line.
+    console().wakes = {backendWake::done, backendWake::done, backendWake::newSize};
+    std::int32_t value = 0;
+    EXPECT_EQ(readInteger(consoleInput(), value), readStatus::ok);
+    EXPECT_EQ(value, 12345);
+    EXPECT_EQ(console().screens, (std::vector<std::string>{"", "Wager? 12", "Wager? 12345"}));
+    EXPECT_EQ(pendingInput(), "");
 }
 
 // Game over while the line is on show: the latest screen, never sent, is still the one kept.
