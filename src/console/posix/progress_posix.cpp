@@ -4,9 +4,10 @@
 // keys (a key or a "^C" would push the line onto a second row) and discards no output at
 // Ctrl-C, Ctrl-\ or Ctrl-Z (NOFLSH), so its wipe arrives. The work has no wait of its own, so
 // a thread of the console waits for the signals: a stop wipes the line and gives the terminal
-// back, the continue in the foreground takes it and the thread writes the line again (the line
-// is all of the console's output then: no screen is on show), a signal that ends
-// the process wipes it first. One lock keeps the thread and the work's progress apart.
+// back, the continue in the foreground takes it and the thread writes the line again (no
+// screen is on show while the work runs: the line is all there is to show again), a signal
+// that ends the process wipes it first. One lock keeps the thread and the work's progress
+// apart.
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
