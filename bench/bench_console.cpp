@@ -40,7 +40,7 @@ int benchClears() { return clears; }
 
 screenCharset backendCharset() { return screenCharset::utf8; }
 
-std::string backendBegin() { return {}; }
+std::string backendBegin(std::string_view /*closeLine*/) { return {}; }
 
 void backendSend(std::string_view bytes, bool newScreen) {
     if (newScreen) {
@@ -55,9 +55,10 @@ void backendSend(std::string_view bytes, bool newScreen) {
     bytesWritten += bytes.size();
 }
 
-void backendWaitForeground() {}
+// Nothing here continues the game or changes the window's size: no wait wakes.
+backendWake backendWaitForeground() { return backendWake::done; }
 
-// Never called: nothing here continues the game or changes the window's size.
+// Never called: no wait wakes.
 void backendRedraw(std::string_view /*fromScratch*/, std::string_view /*typed*/) {}
 void backendBlockRedraws() {}
 
@@ -65,9 +66,9 @@ void backendUnblockRedraws() {}
 
 bool backendStartKeyWait() { return false; }
 
-void backendReadKey() {}
+backendWake backendReadKey() { return backendWake::done; }
 
-bool backendReadKeyOrChange() { return true; }
+backendWake backendReadKeyOrChange() { return backendWake::done; }
 
 void backendEndKeyWait() {}
 
@@ -75,7 +76,7 @@ consoleSize backendWindowSize() { return {}; }
 
 bool backendWindowChanged() { return false; }
 
-void backendSleepSecond() {}
+backendWake backendSleepSecond(bool /*goOn*/) { return backendWake::done; }
 
 consoleKind backendKind() { return consoleKind::posixTerminal; }
 
@@ -83,11 +84,14 @@ bool backendWindowIsOwn() { return false; }
 
 void backendFitWindow(consoleSize /*need*/) {}
 
-void backendExit(int status, bool /*keepScreen*/) { throw benchExited{status}; }
+void backendExit(int status, std::string_view /*keptScreen*/) { throw benchExited{status}; }
 
-// Standard input, the clock and the random source, in place of the real platforms' ones.
+// Standard input, read through the screen layer's consoleInput.
+std::istream &backendStreamInput() { return input; }
 
-std::istream &consoleInput() { return input; }
+backendWake backendStreamWait() { return backendWake::done; }
+
+// The clock and the random source, in place of the real platforms' ones.
 
 std::int64_t consoleTime() { return 1'700'000'000; }
 

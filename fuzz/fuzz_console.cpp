@@ -68,16 +68,17 @@ std::size_t fuzzInputConsumed() { return parts().buffer.consumed(); }
 
 screenCharset backendCharset() { return screenCharset::cp437; }
 
-std::string backendBegin() {
+std::string backendBegin(std::string_view /*closeLine*/) {
     checkBegin();
     return {};
 }
 
 void backendSend(std::string_view bytes, bool newScreen) { checkSend(bytes, newScreen); }
 
-void backendWaitForeground() {}
+// Nothing here continues the game or changes the window's size: no wait wakes.
+backendWake backendWaitForeground() { return backendWake::done; }
 
-// Never called: nothing here continues the game or changes the window's size.
+// Never called: no wait wakes.
 void backendRedraw(std::string_view /*fromScratch*/, std::string_view /*typed*/) {}
 void backendBlockRedraws() {}
 
@@ -85,11 +86,14 @@ void backendUnblockRedraws() {}
 
 bool backendStartKeyWait() { return true; }
 
-void backendReadKey() { checkWaitKey(); }
+backendWake backendReadKey() {
+    checkWaitKey();
+    return backendWake::done;
+}
 
-bool backendReadKeyOrChange() {
+backendWake backendReadKeyOrChange() {
     checkNoticeWait();
-    return true;
+    return backendWake::done;
 }
 
 void backendEndKeyWait() {}
@@ -101,7 +105,10 @@ consoleSize backendWindowSize() {
 
 bool backendWindowChanged() { return false; }
 
-void backendSleepSecond() { checkSleep(); }
+backendWake backendSleepSecond(bool /*goOn*/) {
+    checkSleep();
+    return backendWake::done;
+}
 
 // A terminal of the player's: never fitted, no wait at the end.
 consoleKind backendKind() { return consoleKind::posixTerminal; }
@@ -110,20 +117,23 @@ bool backendWindowIsOwn() { return false; }
 
 void backendFitWindow(consoleSize /*need*/) {}
 
-void backendExit(int status, bool keepScreen) {
-    if (keepScreen) {
+void backendExit(int status, std::string_view keptScreen) {
+    if (!keptScreen.empty()) {
         checkKeepScreen();
     }
     checkExit(status);
     throw fuzzExit{status};
 }
 
-// Standard input, the clock and the random source, in place of the real platforms' ones.
-
-std::istream &consoleInput() {
+// Standard input, read through the screen layer's consoleInput.
+std::istream &backendStreamInput() {
     checkInput();
     return parts().input;
 }
+
+backendWake backendStreamWait() { return backendWake::done; }
+
+// The clock and the random source, in place of the real platforms' ones.
 
 std::int64_t consoleTime() {
     checkTime(parts().seconds);

@@ -95,6 +95,6 @@ void consoleKeepScreen();
 // The line under the last screen while a window of the game's own waits for its last key.
 inline constexpr std::string_view closeWindowLine = "Press any key to close this window.";
 // Flushes, leaves the terminal as it was found and ends the process. In a window of the game's
-// own, which closes with it, the last screen first stays on show, with closeWindowLine under
-// it, until a key.
+// own, which closes with it, the last screen first stays on show, with a line under it that
+// says so, until a key.
 [[noreturn]] void consoleExit(int status);

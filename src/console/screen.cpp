@@ -2,9 +2,13 @@
 // screen is built in memory, in both layouts, and goes out in one write at the next flush; a
 // clear is held back until then, so the old screen stays on show until the new one is ready.
 // The screen on show is kept in both layouts for a redraw (after a continue, at a change of the
-// window's size, in the layout the window takes then) and for the end of the run.
+// window's size, in the layout the window takes then) and for the end of the run. The backend
+// tells of a continue or a change of size by a wake its wait returns; the redraw is done here,
+// and the wait called again.
 #include <algorithm>
+#include <istream>
 #include <map>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -132,13 +136,17 @@ void sendWithMargin(std::string_view text, bool newScreen, bool atLineStart) {
     backendSend(out, newScreen);
 }
 
+// The screen on show, and its redraw at a wake of the backend's waits; below.
+std::string_view shownText();
+bool woke(backendWake wake);
+
 } // namespace
 
 consoleKind consoleKindOf() { return backendKind(); }
 
 void consoleBegin() {
     backendBlockRedraws();
-    shown[fullLayout] = backendBegin();
+    shown[fullLayout] = backendBegin(closeWindowLine);
     shown[compactLayout] = shown[fullLayout];
     shownPrefix = shown[fullLayout].size();
     backendUnblockRedraws();
@@ -169,7 +177,8 @@ void consoleFlush() {
     if (pending[fullLayout].empty() && pending[compactLayout].empty() && !clearPending) {
         return;
     }
-    backendWaitForeground();
+    while (woke(backendWaitForeground())) {
+    }
     backendBlockRedraws();
     bool atLineStart[layouts];
     for (int l = 0; l < layouts; ++l) {
@@ -185,7 +194,7 @@ void consoleFlush() {
     if (layout >= 0) {
         tooSmall = 0;
         onShow = layout;
-        sendWithMargin(screenShownText(), true, true);
+        sendWithMargin(shownText(), true, true);
     } else if (tooSmall == 0) {
         sendWithMargin(pending[onShow], newScreen, atLineStart[onShow]);
     }
@@ -206,7 +215,8 @@ void consoleWaitKey() {
     const bool keyboard = backendStartKeyWait();
     consoleFlush();
     if (keyboard) {
-        backendReadKey();
+        while (woke(backendReadKey())) {
+        }
         backendEndKeyWait();
     }
 }
@@ -217,9 +227,13 @@ bool consoleWaitKeyOrResize() {
     if (!keyboard) {
         return true; // no keyboard: nobody can resize for it either; play
     }
-    const bool key = backendReadKeyOrChange();
+    // A change of size ends the wait; a continue too where it may have changed the size.
+    backendWake wake = backendReadKeyOrChange();
+    while (woke(wake) && wake != backendWake::newSize && !backendWindowChanged()) {
+        wake = backendReadKeyOrChange();
+    }
     backendEndKeyWait();
-    return key;
+    return wake == backendWake::done;
 }
 
 consoleSize consoleWindowSize() { return backendWindowSize(); }
@@ -261,7 +275,9 @@ bool consoleFitWindow(consoleSize need) {
 
 void consoleSleepSecond() {
     consoleFlush(); // the screen before the pause is on show during it
-    backendSleepSecond();
+    // After a redraw the pause goes on for what is left of its second.
+    for (bool goOn = false; woke(backendSleepSecond(goOn)); goOn = true) {
+    }
 }
 
 void consoleKeepScreen() { keepScreen = true; }
@@ -295,13 +311,20 @@ void consoleExit(int status) {
         holdLastScreen();
     }
     consoleFlush();
-    backendExit(status, keepScreen);
+    backendExit(status, keepScreen ? shownText() : std::string_view());
 }
 
-std::string_view screenShownText() { return std::string_view(shown[onShow]).substr(shownPrefix); }
+namespace {
 
+// The screen on show without the prefix: the text sent since the last clear.
+std::string_view shownText() { return std::string_view(shown[onShow]).substr(shownPrefix); }
+
+// The screen on show again: after a continue in the foreground (sizeChanged false), or because
+// the window's size may have changed (true). Once the game follows the window
+// (consoleFollowWindow), a window that has become too small gets the too-small line instead,
+// and a change of size before that draws nothing (the size notice watches the window itself).
 // A change of layout is a redraw like any other: the whole screen, in the other layout.
-void screenShowAgain(bool sizeChanged) {
+void showAgain(bool sizeChanged) {
     if (following == 0) {
         if (!sizeChanged && shown[onShow].size() > shownPrefix) {
             redrawShown();
@@ -324,7 +347,14 @@ void screenShowAgain(bool sizeChanged) {
     }
 }
 
-namespace {
+// True when a wait woke for a redraw, which is then done: the caller waits again.
+bool woke(backendWake wake) {
+    if (wake == backendWake::done) {
+        return false;
+    }
+    showAgain(wake == backendWake::newSize);
+    return true;
+}
 
 // The columns the prompt's line may take: the typed text stops one short of 80 columns, so it
 // never wraps in the smallest window the screens are shown in, and Backspace always finds it.
@@ -347,9 +377,11 @@ void showTyped(const promptLine &edit, const std::string &echo) {
     backendUnblockRedraws();
 }
 
-} // namespace
-
-bool screenReadPromptLine(std::string &line) {
+// Reads one line typed at the prompt on show, key by key (backendPromptReadsKeys): sends the
+// screen, echoes each key and edits the line (prompt_line.h); what was typed and not entered
+// is kept apart from the screen on show and follows it in every redraw. Enter makes the text
+// part of the screen on show and gives the line with its line end; false at the end of input.
+bool readPromptLine(std::string &line) {
     backendStartPrompt();
     consoleFlush();
     promptLine edit;
@@ -366,7 +398,10 @@ bool screenReadPromptLine(std::string &line) {
     const char endOfInput = backendEndOfInputKey();
     std::string echo;
     for (;;) {
-        const int byte = backendPromptByte();
+        int byte = -1;
+        if (woke(backendPromptByte(byte))) {
+            continue; // the redraw showed what was typed; the line goes on
+        }
         const promptKeyEffect effect =
             byte < 0 ? promptKeyEffect::ended
                      : promptKey(edit, static_cast<unsigned char>(byte), endOfInput, echo);
@@ -395,6 +430,80 @@ bool screenReadPromptLine(std::string &line) {
     }
 }
 
+// Standard input as the prompts read it on a terminal: a line at a time, typed and edited at
+// the prompt, handed to the same formatted reads as a stream's.
+class promptInputBuffer : public std::streambuf {
+  public:
+    void reset() {
+        line.clear();
+        setg(nullptr, nullptr, nullptr);
+    }
+
+  protected:
+    int_type underflow() override {
+        if (gptr() == egptr()) {
+            if (!readPromptLine(line)) {
+                return traits_type::eof();
+            }
+            setg(line.data(), line.data(), line.data() + line.size());
+        }
+        return traits_type::to_int_type(*gptr());
+    }
+
+  private:
+    std::string line;
+};
+
+// Standard input as a stream (backendStreamInput), read from the backend's buffer a character
+// at a time with nothing held here, each once the backend's wait has returned: the screen on
+// show is redrawn at a wake while the game waits for its input.
+class streamInputBuffer : public std::streambuf {
+  public:
+    void readFrom(std::streambuf *buffer) { from = buffer; }
+
+  protected:
+    int_type underflow() override {
+        awaitInput();
+        return from->sgetc();
+    }
+    int_type uflow() override {
+        awaitInput();
+        return from->sbumpc();
+    }
+
+  private:
+    static void awaitInput() {
+        while (woke(backendStreamWait())) {
+        }
+    }
+
+    std::streambuf *from = nullptr;
+};
+
+// Built on first use, so that nothing of it is constructed before main.
+struct inputStreams {
+    promptInputBuffer promptBuffer;
+    std::istream prompts{&promptBuffer};
+    streamInputBuffer streamBuffer;
+    std::istream stream{&streamBuffer};
+};
+
+inputStreams &inputs() {
+    static inputStreams streams;
+    return streams;
+}
+
+} // namespace
+
+std::istream &consoleInput() {
+    inputStreams &in = inputs();
+    if (backendPromptReadsKeys()) {
+        return in.prompts;
+    }
+    in.streamBuffer.readFrom(backendStreamInput().rdbuf());
+    return in.stream;
+}
+
 void screenReset() {
     for (int l = 0; l < layouts; ++l) {
         pending[l].clear();
@@ -413,4 +522,8 @@ void screenReset() {
     tooSmallBytes.clear();
     histories.clear();
     windowColumns = 0;
+    inputStreams &in = inputs();
+    in.promptBuffer.reset();
+    in.prompts.clear();
+    in.stream.clear();
 }

@@ -26,6 +26,8 @@ class lineInput : public std::streambuf {
     }
     // What the game has not read yet.
     std::string rest() const { return std::string(gptr(), egptr()) + all.substr(next); }
+    // The next byte, typed at a prompt read key by key; -1 at the end.
+    int nextByte() { return next < all.size() ? static_cast<unsigned char>(all[next++]) : -1; }
 
   protected:
     int_type underflow() override {
@@ -59,6 +61,17 @@ std::mt19937 engine;
 std::size_t nextRandom = 0;
 std::size_t nextWindowSize = 0;
 std::size_t nextNoticeWait = 0;
+
+// The next scripted wake, taken off the list; done once they are used up.
+backendWake takeWake() {
+    std::vector<backendWake> &wakes = current.wakes;
+    if (wakes.empty()) {
+        return backendWake::done;
+    }
+    const backendWake wake = wakes.front();
+    wakes.erase(wakes.begin());
+    return wake;
+}
 
 // A game that loops for ever (re-prompting, redrawing or redealing without end) fails the
 // test instead of hanging it.
@@ -111,7 +124,7 @@ std::optional<int> exitStatusOf(void (*step)()) {
 
 screenCharset backendCharset() { return screenCharset::cp437; }
 
-std::string backendBegin() {
+std::string backendBegin(std::string_view /*closeLine*/) {
     current.events.push_back(consoleEvent::begin);
     return {};
 }
@@ -129,8 +142,8 @@ void backendSend(std::string_view bytes, bool newScreen) {
     current.screens.back() += bytes;
 }
 
-// Nothing runs in the background here.
-void backendWaitForeground() {}
+// Nothing runs in the background here: only the scripted wakes.
+backendWake backendWaitForeground() { return takeWake(); }
 
 // A redraw shows the screen again from scratch: a screen of its own.
 void backendRedraw(std::string_view fromScratch, std::string_view typed) {
@@ -145,18 +158,27 @@ void backendUnblockRedraws() {}
 // Every key wait gets its key at once.
 bool backendStartKeyWait() { return true; }
 
-void backendReadKey() {
-    current.events.push_back(consoleEvent::keyWait);
-    ++current.keyWaits;
+backendWake backendReadKey() {
+    const backendWake wake = takeWake();
+    if (wake == backendWake::done) {
+        current.events.push_back(consoleEvent::keyWait);
+        ++current.keyWaits;
+    }
+    return wake;
 }
 
-bool backendReadKeyOrChange() {
+backendWake backendReadKeyOrChange() {
+    const backendWake wake = takeWake();
+    if (wake != backendWake::done) {
+        return wake;
+    }
     current.events.push_back(consoleEvent::keyOrResizeWait);
     if (current.events.size() > screenLimit) {
         throw std::runtime_error("the size notice keeps waiting: endless loop");
     }
     const std::vector<bool> &keys = current.noticeWaitKeys;
-    return nextNoticeWait >= keys.size() || keys[nextNoticeWait++];
+    const bool key = nextNoticeWait >= keys.size() || keys[nextNoticeWait++];
+    return key ? backendWake::done : backendWake::newSize;
 }
 
 void backendEndKeyWait() {}
@@ -181,9 +203,15 @@ bool backendWindowChanged() {
     return last.columns != next.columns || last.rows != next.rows;
 }
 
-void backendSleepSecond() {
-    current.events.push_back(consoleEvent::sleep);
-    ++current.sleeps;
+// One sleep event for each pause, once its wakes are over.
+backendWake backendSleepSecond(bool goOn) {
+    current.pauseGoesOn.push_back(goOn);
+    const backendWake wake = takeWake();
+    if (wake == backendWake::done) {
+        current.events.push_back(consoleEvent::sleep);
+        ++current.sleeps;
+    }
+    return wake;
 }
 
 consoleKind backendKind() { return current.kind; }
@@ -195,18 +223,35 @@ void backendFitWindow(consoleSize need) {
     current.fittedTo.push_back(need);
 }
 
-void backendExit(int status, bool keepScreen) {
-    if (keepScreen) {
+void backendExit(int status, std::string_view keptScreen) {
+    if (!keptScreen.empty()) {
         current.events.push_back(consoleEvent::keepScreen);
-        current.keptScreen = screenShownText();
+        current.keptScreen = keptScreen;
     }
     current.events.push_back(consoleEvent::exit);
     throw consoleExited{status};
 }
 
-// Standard input, the clock and the random source, in place of the real consoles' shared ones.
+// Standard input, read through the screen layer's consoleInput.
+std::istream &backendStreamInput() { return inputStream; }
 
-std::istream &consoleInput() { return inputStream; }
+backendWake backendStreamWait() { return takeWake(); }
+
+// The prompts, key by key where the test asks for it.
+bool backendPromptReadsKeys() { return current.promptKeys; }
+void backendStartPrompt() {}
+void backendEndPrompt() {}
+backendWake backendPromptByte(int &byte) {
+    const backendWake wake = takeWake();
+    if (wake == backendWake::done) {
+        byte = typed.nextByte();
+    }
+    return wake;
+}
+char backendEndOfInputKey() { return '\x04'; }
+bool backendEndOfInputNeedsEnter() { return false; }
+
+// The clock and the random source, in place of the real consoles' shared ones.
 
 std::int64_t consoleTime() { return current.clock; }
 

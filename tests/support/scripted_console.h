@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/backend.h"
 #include "console/console.h"
 
 struct consoleExited {
@@ -44,6 +45,16 @@ struct scriptedConsole {
     // How each wait of the size notice ends in turn: true a key, false a change of size.
     // Once they are used up, a key.
     std::vector<bool> noticeWaitKeys;
+    // What the waits return in turn before they end as they would without (a continue, a change
+    // of the window's size, as a real backend tells them): each wait, whichever comes next (the
+    // wait for the foreground before a write, a key wait, the size notice's, the pause, the
+    // wait for standard input, a prompt's key), takes the next one off and returns it; done
+    // there, and once they are used up, it ends as usual.
+    std::vector<backendWake> wakes;
+    // Whether the prompts read standard input key by key, as on a terminal (the screen layer
+    // echoes and edits the line), or as a stream.
+    bool promptKeys = false;
+    std::vector<bool> pauseGoesOn; // for each call of the pause: it goes on after a wake
     // The console the backend reports: its kind, and whether the window is the game's own.
     consoleKind kind = consoleKind::posixTerminal;
     bool ownWindow = false;

@@ -1,8 +1,9 @@
 // POSIX backend, the keyboard: a key wait (one key, non-canonical, no echo) and the prompts,
 // read a byte at a time for the screen layer's own line editing, or as a stream where they are
-// not read key by key. Each read waits through the terminal's owner, which deals with the
-// signals that come meanwhile (terminal_owner_posix.cpp). The start of a key wait discards
-// what was typed before it.
+// not read key by key, and the pause. Each wait goes through the terminal's owner, which deals
+// with the signals that come meanwhile (terminal_owner_posix.cpp), and returns to the screen
+// layer when they ask for the screen on show again. The start of a key wait discards what was
+// typed before it.
 #include <poll.h>
 #include <unistd.h>
 
@@ -34,23 +35,25 @@ void backendEndPrompt() { terminalUse(terminalModes::run); }
 
 namespace {
 
-// One byte of fd once it can be read, waiting through the owner: 1, 0 at the end, -1 on an
-// error. A change of size or a continue meanwhile has been dealt with; with stopAtChange, a
-// change of the window's size ends the wait instead (-2).
-int readByte(int fd, char &byte, bool stopAtChange) {
+// One byte of fd once it can be read, waiting through the owner: done with n 1, 0 at the end,
+// -1 on an error; or the wake a continue or a change of size asks for, before the byte. With
+// stopAtChange, a change of the window's size ends the wait too (newSize).
+backendWake readByte(int fd, char &byte, int &n, bool stopAtChange) {
     for (;;) {
+        const backendWake wake = terminalTakeWake();
+        if (wake != backendWake::done) {
+            return wake;
+        }
         if (stopAtChange && backendWindowChanged()) {
-            return -2;
+            return backendWake::newSize;
         }
         if (terminalWait(fd, -1) != terminalWake::ready) {
             continue;
         }
-        const ssize_t n = ::read(fd, &byte, 1);
-        if (n >= 0) {
-            return static_cast<int>(n);
-        }
-        if (errno != EINTR && errno != EAGAIN) {
-            return -1;
+        const ssize_t got = ::read(fd, &byte, 1);
+        if (got >= 0 || (errno != EINTR && errno != EAGAIN)) {
+            n = got >= 0 ? static_cast<int>(got) : -1;
+            return backendWake::done;
         }
     }
 }
@@ -74,22 +77,21 @@ void drainRestOfKey(char first) {
     }
 }
 
-// Waits for a key and takes it whole; false when the window's size changed first (with
-// stopAtChange) or the keyboard is gone.
-bool takeKey(bool stopAtChange) {
+// Waits for a key and takes it whole (done, also where the keyboard is gone); or a wake first,
+// a change of the window's size too with stopAtChange.
+backendWake takeKey(bool stopAtChange) {
     char first = 0;
-    const int n = readByte(terminalFd(), first, stopAtChange);
-    if (n == -2) {
-        return false;
-    }
-    if (n == 1) {
+    int n = 0;
+    const backendWake wake = readByte(terminalFd(), first, n, stopAtChange);
+    if (wake == backendWake::done && n == 1) {
         drainRestOfKey(first);
     }
-    return true;
+    return wake;
 }
 
 // Standard input as a stream (a pipe, a file, a terminal whose prompts are not read key by
-// key), read through the owner's waits so that signals are dealt with while it waits.
+// key), read through the owner's waits so that signals are dealt with while it waits; the
+// screen layer waits first (backendStreamWait), for what they ask of the screens.
 class streamInputBuffer : public std::streambuf {
   protected:
     int_type underflow() override {
@@ -116,20 +118,29 @@ class streamInputBuffer : public std::streambuf {
     char buffer[4096];
 };
 
+streamInputBuffer &streamBuffer() {
+    static streamInputBuffer buffer;
+    return buffer;
+}
+
 } // namespace
 
-void backendReadKey() { (void)takeKey(false); }
+backendWake backendReadKey() { return takeKey(false); }
 
-bool backendReadKeyOrChange() { return takeKey(true); }
+backendWake backendReadKeyOrChange() { return takeKey(true); }
 
 bool backendPromptReadsKeys() { return terminalPromptsReadKeys(); }
 
-// Reads standard input, the terminal, a byte at a time; a change of size or a continue is
-// redrawn meanwhile and the read goes on.
-int backendPromptByte() {
-    char byte = 0;
-    const int n = readByte(STDIN_FILENO, byte, false);
-    return n == 1 ? static_cast<unsigned char>(byte) : -1; // a hang-up or an error: the end
+// Reads standard input, the terminal, a byte at a time; a change of size or a continue
+// returns first, for the redraw, and the next call reads on.
+backendWake backendPromptByte(int &byte) {
+    char got = 0;
+    int n = 0;
+    const backendWake wake = readByte(STDIN_FILENO, got, n, false);
+    if (wake == backendWake::done) {
+        byte = n == 1 ? static_cast<unsigned char>(got) : -1; // a hang-up or an error: the end
+    }
+    return wake;
 }
 
 bool backendEndOfInputNeedsEnter() { return false; }
@@ -137,20 +148,44 @@ bool backendEndOfInputNeedsEnter() { return false; }
 char backendEndOfInputKey() { return terminalEndOfFileKey(); }
 
 std::istream &backendStreamInput() {
-    static streamInputBuffer buffer;
-    static std::istream stream(&buffer);
+    static std::istream stream(&streamBuffer());
     return stream;
 }
 
-// The pause goes on through signals: what they ask (a redraw, a stop) is done and the rest of
-// the second follows. It needs nothing of the terminal, so in the background it runs on.
-void backendSleepSecond() {
-    timespec left{1, 0};
+// Returns once standard input can be read (or tells its end or an error), or for a wake.
+backendWake backendStreamWait() {
+    if (streamBuffer().in_avail() > 0) {
+        return backendWake::done;
+    }
+    for (;;) {
+        const backendWake wake = terminalTakeWake();
+        if (wake != backendWake::done) {
+            return wake;
+        }
+        if (terminalWait(STDIN_FILENO, -1) == terminalWake::ready) {
+            return backendWake::done;
+        }
+    }
+}
+
+// The pause goes on through signals: a stop is made, a redraw returns to the screen layer, and
+// the rest of the second follows at the next call. It needs nothing of the terminal, so in the
+// background it runs on.
+backendWake backendSleepSecond(bool goOn) {
+    static timespec left{};
+    if (!goOn) {
+        left = {1, 0};
+    }
     for (;;) {
         terminalService();
+        const backendWake wake = terminalTakeWake();
+        if (wake != backendWake::done) {
+            return wake;
+        }
         timespec rest{};
         if (::nanosleep(&left, &rest) == 0 || errno != EINTR) {
-            return;
+            left = {};
+            return backendWake::done;
         }
         left = rest;
     }

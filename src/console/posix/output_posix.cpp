@@ -2,8 +2,9 @@
 // terminal's alternate screen where escape sequences are understood; plain text one screen
 // after the other where they are not, and the exit. The terminal itself (its modes, the
 // signals, the foreground) is the owner's (terminal_owner_posix.cpp), for which this file
-// takes the screens off the terminal before a stop and shows them again after it. Also
-// whether standard error is a terminal, for the options that answer without a screen.
+// takes the screens off the terminal before a stop; the screen layer shows them again after
+// it, at the wake the waits return. Also whether standard error is a terminal, for the options
+// that answer without a screen.
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -55,16 +56,12 @@ void noteLineEnd(std::string_view written) {
 }
 
 // The screen on show leaves the terminal for a stop or the end.
-void screenLeave() {
+void leaveScreens() {
     if (onAltScreen) {
         onAltScreen = false;
         (void)writeText(STDOUT_FILENO, leaveAltScreen);
     }
 }
-
-void showScreenAgain() { screenShowAgain(false); }
-
-void showForNewSize() { screenShowAgain(true); }
 
 [[noreturn]] void outputFailed(int error) {
     terminalEndIfAsked(); // a broken pipe ends the process as the signal does
@@ -96,27 +93,28 @@ void backendRedraw(std::string_view fromScratch, std::string_view typed) {
 
 // On a terminal, a process the shell has put in the background stops here, as the terminal
 // stops it for output with TOSTOP set (SIGTTOU, "Stopped (tty output)"), and goes on when
-// brought back to the foreground, where the continue has redrawn the screen on show.
-void backendWaitForeground() {
+// brought back to the foreground, where the continue asks for the screen on show again.
+backendWake backendWaitForeground() {
     if (running && outputIsTerminal) {
         terminalWaitForeground();
     } else {
         terminalService();
     }
+    return terminalTakeWake();
 }
 
 screenCharset backendCharset() {
     return terminalTakesUtf8() ? screenCharset::utf8 : screenCharset::ascii;
 }
 
-std::string backendBegin() {
+// The window is the player's, never the game's own: the line for a closing window is not used.
+std::string backendBegin(std::string_view /*closeLine*/) {
     outputIsTerminal = ::isatty(STDOUT_FILENO) == 1;
     useEscapes = outputIsTerminal && !termIsDumb();
     // The prompts echo what is typed themselves where both sides are the terminal; typed text
     // never goes into a file or pipe.
     const bool readKeys = ::isatty(STDIN_FILENO) == 1 && outputIsTerminal;
-    (void)terminalTake(terminalModes::run, readKeys,
-                       {screenLeave, showScreenAgain, showForNewSize});
+    (void)terminalTake(terminalModes::run, readKeys, leaveScreens);
     running = true;
     if (!useEscapes) {
         return {};
@@ -151,7 +149,7 @@ void backendBlockRedraws() {}
 
 void backendUnblockRedraws() {}
 
-void backendExit(int status, bool keepScreen) {
+void backendExit(int status, std::string_view keptScreen) {
     if (onAltScreen) {
         terminalWaitForeground();
     }
@@ -160,8 +158,8 @@ void backendExit(int status, bool keepScreen) {
     if (onAltScreen) {
         // One write: back to the normal screen, and there the last screen once more.
         std::string out(leaveAltScreen);
-        if (keepScreen) {
-            out += screenShownText();
+        if (!keptScreen.empty()) {
+            out += keptScreen;
             out += "\n";
         }
         onAltScreen = false;

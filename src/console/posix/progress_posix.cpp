@@ -4,8 +4,10 @@
 // keys (a key or a "^C" would push the line onto a second row) and discards no output at
 // Ctrl-C, Ctrl-\ or Ctrl-Z (NOFLSH), so its wipe arrives. The work has no wait of its own, so
 // a thread of the console waits for the signals: a stop wipes the line and gives the terminal
-// back, the continue in the foreground takes it and writes the line again, a signal that ends
-// the process wipes it first. One lock keeps the thread and the work's progress apart.
+// back, the continue in the foreground takes it and the thread writes the line again (no
+// screen is on show while the work runs: the line is all there is to show again), a signal
+// that ends the process wipes it first. One lock keeps the thread and the work's progress
+// apart.
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -66,6 +68,9 @@ void watch() {
         {
             const std::lock_guard<std::mutex> hold(lock);
             terminalService();
+            if (terminalTakeShow() == terminalShow::again) {
+                showAgain();
+            }
         }
         if (quit) {
             return;
@@ -92,7 +97,7 @@ std::size_t consoleProgressColumns() { return room(); }
 void consoleProgress(std::string_view line) {
     const std::lock_guard<std::mutex> hold(lock);
     if (!watching) {
-        (void)terminalTake(terminalModes::progress, false, {wipe, showAgain, nullptr});
+        (void)terminalTake(terminalModes::progress, false, wipe);
         quit = false;
         watcher = std::thread(watch);
         watching = true;
@@ -107,6 +112,7 @@ void consoleProgress(std::string_view line) {
     }
     if (consoleErrorInForeground()) {
         terminalUse(terminalModes::progress);
+        (void)terminalTakeShow(); // a continue meanwhile: the line is shown now anyway
         show();
     }
 }

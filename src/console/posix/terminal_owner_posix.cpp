@@ -26,8 +26,9 @@ int ttyFd = -2; // -2 not yet opened, -1 no controlling terminal
 int wakeRead = -1;
 int wakeWrite = -1;
 bool installed = false;
-bool stopsForOutput = false; // SIGTTOU neither ignored nor blocked from the start
-terminalClient display{};    // what shows on the terminal
+bool stopsForOutput = false;                 // SIGTTOU neither ignored nor blocked from the start
+void (*leaveTerminal)() = nullptr;           // takes what shows on the terminal off it
+terminalShow showAsked = terminalShow::none; // for terminalTakeShow
 struct sigaction foundActions[NSIG];
 
 // The modes found, and those derived from them for each terminalModes.
@@ -284,8 +285,8 @@ void giveBack() {
     if (!terminalInForeground()) {
         return;
     }
-    if (display.leave != nullptr) {
-        display.leave();
+    if (leaveTerminal != nullptr) {
+        leaveTerminal();
     }
     if (!taken) {
         return;
@@ -326,9 +327,9 @@ void stopNow() {
 
 } // namespace
 
-bool terminalTake(terminalModes base, bool promptsReadKeys, const terminalClient &client) {
+bool terminalTake(terminalModes base, bool promptsReadKeys, void (*leave)()) {
     install();
-    display = client;
+    leaveTerminal = leave;
     wanted = base;
     if (taken) {
         settle();
@@ -421,9 +422,7 @@ bool terminalService() {
             noteWindowChange(); // the window may have been resized meanwhile
             if (terminalInForeground()) {
                 settle();
-                if (display.showAgain != nullptr) {
-                    display.showAgain();
-                }
+                showAsked = terminalShow::again;
             }
             continue;
         }
@@ -431,13 +430,19 @@ bool terminalService() {
             resized = 0;
             dealt = true;
             noteWindowChange();
-            if (display.resized != nullptr) {
-                display.resized();
+            if (showAsked == terminalShow::none) {
+                showAsked = terminalShow::newSize;
             }
             continue;
         }
         return dealt;
     }
+}
+
+terminalShow terminalTakeShow() {
+    const terminalShow asked = showAsked;
+    showAsked = terminalShow::none;
+    return asked;
 }
 
 void terminalEndIfAsked() {
@@ -506,7 +511,8 @@ void terminalRelease() {
         (void)::sigaction(sig, &foundActions[sig], nullptr);
     }
     installed = false;
-    display = {};
+    leaveTerminal = nullptr;
+    showAsked = terminalShow::none;
     taken = false;
 }
 

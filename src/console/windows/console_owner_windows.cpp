@@ -32,7 +32,7 @@ struct lockSetup {
 BOOL WINAPI onConsoleEvent(DWORD /*event*/) {
     if (!consoleRestored) {
         lockConsole();
-        giveConsoleBack(false);
+        giveConsoleBack({});
     }
     ExitProcess(STATUS_CONTROL_C_EXIT);
 }
@@ -75,12 +75,12 @@ void lockConsole() { EnterCriticalSection(&consoleLock); }
 
 void unlockConsole() { LeaveCriticalSection(&consoleLock); }
 
-void giveConsoleBack(bool keepScreen) {
+void giveConsoleBack(std::string_view keptScreen) {
     if (givenBack) {
         return;
     }
     givenBack = true;
-    consoleLeaveScreen(keepScreen);
+    consoleLeaveScreen(keptScreen);
     if (haveOutputMode) {
         SetConsoleMode(output, outputModeFound);
     }

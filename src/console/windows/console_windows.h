@@ -3,6 +3,8 @@
 // the handler from giving the console back while a screen is written, and the give-back.
 #pragma once
 
+#include <string_view>
+
 #include "console/windows/windows_api.h"
 
 // The console's keyboard (CONIN$), whatever standard input is redirected to;
@@ -26,7 +28,7 @@ void unlockConsole();
 
 // Puts the console back as it was found: the player's screen (consoleLeaveScreen), the output
 // and keyboard modes. Only the first call does anything. Called with the lock held.
-void giveConsoleBack(bool keepScreen);
-// The output side's part of it (output_windows.cpp): leaves the alternate screen, with the last
-// screen printed there once more when keepScreen.
-void consoleLeaveScreen(bool keepScreen);
+void giveConsoleBack(std::string_view keptScreen);
+// The output side's part of it (output_windows.cpp): leaves the alternate screen, with
+// keptScreen (the screen layer's last screen, empty for none) printed there once more.
+void consoleLeaveScreen(std::string_view keptScreen);

@@ -1,7 +1,8 @@
 // Windows backend, key waits: one key press from the console's keyboard, read as console input
 // events, apart from the buffered standard input; the prompts, read from the same events key by
 // key where standard input is the console; and the size of the console window, which the wait
-// of the size notice, the key waits and the prompts watch. The keyboard's mode stays as found,
+// of the size notice, the key waits and the prompts watch, each returning to the screen layer at
+// a change. The keyboard's mode stays as found,
 // processed input included, so Ctrl-C and Ctrl-Break reach the console-event handler during a wait
 // too.
 #include <iostream>
@@ -75,6 +76,9 @@ void takeKey(HANDLE keyboard) {
 }
 
 consoleSize lastSize; // as backendWindowSize last saw it
+consoleSize toldSize; // the size a wait last returned newSize for
+
+bool sameSize(consoleSize a, consoleSize b) { return a.columns == b.columns && a.rows == b.rows; }
 
 // The console window's size now.
 consoleSize currentSize() {
@@ -84,6 +88,17 @@ consoleSize currentSize() {
     }
     return {info.srWindow.Right - info.srWindow.Left + 1,
             info.srWindow.Bottom - info.srWindow.Top + 1};
+}
+
+// True once for each change of the window's size since backendWindowSize: a wait returns
+// newSize for it, and waits on while the window stays at that size.
+bool newSizeToTell() {
+    const consoleSize now = currentSize();
+    if (sameSize(now, lastSize) || sameSize(now, toldSize)) {
+        return false;
+    }
+    toldSize = now;
+    return true;
 }
 
 } // namespace
@@ -177,31 +192,35 @@ std::string promptBytesOf(const INPUT_RECORD &record) {
     return bytes;
 }
 
-// The window is watched as in a key wait: a change of its size redraws the screen on show,
-// with what was typed. The bytes of one key press go out one by one.
-int backendPromptByte() {
+// The window is watched as in a key wait: a change of its size returns newSize, for the
+// screen on show to be redrawn with what was typed. The bytes of one key press go out one by
+// one.
+backendWake backendPromptByte(int &byte) {
     static std::string keyBytes;
     static std::size_t next = 0;
     const HANDLE keyboard = consoleKeyboard();
     for (;;) {
         if (next < keyBytes.size()) {
-            return static_cast<unsigned char>(keyBytes[next++]);
+            byte = static_cast<unsigned char>(keyBytes[next++]);
+            return backendWake::done;
         }
         if (keyPending(keyboard)) {
             INPUT_RECORD record;
             DWORD count = 0;
             if (ReadConsoleInputW(keyboard, &record, 1, &count) == 0) {
-                return -1;
+                byte = -1;
+                return backendWake::done;
             }
             keyBytes = count == 1 ? promptBytesOf(record) : std::string();
             next = 0;
             continue;
         }
-        if (backendWindowChanged()) {
-            screenShowAgain(true);
+        if (newSizeToTell()) {
+            return backendWake::newSize;
         }
         if (WaitForSingleObject(keyboard, 100) == WAIT_FAILED) {
-            return -1;
+            byte = -1;
+            return backendWake::done;
         }
     }
 }
@@ -215,45 +234,49 @@ consoleSize backendWindowSize() {
     return lastSize;
 }
 
-bool backendWindowChanged() {
-    const consoleSize now = currentSize();
-    return now.columns != lastSize.columns || now.rows != lastSize.rows;
-}
+bool backendWindowChanged() { return !sameSize(currentSize(), lastSize); }
 
 // The console reports a change of its window only through its buffer, and not always, so
-// the size is looked at again every tenth of a second while no key has come: once the game
-// follows the window, a change redraws the screen on show (screenShowAgain).
-void backendReadKey() {
+// the size is looked at again every tenth of a second while no key has come: a change returns
+// newSize, for the screen layer to redraw the screen on show once the game follows the window.
+backendWake backendReadKey() {
     const HANDLE keyboard = consoleKeyboard();
     for (;;) {
         if (keyPending(keyboard)) {
             takeKey(keyboard);
-            return;
+            return backendWake::done;
         }
-        if (backendWindowChanged()) {
-            screenShowAgain(true);
+        if (newSizeToTell()) {
+            return backendWake::newSize;
         }
         WaitForSingleObject(keyboard, 100);
     }
 }
 
-bool backendReadKeyOrChange() {
+backendWake backendReadKeyOrChange() {
     const HANDLE keyboard = consoleKeyboard();
     for (;;) {
         if (keyPending(keyboard)) {
             takeKey(keyboard);
-            return true;
+            return backendWake::done;
         }
         if (backendWindowChanged()) {
-            return false;
+            return backendWake::newSize;
         }
         WaitForSingleObject(keyboard, 100);
     }
 }
 
 // Standard input that is no console's keyboard (a pipe, a file) is read as the C runtime
-// reads it.
+// reads it; nothing asks for a redraw while it waits.
 std::istream &backendStreamInput() { return std::cin; }
 
-// A console process has no stops to deal with meanwhile.
-void backendSleepSecond() { Sleep(1000); }
+backendWake backendStreamWait() { return backendWake::done; }
+
+// A console process has no stops to deal with meanwhile: the pause is never woken.
+backendWake backendSleepSecond(bool goOn) {
+    if (!goOn) {
+        Sleep(1000);
+    }
+    return backendWake::done;
+}

@@ -34,6 +34,9 @@ bool useEscapes = false; // the console took virtual-terminal processing
 // Changed only with the lock held.
 bool onAltScreen = false;
 
+// The line under the last screen in a window of the game's own (backendBegin).
+std::string_view closingLine;
+
 // The system's text for an error code, without its line end.
 std::string errorText(DWORD error) {
     char *text = nullptr;
@@ -133,15 +136,16 @@ void startInColumnZero(std::u16string &text) {
 // window of the game's own open until a key, end with status 1.
 [[noreturn]] void outputFailed(DWORD error) {
     lockConsole();
-    giveConsoleBack(false);
+    giveConsoleBack({});
     std::string message = outputErrorText(errorText(error));
     const bool hold = backendWindowIsOwn();
     if (hold) {
-        message += std::string(closeWindowLine) + "\n";
+        message += std::string(closingLine) + "\n";
     }
     (void)writeBytes(GetStdHandle(STD_ERROR_HANDLE), message);
     if (hold && backendStartKeyWait()) {
-        backendReadKey();
+        while (backendReadKey() != backendWake::done) {
+        }
         backendEndKeyWait();
     }
     std::exit(1);
@@ -149,14 +153,14 @@ void startInColumnZero(std::u16string &text) {
 
 } // namespace
 
-void consoleLeaveScreen(bool keepScreen) {
+void consoleLeaveScreen(std::string_view keptScreen) {
     if (onAltScreen) {
         // One write: back to the player's screen, and there the last screen once more.
         std::u16string text;
         appendUtf16(text, leaveAltScreen);
-        if (keepScreen) {
+        if (!keptScreen.empty()) {
             startInColumnZero(text);
-            appendUtf16(text, screenShownText());
+            appendUtf16(text, keptScreen);
             text += u'\n';
         }
         onAltScreen = false;
@@ -172,7 +176,8 @@ consoleKind backendKind() { return consoleKind::windowsConsole; }
 // Virtual-terminal processing, where the console has it (Windows 10 and later, Windows
 // Terminal, Wine), gives the alternate screen and a clear in the same write as the screen.
 // Processed output (tabs, line ends) is kept on, and a line feed also returns the carriage.
-std::string backendBegin() {
+std::string backendBegin(std::string_view closeLine) {
+    closingLine = closeLine;
     output = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD outputModeAtStart = 0;
     outputIsConsole = consoleTake(output, outputModeAtStart);
@@ -219,10 +224,10 @@ void backendSend(std::string_view bytes, bool newScreen) {
 }
 
 // A console process has no background to wait in.
-void backendWaitForeground() {}
+backendWake backendWaitForeground() { return backendWake::done; }
 
-// Called from the key waits, in the main flow, like any other screen; a file or pipe gets no
-// redraw, nor a console already given back (the key wait of a failed write).
+// Called at the key waits' wakes, in the main flow, like any other screen; a file or pipe gets
+// no redraw, nor a console already given back.
 void backendRedraw(std::string_view fromScratch, std::string_view typed) {
     lockConsole();
     if (!outputIsConsole || consoleGivenBack()) {
@@ -281,9 +286,9 @@ void backendFitWindow(consoleSize need) {
     SetConsoleWindowInfo(output, TRUE, &grown);
 }
 
-void backendExit(int status, bool keepScreen) {
+void backendExit(int status, std::string_view keptScreen) {
     lockConsole(); // kept: a console event from now on waits, or finds the console given back
-    giveConsoleBack(keepScreen);
+    giveConsoleBack(keptScreen);
     std::exit(status);
 }
 

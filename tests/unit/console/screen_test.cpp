@@ -1,13 +1,16 @@
 // The screen layer over the scripted backend: what a change of the window's size and a continue
-// show, once the game follows the window. The backend's signal handlers call screenShowAgain;
-// here the test calls it in their place.
+// show, once the game follows the window. A real backend tells of them by the wake its wait
+// returns (a POSIX backend after its signal handlers recorded them); here the scripted console
+// returns the wakes, from the pause unless a case says otherwise.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "console/backend.h"
 #include "console/console.h"
+#include "console/read_input.h"
 #include "scripted_console.h"
 
 namespace {
@@ -24,6 +27,12 @@ void sendScreen(const std::string &text) {
     consoleClear();
     consoleWrite(text);
     consoleFlush();
+}
+
+// The window's size changes, or the game is continued, during a pause.
+void wakeDuringPause(backendWake wake) {
+    console().wakes.push_back(wake);
+    consoleSleepSecond();
 }
 
 enum class step { screenA, screenB, sizeChanged, continued };
@@ -44,55 +53,55 @@ TEST(ScreenLayer, FollowsTheWindowAtEachChangeAndContinue) {
          {roomy, {140, 52}},
          {step::screenA, step::sizeChanged},
          {"A", "A"},
-         {E::clear, E::redraw}},
+         {E::clear, E::redraw, E::sleep}},
         {"too small: the line, the screens held; fits again: the latest screen in full",
          true,
          {roomy, small, small, roomy},
          {step::screenA, step::sizeChanged, step::screenB, step::sizeChanged},
          {"A", line, "B"},
-         {E::clear, E::redraw, E::redraw}},
+         {E::clear, E::redraw, E::sleep, E::redraw, E::sleep}},
         {"a flush that finds the window fitting again sends the screen in full",
          true,
          {roomy, small, roomy},
          {step::screenA, step::sizeChanged, step::screenB},
          {"A", line, "B"},
-         {E::clear, E::redraw, E::clear}},
+         {E::clear, E::redraw, E::sleep, E::clear}},
         {"a continue while too small keeps the line",
          true,
          {roomy, small, small},
          {step::screenA, step::sizeChanged, step::continued},
          {"A", line, line},
-         {E::clear, E::redraw, E::redraw}},
+         {E::clear, E::redraw, E::sleep, E::redraw, E::sleep}},
         {"a window that never fit (played anyway) is redrawn as it is",
          true,
          {{80, 24}, {90, 24}},
          {step::screenA, step::sizeChanged},
          {"A", "A"},
-         {E::clear, E::redraw}},
+         {E::clear, E::redraw, E::sleep}},
         {"once it has fit, too small again shows the line",
          true,
          {{80, 24}, roomy, small},
          {step::screenA, step::sizeChanged, step::sizeChanged},
          {"A", "A", line},
-         {E::clear, E::redraw, E::redraw}},
+         {E::clear, E::redraw, E::sleep, E::redraw, E::sleep}},
         {"a size that is not known fits",
          true,
          {roomy, {0, 0}},
          {step::screenA, step::sizeChanged},
          {"A", "A"},
-         {E::clear, E::redraw}},
+         {E::clear, E::redraw, E::sleep}},
         {"before the game follows the window a change draws nothing, a continue redraws",
          false,
          {roomy, small},
          {step::screenA, step::sizeChanged, step::continued},
          {"A", "A"},
-         {E::clear, E::redraw}},
+         {E::clear, E::sleep, E::redraw, E::sleep}},
         {"nothing on show yet: nothing to redraw",
          true,
          {roomy, {140, 52}},
          {step::continued, step::sizeChanged},
          {},
-         {}},
+         {E::sleep, E::sleep}},
     };
     for (const watchCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,10 +120,10 @@ TEST(ScreenLayer, FollowsTheWindowAtEachChangeAndContinue) {
                 sendScreen("B");
                 break;
             case step::sizeChanged:
-                screenShowAgain(true);
+                wakeDuringPause(backendWake::newSize);
                 break;
             case step::continued:
-                screenShowAgain(false);
+                wakeDuringPause(backendWake::showAgain);
                 break;
             }
         }
@@ -127,6 +136,103 @@ TEST(ScreenLayer, FollowsTheWindowAtEachChangeAndContinue) {
     }
 }
 
+// Every wait of the backend may wake for a redraw: the screen layer shows the screen on show
+// again, then waits again, and the wait ends as it would have without the wake.
+TEST(ScreenLayer, EachWaitRedrawsAtAWakeAndThenGoesOn) {
+    enum class wait { pause, key, keyOrResize, foreground, stream };
+    const struct {
+        const char *name;
+        wait what;
+        std::vector<backendWake> wakes;
+        std::vector<std::string> screens; // after the empty one and "A"
+        std::vector<E> events;            // after begin and A's clear
+    } cases[] = {
+        {"the pause, for what is left of its second",
+         wait::pause,
+         {backendWake::showAgain, backendWake::showAgain},
+         {"A", "A"},
+         {E::redraw, E::redraw, E::sleep}},
+        {"a key wait, for its key",
+         wait::key,
+         {backendWake::showAgain},
+         {"A"},
+         {E::redraw, E::keyWait}},
+        {"the size notice's wait, after a continue that changed no size",
+         wait::keyOrResize,
+         {backendWake::showAgain},
+         {"A"},
+         {E::redraw, E::keyOrResizeWait}},
+        {"the size notice's wait ends at a change of size",
+         wait::keyOrResize,
+         {backendWake::newSize},
+         {},
+         {}},
+        {"the wait for the foreground, before the next screen's write",
+         wait::foreground,
+         {backendWake::showAgain},
+         {"A", "B"},
+         {E::redraw, E::clear}},
+        {"the wait for standard input, for its line",
+         wait::stream,
+         {backendWake::showAgain},
+         {"A"},
+         {E::redraw, E::read}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        resetConsole("42\n");
+        consoleBegin();
+        sendScreen("A");
+        console().wakes = c.wakes;
+        switch (c.what) {
+        case wait::pause:
+            consoleSleepSecond();
+            EXPECT_EQ(console().pauseGoesOn, (std::vector<bool>{false, true, true}));
+            break;
+        case wait::key:
+            consoleWaitKey();
+            break;
+        case wait::keyOrResize:
+            EXPECT_EQ(consoleWaitKeyOrResize(), c.wakes[0] == backendWake::showAgain);
+            break;
+        case wait::foreground:
+            sendScreen("B");
+            break;
+        case wait::stream: {
+            std::int32_t value = 0;
+            EXPECT_EQ(readInteger(consoleInput(), value), readStatus::ok);
+            EXPECT_EQ(value, 42);
+            break;
+        }
+        }
+        std::vector<std::string> screens = {"", "A"};
+        screens.insert(screens.end(), c.screens.begin(), c.screens.end());
+        std::vector<E> events = {E::begin, E::clear};
+        events.insert(events.end(), c.events.begin(), c.events.end());
+        EXPECT_EQ(console().screens, screens);
+        EXPECT_EQ(console().events, events);
+        EXPECT_TRUE(console().wakes.empty());
+    }
+}
+
+// At a prompt read key by key, a redraw in the middle of the line shows what was typed so far
+// after the screen, and the line read is the whole of what was typed, before and after it.
+TEST(ScreenLayer, WhatWasTypedAtAPromptCountsAcrossARedraw) {
+    resetConsole("12345\n");
+    console().windowSizes = {roomy};
+    console().promptKeys = true;
+    consoleBegin();
+    consoleFollowWindow(need, need, {line});
+    sendScreen("Wager? ");
+    // Two keys, then the window changes size, then the rest of the line.
+    console().wakes = {backendWake::done, backendWake::done, backendWake::newSize};
+    std::int32_t value = 0;
+    EXPECT_EQ(readInteger(consoleInput(), value), readStatus::ok);
+    EXPECT_EQ(value, 12345);
+    EXPECT_EQ(console().screens, (std::vector<std::string>{"", "Wager? 12", "Wager? 12345"}));
+    EXPECT_EQ(pendingInput(), "");
+}
+
 // Game over while the line is on show: the latest screen, never sent, is still the one kept.
 TEST(ScreenLayer, TheScreenKeptAtTheExitIsTheLatestWhileTheWindowIsTooSmall) {
     resetConsole();
@@ -134,7 +240,7 @@ TEST(ScreenLayer, TheScreenKeptAtTheExitIsTheLatestWhileTheWindowIsTooSmall) {
     consoleBegin();
     consoleFollowWindow(need, need, {line});
     sendScreen("A");
-    screenShowAgain(true);
+    wakeDuringPause(backendWake::newSize);
     consoleClear();
     consoleWrite("B, then the farewell");
     consoleKeepScreen();
@@ -220,7 +326,8 @@ TEST(ScreenLayer, ShowsTheLayoutTheWindowTakes) {
             } else if (s == step::screenB) {
                 sendScreen("B");
             } else {
-                screenShowAgain(s == step::sizeChanged);
+                wakeDuringPause(s == step::sizeChanged ? backendWake::newSize
+                                                       : backendWake::showAgain);
             }
         }
         std::vector<std::string> screens = {""};

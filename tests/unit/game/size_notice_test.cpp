@@ -201,10 +201,12 @@ TEST(SizeNotice, ThenTheScreensFollowTheWindowWithTheTooSmallLine) {
         consoleClear();
         consoleWrite("the board");
         consoleFlush();
-        screenShowAgain(true); // as the handler of a change of size does
-        EXPECT_EQ(console().screens,
-                  (std::vector<std::string>{"", "the board",
-                                            screenText::fill(tooSmallForm, {"79", c.rows})}));
+        console().wakes = {backendWake::newSize}; // the window changes during the key wait
+        consoleWaitKey();
+        EXPECT_EQ(
+            console().screens,
+            (std::vector<std::string>{"", "the board",
+                                      screenText::fill(tooSmallForm, {"79", c.rows})}));
     }
 }
 
