@@ -203,10 +203,9 @@ TEST(SizeNotice, ThenTheScreensFollowTheWindowWithTheTooSmallLine) {
         consoleFlush();
         console().wakes = {backendWake::newSize}; // the window changes during the key wait
         consoleWaitKey();
-        EXPECT_EQ(
-            console().screens,
-            (std::vector<std::string>{"", "the board",
-                                      screenText::fill(tooSmallForm, {"79", c.rows})}));
+        EXPECT_EQ(console().screens,
+                  (std::vector<std::string>{"", "the board",
+                                            screenText::fill(tooSmallForm, {"79", c.rows})}));
     }
 }
 
