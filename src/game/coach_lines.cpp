@@ -102,7 +102,10 @@ std::string coachSessionText(const practiceTally &tally, screenLayout layout) {
     const long long net = tally.won - tally.staked;
     const std::string staked = std::to_string(tally.staked);
     const std::string won = std::to_string(tally.won);
-    const std::string netText = (net > 0 ? "+" : "") + std::to_string(net);
+    std::string netText = std::to_string(net);
+    if (net > 0) {
+        netText.insert(0, 1, '+'); // inserted: GCC 12 warns falsely (-Wrestrict) on "+" + string
+    }
     const std::string expected = chipsText(tally.bestExpected, 1);
     if (isCompact(layout)) {
         return coachFill(coachForm::session, layout,

@@ -85,6 +85,13 @@ std::string awayWidest(double most) {
     return wider(chipsText(0, givenAwayDecimals), chipsText(most, 2));
 }
 
+// A figure with its sign in front; inserted, as GCC 12 warns falsely (-Wrestrict) on
+// "+" + string.
+std::string withSign(char sign, std::string figure) {
+    figure.insert(0, 1, sign);
+    return figure;
+}
+
 } // namespace
 
 std::string coachFieldWidest(std::string_view field, screenLayout layout) {
@@ -115,7 +122,7 @@ std::string coachFieldWidest(std::string_view field, screenLayout layout) {
         return std::to_string(mostWager);
     }
     if (field == "worth") {
-        return "+" + chipsText(mostStartWorth() * mostWager);
+        return withSign('+', chipsText(mostStartWorth() * mostWager));
     }
     if (field == "away") {
         return awayWidest(mostGivenAway());
@@ -137,8 +144,8 @@ std::string coachFieldWidest(std::string_view field, screenLayout layout) {
     }
     if (field == "net") {
         // From the run's chips lost to the long session's: what it pays back less its stakes.
-        return wider("-" + std::to_string(runStartChips),
-                     "+" + std::to_string(longSessionWon - staked));
+        return wider(withSign('-', std::to_string(runStartChips)),
+                     withSign('+', std::to_string(longSessionWon - staked)));
     }
     if (field == "expected") {
         return chipsText(sessionGain(shippedSession()) * static_cast<double>(staked), 1);

@@ -50,7 +50,10 @@ std::vector<std::string> someWorths() {
         }
         for (int marker = 0; marker < handSize; ++marker) {
             for (const double w : shippedStartWorths(hand, marker)) {
-                worths.push_back((w < 0 ? "-" : "+") + chipsText(std::fabs(w) * 10));
+                // The sign inserted: GCC 12 warns falsely (-Wrestrict) on "+" + string.
+                std::string worth = chipsText(std::fabs(w) * 10);
+                worth.insert(0, 1, w < 0 ? '-' : '+');
+                worths.push_back(worth);
             }
         }
     }
