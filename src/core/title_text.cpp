@@ -1,5 +1,6 @@
 #include "core/title_text.h"
 
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -48,11 +49,16 @@ constexpr std::string_view compactTitleRows[] = {
 };
 // clang-format on
 
+constexpr auto title = parsedTemplate<titleRows>();
+constexpr auto compactTitle = parsedTemplate<compactTitleRows>();
+
+// Each layout's title, in the order of screenLayouts; a title has no slots.
+constexpr screenTemplate titles[] = {title, compactTitle};
+static_assert(std::size(titles) == std::size(screenLayouts));
+static_assert(!hasSlots(title) && !hasSlots(compactTitle));
+
 } // namespace
 
 std::string titleText(screenLayout layout) {
-    if (layout == screenLayout::compact) {
-        return filledText({"", compactTitleRows});
-    }
-    return filledText({"\t\t", titleRows});
+    return filledText(titles[static_cast<std::size_t>(layout)], layoutOf(layout).rowStart, {});
 }

@@ -8,6 +8,9 @@
 
 // The compact board whatever the window's size (--compact); main sets it.
 extern bool compactOnlyMode;
+// The layouts not shown whatever the window's size: with --compact, those before the compact
+// one (consoleSkipLayouts).
+int skippedLayouts();
 
 // True when both directions of the size are known (above 0).
 bool sizeKnown(consoleSize size);
