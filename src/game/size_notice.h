@@ -32,12 +32,13 @@ std::string sizeNoticeText(consoleSize need, consoleSize fullNeed, consoleSize h
 // columns "Too small: 79x21", or "79x21".
 std::string tooSmallText(consoleSize need, int columns);
 
-// A window of the game's own whose size is known is first fitted to the full board's screens
-// (consoleFitWindow). Then, while the window is known to be too small for the compact board's
-// screens, shows the
-// notice and waits: each change of the window's size checks it again and redraws the notice, and
-// any key plays anyway. Returns at once when the window fits, or when its size is not known; the
-// size the screens need is worked out only for a window whose size is known. From then on the
-// screens follow a window whose size is known (consoleFollowWindow): the full board where it
-// fits, else the compact one, and tooSmallText for a window that becomes too small for that.
+// A window of the game's own whose size is known is first fitted to the screens of the first
+// layout shown (the full board's; with --compact the compact one's) (consoleFitWindow). Then,
+// while the window is known to be too small for the smallest layout's screens (the last in
+// screenLayouts: the compact board's), shows the notice and waits: each change of the window's
+// size checks it again and redraws the notice, and any key plays anyway. Returns at once when
+// the window fits, or when its size is not known; the size the screens need is worked out only
+// for a window whose size is known. From then on the screens follow a window whose size is
+// known (consoleFollowWindow): the first layout that fits (the full board where it fits, else
+// the compact one), and tooSmallText for a window that becomes too small for the last.
 void sizeNotice();
