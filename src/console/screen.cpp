@@ -49,15 +49,17 @@ std::vector<layoutNeed> needed;
 // backendBegin's prefix, then the too-small line, for each width of window (consoleFollowWindow)
 std::vector<std::string> tooSmallBytes;
 
-// At least count layouts from now on: one added starts as a copy of the first one's screen.
+// At least count layouts from now on: one added starts as a copy of the first one, its screen
+// on show and its screen being built.
 void useLayouts(std::size_t count) {
     if (count <= pending.size()) {
         return;
     }
-    std::string first = shown.empty() ? std::string() : shown[firstLayout];
+    const std::string firstPending = pending.empty() ? std::string() : pending[firstLayout];
+    const std::string firstShown = shown.empty() ? std::string() : shown[firstLayout];
     backendBlockRedraws();
-    pending.resize(count);
-    shown.resize(count, first);
+    pending.resize(count, firstPending);
+    shown.resize(count, firstShown);
     backendUnblockRedraws();
 }
 
@@ -191,6 +193,7 @@ void consoleSkipLayouts(int count) {
 // once the window fits, from the backend's word or, where the backend looks at the window only
 // now and then (Windows: in key waits), at the first flush that finds it fitting.
 void consoleFlush() {
+    useLayouts(1);
     if (std::all_of(pending.begin(), pending.end(),
                     [](const std::string &p) { return p.empty(); }) &&
         !clearPending) {

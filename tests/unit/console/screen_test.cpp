@@ -280,4 +280,19 @@ TEST(ScreenLayer, ShowsTheFirstOfAnyNumberOfLayoutsThatFits) {
     }
 }
 
+// A layout the screen layer first hears of takes what was written to every layout before it.
+TEST(ScreenLayer, ALayoutAddedLaterHasTheTextWrittenToEveryLayout) {
+    resetConsole();
+    console().windowSizes = {{100, 30}};
+    consoleBegin();
+    consoleClear();
+    consoleWrite("x");
+    const std::string texts[] = {"A", "a"};
+    consoleWriteLayouts(texts);
+    const layoutNeed needs[] = {{need}, {{79, 24}, true}};
+    consoleFollowWindow(needs, {line});
+    consoleFlush();
+    EXPECT_EQ(console().screens, (std::vector<std::string>{"", std::string(10, ' ') + "xa"}));
+}
+
 } // namespace
