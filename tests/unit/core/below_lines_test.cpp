@@ -11,7 +11,7 @@ namespace {
 constexpr belowLayout compact = layoutOf(screenLayout::compact).below;
 constexpr belowLayout full = layoutOf(screenLayout::full).below;
 
-TEST(CompactLines, StartAtTheInnerMarginAndEndWithinTheBoard) {
+TEST(BelowLines, StartAtTheInnerMarginAndEndWithinTheBoard) {
     const std::string widest(79, 'w');
     const struct {
         const char *name;
@@ -32,7 +32,7 @@ TEST(CompactLines, StartAtTheInnerMarginAndEndWithinTheBoard) {
     }
 }
 
-TEST(CompactLines, DropTheFullBoardsTabs) {
+TEST(BelowLines, DropTheFullBoardsTabs) {
     EXPECT_EQ(belowLinesFromFull(
                   compact, "\t\t\t\t\t\t\t\t eg: 134\n\t\tenter the cards you want to hold: "),
               "  eg: 134\n  enter the cards you want to hold: ");
@@ -45,7 +45,15 @@ TEST(CompactLines, DropTheFullBoardsTabs) {
     EXPECT_EQ(belowLinesFromFull(compact, "\n"), "\n");
 }
 
-TEST(CompactLines, TheFullBoardsStandAsWritten) {
+// Another layout's row gives its own width and margin.
+TEST(BelowLines, FollowTheLayoutsWidthAndMargin) {
+    constexpr belowLayout narrow{20, 3};
+    EXPECT_EQ(belowLines(narrow, "ab\n" + std::string(18, 'x')),
+              "   ab\n  " + std::string(18, 'x'));
+    EXPECT_EQ(belowLinesFromFull(narrow, "\t\tab"), "   ab");
+}
+
+TEST(BelowLines, TheFullBoardsStandAsWritten) {
     const std::string text = "\t\t\t\t\t\t\t\t eg: 134\n\t\tenter the cards you want to hold: ";
     EXPECT_EQ(belowLinesFromFull(full, text), text);
     EXPECT_EQ(belowLines(full, "\tcoach: hold 12\n"), "\tcoach: hold 12\n");
