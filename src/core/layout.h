@@ -155,6 +155,7 @@ constexpr templatePiece slotOf(std::string_view slot) {
         const int times = indexAfter(rest, "x", 6, none);
         if (times < 1 || !isEnd(none)) {
             unknownSlotNameInTemplate();
+            return piece;
         }
         piece.kind = pieceKind::pay;
         piece.first = k;
@@ -163,6 +164,7 @@ constexpr templatePiece slotOf(std::string_view slot) {
         const int p = indexAfter(rest, ".", handSize, none);
         if (p < 0 || !isEnd(none)) {
             unknownSlotNameInTemplate();
+            return piece;
         }
         piece.kind = pieceKind::cell;
         piece.first = k;
@@ -172,6 +174,7 @@ constexpr templatePiece slotOf(std::string_view slot) {
         piece.first = k;
     } else {
         unknownSlotNameInTemplate();
+        return piece;
     }
     if (colon == std::string_view::npos) {
         return piece;
@@ -183,11 +186,13 @@ constexpr templatePiece slotOf(std::string_view slot) {
     }
     if (format.empty() || (format[0] != '<' && format[0] != '>')) {
         badSlotFormatInTemplate();
+        return piece;
     }
     piece.valueFirst = format[0] == '<';
     const number width = numberAt(format.substr(1));
     if (width.digits == 0 || width.digits + 1 != format.size()) {
         badSlotFormatInTemplate();
+        return piece;
     }
     piece.width = width.value;
     return piece;
@@ -216,6 +221,7 @@ template <class Each> constexpr void eachPiece(std::string_view row, Each each) 
         if (close == std::string_view::npos ||
             row.substr(open + 1, close - open - 1).find('{') != std::string_view::npos) {
             unclosedSlotInTemplate();
+            return;
         }
         each(slotOf(row.substr(open + 1, close - open - 1)));
         at = close + 1;
