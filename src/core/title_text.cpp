@@ -1,5 +1,6 @@
 #include "core/title_text.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string_view>
 
@@ -55,7 +56,7 @@ constexpr auto compactTitle = parsedTemplate<compactTitleRows>();
 // Each layout's title, in the order of screenLayouts; a title has no slots.
 constexpr screenTemplate titles[] = {title, compactTitle};
 static_assert(std::size(titles) == std::size(screenLayouts));
-static_assert(!hasSlots(title) && !hasSlots(compactTitle));
+static_assert(std::none_of(std::begin(titles), std::end(titles), hasSlots));
 
 } // namespace
 
