@@ -13,6 +13,7 @@
 #include "core/hand_rank.h"
 #include "core/state.h"
 #include "game/game_start.h"
+#include "game/layout_texts.h"
 
 namespace {
 
@@ -28,11 +29,12 @@ void setMidGameBoard() {
 
 void BM_RenderBoard(benchmark::State &state) {
     setMidGameBoard();
+    const boardValues values = boardValuesNow();
     std::string out;
     out.reserve(8192);
     for (auto _ : state) {
         out.clear();
-        appendUtf8(out, boardText());
+        appendUtf8(out, boardText(screenLayout::full, values));
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }

@@ -30,7 +30,7 @@ SOLUTION = "src/coach/session_worth.inc"
 # dealer, the holds' tables and the solver.
 SESSION_INPUTS = [
     "bench/session_solve.cpp",
-    "src/core/dealer.h", "src/core/hand_rank.cpp", "src/core/hand_rank.h",
+    "src/core/cards.h", "src/core/dealer.h", "src/core/hand_rank.cpp", "src/core/hand_rank.h",
     "src/core/outcomes.cpp", "src/core/outcomes.h", "src/core/state.h",
     "src/coach/coach_holds.cpp", "src/coach/coach_holds.h",
     "src/coach/hold_outcomes.cpp", "src/coach/hold_outcomes.h",

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,14 +35,15 @@ consoleKind consoleKindOf();
 // terminal back as it was found. Called once.
 void consoleBegin();
 // Appends code page 437 text to the current screen; nothing is written until a flush.
-// Every screen is built in two layouts, the full one and the compact one for smaller windows,
-// and the window's size decides which of them is shown (consoleFollowWindow): consoleWrite
-// appends the same text to both, consoleWriteLayouts a text to each.
+// Every screen is built in each of the game's layouts, in its order of preference (as many as
+// it writes texts for, at least one), and the window's size decides which of them is shown
+// (consoleFollowWindow): consoleWrite appends the same text to every layout,
+// consoleWriteLayouts texts[l] to layout l.
 void consoleWrite(std::string_view text);
-void consoleWriteLayouts(std::string_view full, std::string_view compact);
-// From now on the compact layout is shown whatever the window's size. Called before the first
-// screen.
-void consoleCompactOnly();
+void consoleWriteLayouts(std::span<const std::string> texts);
+// From now on the first `count` layouts are not shown whatever the window's size: the next one
+// and those after it are. Called before the first screen.
+void consoleSkipLayouts(int count);
 // Sends what is pending in one write.
 void consoleFlush();
 // Sends the previous screen, then starts a new one with a clear of the whole console.
@@ -56,17 +58,23 @@ consoleSize consoleWindowSize();
 // True when a window of the size have shows screens that need the size need without wrapping
 // or scrolling; a size that is not known (0 in either direction) counts as fitting.
 bool windowFits(consoleSize have, consoleSize need);
+// What a layout's screens need: the window's size, and whether they stand in the middle of a
+// window wider than that (each line after half the spare columns), else at its left edge.
+struct layoutNeed {
+    consoleSize size;
+    bool centred = false;
+};
 // From now on the screens follow the window: a change of its size at any wait (a prompt, a
 // key wait, a pause) shows the screen on show again in full, at the new size, and what was
-// typed at a prompt still counts. The full layout is shown in a window of at least need (unless
-// consoleCompactOnly), else the compact one in a window of at least compactNeed; a change of
-// layout is such a redraw too. A window that becomes smaller than compactNeed, once it has fit,
+// typed at a prompt still counts. The first layout (not skipped, consoleSkipLayouts) whose
+// need (needs[l], one for each layout) the window fits is shown; a change of layout is such a
+// redraw too. A window that becomes smaller than the last layout's need, once it has fit,
 // shows a too-small line (code page 437 text) in place of the screens until it fits again:
 // tooSmall[c] in a window c columns wide, the last entry in a wider one, tooSmall[0] where the
-// width is not known (at least one entry); the game
-// goes on meanwhile and its screens are kept, so the latest one comes back in full. A window
-// that has never fit (the player went on from the size notice) keeps the layout it had.
-void consoleFollowWindow(consoleSize need, consoleSize compactNeed,
+// width is not known (at least one entry); the game goes on meanwhile and its screens are
+// kept, so the latest one comes back in full. A window that has never fit (the player went on
+// from the size notice) keeps the layout it had.
+void consoleFollowWindow(std::span<const layoutNeed> needs,
                          const std::vector<std::string> &tooSmall);
 // Where the window is the game's own (a Windows console opened for it alone, as after a
 // double-click), makes it large enough for screens of size need and one line more, for the

@@ -1,11 +1,12 @@
 // The screen layer: the screens of console.h over the platform's backend (backend.h). A
-// screen is built in memory, in both layouts, and goes out in one write at the next flush; a
+// screen is built in memory, in every layout, and goes out in one write at the next flush; a
 // clear is held back until then, so the old screen stays on show until the new one is ready.
-// The screen on show is kept in both layouts for a redraw (after a continue, at a change of the
+// The screen on show is kept in every layout for a redraw (after a continue, at a change of the
 // window's size, in the layout the window takes then) and for the end of the run. The backend
 // tells of a continue or a change of size by a wake its wait returns; the redraw is done here,
 // and the wait called again.
 #include <algorithm>
+#include <cstddef>
 #include <istream>
 #include <map>
 #include <streambuf>
@@ -21,36 +22,50 @@
 
 namespace {
 
-// The screens are built in two layouts at once, the full one and the compact one: [0] and [1]
-// below. The one on show is chosen from the window's size at each redraw.
-constexpr int fullLayout = 0;
-constexpr int compactLayout = 1;
-constexpr int layouts = 2;
+// The screens are built in every layout at once, [0] the first in preference in the vectors
+// below; there are as many as the game writes texts for (consoleWriteLayouts) or gives needs for
+// (consoleFollowWindow), at least one. The one on show is chosen from the window's size at each
+// redraw.
+constexpr int firstLayout = 0;
 
-std::string pending[layouts]; // the screen being built, translated, not sent yet
-bool clearPending = false;    // pending begins a new screen
+std::vector<std::string> pending; // the screen being built, translated, not sent yet
+bool clearPending = false;        // pending begins a new screen
 bool keepScreen = false;
-bool compactOnly = false; // the compact layout whatever the window's size
+int skipped = 0; // the first layouts, not shown whatever the window's size
 
 // The screens on show: backendBegin's prefix, then the text sent since the last clear, in each
 // layout; onShow is the layout the terminal shows. Changed only between backendBlockRedraws and
 // backendUnblockRedraws, for a backend's code on another thread.
-std::string shown[layouts];
+std::vector<std::string> shown;
 std::size_t shownPrefix = 0;
 // What was typed at the prompt that waits and not entered yet, as the prompt shows it, then
 // the backspaces back to its cursor (promptShown), kept apart from the screen on show and
 // shown after it; guarded like shown.
 std::string typedText;
-int onShow = fullLayout;
+int onShow = firstLayout;
 
 // The window watch, from consoleFollowWindow on; changed only between backendBlockRedraws and
 // backendUnblockRedraws.
 int following = 0;
 int fitted = 0;   // the window has fit since the watch began
 int tooSmall = 0; // the too-small line is on show, the screens held
-consoleSize needed[layouts];
+std::vector<layoutNeed> needed;
 // backendBegin's prefix, then the too-small line, for each width of window (consoleFollowWindow)
 std::vector<std::string> tooSmallBytes;
+
+// At least count layouts from now on: one added starts as a copy of the first one, its screen
+// on show and its screen being built.
+void useLayouts(std::size_t count) {
+    if (count <= pending.size()) {
+        return;
+    }
+    const std::string firstPending = pending.empty() ? std::string() : pending[firstLayout];
+    const std::string firstShown = shown.empty() ? std::string() : shown[firstLayout];
+    backendBlockRedraws();
+    pending.resize(count, firstPending);
+    shown.resize(count, firstShown);
+    backendUnblockRedraws();
+}
 
 // The too-small line for a window of size have.
 const std::string &tooSmallFor(consoleSize have) {
@@ -75,23 +90,28 @@ void appendTranslated(std::string &to, std::string_view text) {
 // The window's width when the layout was last chosen for it; 0 where it is not known.
 int windowColumns = 0;
 
-// The layout for a window of size have: the full one where it fits (and is not ruled out), else
-// the compact one where that fits; -1 where neither fits. A size not known fits either.
+// The layout for a window of size have: the first, of those not skipped, that it fits; -1
+// where none fits. A size not known fits the first.
 int layoutFor(consoleSize have) {
     windowColumns = have.columns;
-    if (!compactOnly && windowFits(have, needed[fullLayout])) {
-        return fullLayout;
+    for (int l = skipped; l < static_cast<int>(needed.size()); ++l) {
+        if (windowFits(have, needed[static_cast<std::size_t>(l)].size)) {
+            return l;
+        }
     }
-    return windowFits(have, needed[compactLayout]) ? compactLayout : -1;
+    return -1;
 }
 
-// The compact layout stands in the middle of a window wider than it: each of its lines after
-// as many blanks as the window has spare columns on either side. The full one stays at the
-// window's left edge.
+// A centred layout stands in the middle of a window wider than it: each of its lines after as
+// many blanks as the window has spare columns on either side. The others stay at the window's
+// left edge.
 int marginOf(int layout) {
-    const int spare = windowColumns - needed[compactLayout].columns;
-    return layout == compactLayout && needed[compactLayout].columns > 0 && spare > 0 ? spare / 2
-                                                                                     : 0;
+    if (layout < 0 || layout >= static_cast<int>(needed.size())) {
+        return 0;
+    }
+    const layoutNeed &need = needed[static_cast<std::size_t>(layout)];
+    const int spare = windowColumns - need.size.columns;
+    return need.centred && need.size.columns > 0 && spare > 0 ? spare / 2 : 0;
 }
 
 // Appends text to `to` with margin blanks in front of each of its lines that has text; text
@@ -112,7 +132,7 @@ void appendWithMargin(std::string &to, std::string_view text, int margin, bool a
 
 // The screen on show again from scratch, at the margin the window gives it.
 void redrawShown() {
-    const std::string_view screen = shown[onShow];
+    const std::string_view screen = shown[static_cast<std::size_t>(onShow)];
     const int margin = marginOf(onShow);
     if (margin == 0) {
         backendRedraw(screen, typedText);
@@ -145,28 +165,33 @@ bool woke(backendWake wake);
 consoleKind consoleKindOf() { return backendKind(); }
 
 void consoleBegin() {
+    useLayouts(1);
     backendBlockRedraws();
-    shown[fullLayout] = backendBegin(closeWindowLine);
-    shown[compactLayout] = shown[fullLayout];
-    shownPrefix = shown[fullLayout].size();
+    shown[firstLayout] = backendBegin(closeWindowLine);
+    std::fill(shown.begin() + 1, shown.end(), shown[firstLayout]);
+    shownPrefix = shown[firstLayout].size();
     backendUnblockRedraws();
 }
 
 void consoleWrite(std::string_view text) {
+    useLayouts(1);
     for (std::string &p : pending) {
         appendTranslated(p, text);
     }
 }
 
-void consoleWriteLayouts(std::string_view full, std::string_view compact) {
-    appendTranslated(pending[fullLayout], full);
-    appendTranslated(pending[compactLayout], compact);
+void consoleWriteLayouts(std::span<const std::string> texts) {
+    useLayouts(texts.size());
+    for (std::size_t l = 0; l < texts.size(); ++l) {
+        appendTranslated(pending[l], texts[l]);
+    }
 }
 
-void consoleCompactOnly() {
+void consoleSkipLayouts(int count) {
+    useLayouts(static_cast<std::size_t>(std::max(count, 0)) + 1);
     backendBlockRedraws();
-    compactOnly = true;
-    onShow = compactLayout;
+    skipped = std::max(count, 0);
+    onShow = skipped;
     backendUnblockRedraws();
 }
 
@@ -174,18 +199,24 @@ void consoleCompactOnly() {
 // once the window fits, from the backend's word or, where the backend looks at the window only
 // now and then (Windows: in key waits), at the first flush that finds it fitting.
 void consoleFlush() {
-    if (pending[fullLayout].empty() && pending[compactLayout].empty() && !clearPending) {
+    useLayouts(1);
+    if (std::all_of(pending.begin(), pending.end(),
+                    [](const std::string &p) { return p.empty(); }) &&
+        !clearPending) {
         return;
     }
     while (woke(backendWaitForeground())) {
     }
     backendBlockRedraws();
-    bool atLineStart[layouts];
-    for (int l = 0; l < layouts; ++l) {
+    const auto onShowAt = static_cast<std::size_t>(onShow);
+    bool atLineStart = false;
+    for (std::size_t l = 0; l < shown.size(); ++l) {
         if (clearPending) {
             shown[l].resize(shownPrefix);
         }
-        atLineStart[l] = shown[l].size() == shownPrefix || shown[l].back() == '\n';
+        if (l == onShowAt) {
+            atLineStart = shown[l].size() == shownPrefix || shown[l].back() == '\n';
+        }
         shown[l] += pending[l];
     }
     const bool newScreen = clearPending;
@@ -196,7 +227,7 @@ void consoleFlush() {
         onShow = layout;
         sendWithMargin(shownText(), true, true);
     } else if (tooSmall == 0) {
-        sendWithMargin(pending[onShow], newScreen, atLineStart[onShow]);
+        sendWithMargin(pending[onShowAt], newScreen, atLineStart);
     }
     for (std::string &p : pending) {
         p.clear();
@@ -245,16 +276,17 @@ bool windowFits(consoleSize have, consoleSize need) {
     return have.columns >= need.columns && have.rows >= need.rows;
 }
 
-void consoleFollowWindow(consoleSize need, consoleSize compactNeed,
+void consoleFollowWindow(std::span<const layoutNeed> needs,
                          const std::vector<std::string> &tooSmallLines) {
+    useLayouts(std::max<std::size_t>(needs.size(), 1));
     std::vector<std::string> bytes;
     for (const std::string &line : tooSmallLines) {
-        bytes.emplace_back(shown[fullLayout], 0, shownPrefix);
+        bytes.emplace_back(shown[firstLayout], 0, shownPrefix);
         appendTranslated(bytes.back(), line);
     }
+    std::vector<layoutNeed> kept(needs.begin(), needs.end());
     backendBlockRedraws();
-    needed[fullLayout] = need;
-    needed[compactLayout] = compactNeed;
+    needed = std::move(kept);
     tooSmallBytes = std::move(bytes);
     const int layout = layoutFor(backendWindowSize());
     fitted = layout >= 0 ? 1 : 0;
@@ -288,8 +320,8 @@ namespace {
 // under it, until a key. The line is not part of the screen kept on the player's buffer.
 void holdLastScreen() {
     consoleFlush();
-    std::size_t screenEnd[layouts];
-    for (int l = 0; l < layouts; ++l) {
+    std::vector<std::size_t> screenEnd(shown.size());
+    for (std::size_t l = 0; l < shown.size(); ++l) {
         screenEnd[l] = shown[l].size();
         if (screenEnd[l] > shownPrefix && shown[l].back() != '\n') {
             appendTranslated(pending[l], "\n");
@@ -298,7 +330,7 @@ void holdLastScreen() {
     consoleWrite(closeWindowLine);
     consoleWaitKey();
     backendBlockRedraws();
-    for (int l = 0; l < layouts; ++l) {
+    for (std::size_t l = 0; l < shown.size(); ++l) {
         shown[l].resize(screenEnd[l]);
     }
     backendUnblockRedraws();
@@ -317,7 +349,12 @@ void consoleExit(int status) {
 namespace {
 
 // The screen on show without the prefix: the text sent since the last clear.
-std::string_view shownText() { return std::string_view(shown[onShow]).substr(shownPrefix); }
+std::string_view shownText() {
+    if (shown.empty()) {
+        return {};
+    }
+    return std::string_view(shown[static_cast<std::size_t>(onShow)]).substr(shownPrefix);
+}
 
 // The screen on show again: after a continue in the foreground (sizeChanged false), or because
 // the window's size may have changed (true). Once the game follows the window
@@ -326,7 +363,8 @@ std::string_view shownText() { return std::string_view(shown[onShow]).substr(sho
 // A change of layout is a redraw like any other: the whole screen, in the other layout.
 void showAgain(bool sizeChanged) {
     if (following == 0) {
-        if (!sizeChanged && shown[onShow].size() > shownPrefix) {
+        if (!sizeChanged && !shown.empty() &&
+            shown[static_cast<std::size_t>(onShow)].size() > shownPrefix) {
             redrawShown();
         }
         return;
@@ -342,7 +380,7 @@ void showAgain(bool sizeChanged) {
         return;
     }
     tooSmall = 0;
-    if (shown[onShow].size() > shownPrefix) {
+    if (shown[static_cast<std::size_t>(onShow)].size() > shownPrefix) {
         redrawShown();
     }
 }
@@ -385,14 +423,16 @@ bool readPromptLine(std::string &line) {
     backendStartPrompt();
     consoleFlush();
     promptLine edit;
-    const std::string_view full = shown[fullLayout];
+    const std::string_view full = shown[firstLayout];
     std::vector<std::string> &history =
         histories[std::string(full.substr(std::min(full.size(), full.rfind('\n') + 1)))];
     edit.history = &history;
     edit.utf8 = backendCharset() != screenCharset::ascii;
     edit.replacement = backendCharset() == screenCharset::utf8 ? "\xEF\xBF\xBD" : "?";
-    const std::size_t used =
-        std::max(lineColumns(shown[fullLayout]), lineColumns(shown[compactLayout]));
+    std::size_t used = 0;
+    for (const std::string &layout : shown) {
+        used = std::max(used, lineColumns(layout));
+    }
     edit.room = used < promptLineLimit ? promptLineLimit - used : 0;
     edit.endWithEnter = backendEndOfInputNeedsEnter();
     const char endOfInput = backendEndOfInputKey();
@@ -505,17 +545,15 @@ std::istream &consoleInput() {
 }
 
 void screenReset() {
-    for (int l = 0; l < layouts; ++l) {
-        pending[l].clear();
-        shown[l].clear();
-        needed[l] = {};
-    }
+    pending.clear();
+    shown.clear();
+    needed.clear();
     clearPending = false;
     keepScreen = false;
-    compactOnly = false;
+    skipped = 0;
     shownPrefix = 0;
     typedText.clear();
-    onShow = fullLayout;
+    onShow = firstLayout;
     following = 0;
     fitted = 0;
     tooSmall = 0;

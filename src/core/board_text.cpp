@@ -1,5 +1,6 @@
 #include "core/board_text.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "core/layout.h"
@@ -7,8 +8,8 @@
 namespace {
 
 // The board as it appears, one row per line, with its slots (core/layout.h). Every row starts
-// with two tabs (the frame's left bar is at column 16) and ends with a newline; the tabs inside
-// a row are part of the picture.
+// with the layout's two tabs (the frame's left bar is at column 16) and ends with a newline; the
+// tabs inside a row are part of the picture.
 // clang-format off
 constexpr std::string_view boardRows[] = {
     "_________________________________________________________________________________________________",
@@ -65,11 +66,19 @@ constexpr std::string_view compactBoardRows[] = {
 };
 // clang-format on
 
+constexpr auto board = parsedTemplate<boardRows>();
+constexpr auto compactBoard = parsedTemplate<compactBoardRows>();
+
+// Each layout's board, in the order of screenLayouts.
+constexpr screenTemplate boards[] = {board, compactBoard};
+static_assert(std::size(boards) == std::size(screenLayouts));
+
 } // namespace
 
-std::string boardText(screenLayout layout) {
-    if (layout == screenLayout::compact) {
-        return filledText({"", compactBoardRows});
-    }
-    return filledText({"\t\t", boardRows});
+std::string boardText(screenLayout layout, const boardValues &values) {
+    return filledText(boardTemplate(layout), layoutOf(layout).rowStart, values);
+}
+
+screenTemplate boardTemplate(screenLayout layout) {
+    return boards[static_cast<std::size_t>(layout)];
 }

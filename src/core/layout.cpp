@@ -1,9 +1,6 @@
 #include "core/layout.h"
 
-#include <charconv>
 #include <cstddef>
-
-#include "core/state.h"
 
 namespace {
 
@@ -52,113 +49,64 @@ void appendCell(std::string &out, int r, const playerCards &c) {
     out += doubleVertical;
 }
 
-// The number that follows `prefix` at the start of `key`, and what comes after it; -1 when the
-// key does not start so.
-int numberAfter(std::string_view key, std::string_view prefix, std::string_view &rest) {
-    if (!key.starts_with(prefix)) {
-        return -1;
-    }
-    key.remove_prefix(prefix.size());
-    int n = -1;
-    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), n);
-    if (error != std::errc{}) {
-        return -1;
-    }
-    rest = key.substr(static_cast<std::size_t>(end - key.data()));
-    return n;
-}
-
-// The value of a slot's name; a name that is none of the slots stands as it is, braces and all,
-// so a mistake in a template shows on the screen.
-std::string valueOf(std::string_view key) {
-    if (key == "chips") {
-        return std::to_string(chips);
-    }
-    if (key == "wager") {
-        return std::to_string(wager);
-    }
-    std::string_view rest;
-    if (const int k = numberAfter(key, "name", rest); k >= 0 && k < payTableRows && rest.empty()) {
-        return std::string(payRowNames[k]);
-    }
-    if (const int k = numberAfter(key, "pay", rest); k >= 0 && k < payTableRows) {
-        std::string_view none;
-        const int times = numberAfter(rest, "x", none);
-        if (times >= 1 && times <= 5 && none.empty()) {
-            return std::to_string(paymatrix[k] * times);
-        }
-    }
-    if (const int r = numberAfter(key, "cell", rest); r >= 0 && r <= 5) {
-        std::string_view none;
-        const int p = numberAfter(rest, ".", none);
-        if (p >= 0 && p < handSize && none.empty()) {
-            std::string cell;
-            appendCell(cell, r, card[p]);
-            return cell;
-        }
-    }
-    if (const int p = numberAfter(key, "position", rest); p >= 0 && p < handSize && rest.empty()) {
-        return std::to_string(p + 1);
-    }
-    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" +
-    // temporary string.
-    std::string unknown = "{";
-    unknown += key;
-    unknown += '}';
-    return unknown;
-}
-
-// Appends a slot, "name" or "name:format", with its value filled in.
-void appendSlot(std::string &out, std::string_view slot) {
-    const std::size_t colon = slot.find(':');
-    const std::string value = valueOf(slot.substr(0, colon));
-    if (colon == std::string_view::npos) {
-        out += value;
-        return;
-    }
-    std::string_view format = slot.substr(colon + 1);
-    char fill = ' ';
-    if (format.size() >= 2 && (format[1] == '<' || format[1] == '>')) {
-        fill = format[0];
-        format.remove_prefix(1);
-    }
-    const bool valueFirst = !format.empty() && format[0] == '<';
-    int width = 0;
-    if (!format.empty()) {
-        std::from_chars(format.data() + 1, format.data() + format.size(), width);
-    }
-    const std::size_t padding = value.size() < static_cast<std::size_t>(width)
-                                    ? static_cast<std::size_t>(width) - value.size()
+// Appends a slot's value, formatted.
+void appendSlot(std::string &out, const templatePiece &slot, const boardValues &board) {
+    const std::string value = slotValue(slot, board);
+    const std::size_t padding = value.size() < static_cast<std::size_t>(slot.width)
+                                    ? static_cast<std::size_t>(slot.width) - value.size()
                                     : 0;
-    if (valueFirst) {
+    if (slot.valueFirst) {
         out += value;
-        out.append(padding, fill);
+        out.append(padding, slot.fill);
     } else {
-        out.append(padding, fill);
+        out.append(padding, slot.fill);
         out += value;
     }
 }
 
 } // namespace
 
-std::string filledText(const screenTemplate &screen) {
+std::string slotValue(const templatePiece &slot, const boardValues &board) {
+    switch (slot.kind) {
+    case pieceKind::chips:
+        return std::to_string(board.chips);
+    case pieceKind::wager:
+        return std::to_string(board.wager);
+    case pieceKind::name:
+        return std::string(payRowNames[slot.first]);
+    case pieceKind::pay:
+        return std::to_string(board.pay[slot.first] * slot.second);
+    case pieceKind::cell: {
+        std::string cell;
+        appendCell(cell, slot.first, board.cards[slot.second]);
+        return cell;
+    }
+    case pieceKind::position:
+        return std::to_string(slot.first + 1);
+    case pieceKind::text:
+    case pieceKind::rowEnd:
+        break;
+    }
+    return std::string(slot.text);
+}
+
+std::string filledText(screenTemplate pieces, std::string_view rowStart, const boardValues &board) {
     std::string out;
     out.reserve(2048);
-    for (const std::string_view row : screen.rows) {
-        out += screen.rowStart;
-        std::size_t at = 0;
-        while (at < row.size()) {
-            const std::size_t open = row.find('{', at);
-            const std::size_t close = open == std::string_view::npos ? open : row.find('}', open);
-            if (close == std::string_view::npos) {
-                out += row.substr(at);
-                break;
-            }
-            out += row.substr(at, open - at);
-            appendSlot(out, row.substr(open + 1, close - open - 1));
-            at = close + 1;
+    bool atRowStart = true;
+    for (const templatePiece &piece : pieces) {
+        if (atRowStart) {
+            out += rowStart;
+            atRowStart = false;
         }
-        out += '\n';
+        if (piece.kind == pieceKind::text) {
+            out += piece.text;
+        } else if (piece.kind == pieceKind::rowEnd) {
+            out += '\n';
+            atRowStart = true;
+        } else {
+            appendSlot(out, piece, board);
+        }
     }
     return out;
 }

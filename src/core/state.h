@@ -3,13 +3,7 @@
 
 #include <cstdint>
 
-struct playerCards {
-    char suit;         // suit code 3..6 once dealt, 0 before the first deal
-    char number;       // rank symbol from cardNumber once dealt, 0 before the first deal
-    std::int32_t hide; // 1 face down, 0 face up
-};
-
-inline constexpr int handSize = 5;
+#include "core/cards.h"
 
 extern playerCards card[handSize];
 extern std::int32_t chips;

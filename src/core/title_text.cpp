@@ -1,5 +1,7 @@
 #include "core/title_text.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -48,11 +50,16 @@ constexpr std::string_view compactTitleRows[] = {
 };
 // clang-format on
 
+constexpr auto title = parsedTemplate<titleRows>();
+constexpr auto compactTitle = parsedTemplate<compactTitleRows>();
+
+// Each layout's title, in the order of screenLayouts; a title has no slots.
+constexpr screenTemplate titles[] = {title, compactTitle};
+static_assert(std::size(titles) == std::size(screenLayouts));
+static_assert(std::none_of(std::begin(titles), std::end(titles), hasSlots));
+
 } // namespace
 
 std::string titleText(screenLayout layout) {
-    if (layout == screenLayout::compact) {
-        return filledText({"", compactTitleRows});
-    }
-    return filledText({"\t\t", titleRows});
+    return filledText(titles[static_cast<std::size_t>(layout)], layoutOf(layout).rowStart, {});
 }

@@ -10,14 +10,21 @@
 #include "coach/practice_tally.h"
 #include "coach/session.h"
 #include "console/console.h"
-#include "core/compact_lines.h"
+#include "core/below_lines.h"
 #include "core/state.h"
 #include "game/coach_lines.h"
+#include "game/layout_texts.h"
 
 bool coachMode = false;
 bool warnMode = false;
 
 namespace {
+
+// Writes a coach's line, line(layout's id), in every layout, laid out there.
+template <class Line> void writeCoachLine(const Line &line) {
+    writeEachLayout(
+        [&line](const layoutRow &layout) { return belowLines(layout.below, line(layout.id)); });
+}
 
 coachStudy studied; // the hand as it was dealt
 int keptHold = 0;
@@ -40,8 +47,7 @@ void coachStudyHand() {
 
 void coachWriteAdvice() {
     if (coachMode) {
-        consoleWriteLayouts(coachAdviceText(studied, wager, screenLayout::full),
-                            compactLines(coachAdviceText(studied, wager, screenLayout::compact)));
+        writeCoachLine([](screenLayout layout) { return coachAdviceText(studied, wager, layout); });
     }
 }
 
@@ -51,9 +57,8 @@ bool coachWarnsAbout(int held) {
 
 void coachWriteWarning(int held) {
     if (coachMode) {
-        consoleWriteLayouts(
-            coachWarningText(studied, held, wager, screenLayout::full),
-            compactLines(coachWarningText(studied, held, wager, screenLayout::compact)));
+        writeCoachLine(
+            [held](screenLayout layout) { return coachWarningText(studied, held, wager, layout); });
     }
 }
 
@@ -67,23 +72,21 @@ void coachWriteVerdict(long long paid, bool gameOver) {
     if (coachMode) {
         countHand(tally, sessionValuesOf(studied), keptHold, wager, paid,
                   sessionGain(shippedSession()));
-        consoleWriteLayouts(
-            coachVerdictText(studied, keptHold, wager, screenLayout::full),
-            compactLines(coachVerdictText(studied, keptHold, wager, screenLayout::compact)));
+        writeCoachLine(
+            [](screenLayout layout) { return coachVerdictText(studied, keptHold, wager, layout); });
         // The first hand of a run explains "next deal" in place of its tally.
         const auto after = [gameOver](screenLayout layout) {
             return gameOver           ? coachSessionText(tally, layout)
                    : tally.hands == 1 ? coachNextDealText(layout)
                                       : coachTallyText(tally, layout);
         };
-        consoleWriteLayouts(after(screenLayout::full), compactLines(after(screenLayout::compact)));
+        writeCoachLine(after);
     }
 }
 
 void coachWriteInputEnd() {
     if (coachMode && tally.hands > 0) {
-        consoleWriteLayouts(coachSessionText(tally, screenLayout::full),
-                            compactLines(coachSessionText(tally, screenLayout::compact)));
+        writeCoachLine([](screenLayout layout) { return coachSessionText(tally, layout); });
         consoleKeepScreen(); // the session's figures stay in the player's terminal
     }
 }

@@ -152,9 +152,7 @@ void gameStart() {
 
 void mainLoop() {
     consoleBegin();
-    if (compactOnlyMode) {
-        consoleCompactOnly();
-    }
+    consoleSkipLayouts(skippedLayouts());
     sizeNotice();
     mainScr();
     for (;;) {

@@ -1,12 +1,17 @@
 #include "game/main_menu.h"
 
 #include "console/console.h"
+#include "core/below_lines.h"
 #include "core/board_text.h"
-#include "core/compact_lines.h"
+#include "game/layout_texts.h"
 
 void mainMenu() {
     consoleClear();
-    consoleWriteLayouts(boardText(screenLayout::full), boardText(screenLayout::compact));
+    const boardValues values = boardValuesNow();
+    writeEachLayout([&values](const layoutRow &layout) { return boardText(layout.id, values); });
 }
 
-void writeBelowBoard(std::string_view text) { consoleWriteLayouts(text, compactFromFull(text)); }
+void writeBelowBoard(std::string_view text) {
+    writeEachLayout(
+        [text](const layoutRow &layout) { return belowLinesFromFull(layout.below, text); });
+}

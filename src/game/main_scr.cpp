@@ -2,9 +2,10 @@
 
 #include "console/console.h"
 #include "core/title_text.h"
+#include "game/layout_texts.h"
 
 void mainScr() {
     consoleClear();
-    consoleWriteLayouts(titleText(screenLayout::full), titleText(screenLayout::compact));
+    writeEachLayout([](const layoutRow &layout) { return titleText(layout.id); });
     consoleWaitKey();
 }

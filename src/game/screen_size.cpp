@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "core/below_board.h"
+#include "core/below_lines.h"
 #include "core/board_text.h"
-#include "core/compact_lines.h"
 #include "core/outcomes.h"
 #include "core/title_text.h"
 #include "game/coach_widest.h"
+#include "game/layout_texts.h"
 
 namespace {
 
@@ -43,18 +44,16 @@ int columnsOf(std::string_view text) {
 
 // Everything that is printed below the board at one moment, and the line end typed at a
 // prompt or, in coach mode, the end of input there, after which the session's figures come.
-// In the compact layout each text as it is laid out there (core/compact_lines.h).
+// Each text as it is laid out in the layout (core/below_lines.h).
 std::vector<std::string> textsBelowBoard(bool withCoach, screenLayout layout) {
-    const bool compact = layout == screenLayout::compact;
-    const auto below = [compact](std::string_view text) {
-        return compact ? compactFromFull(text) : std::string(text);
+    const belowLayout laidOut = layoutOf(layout).below;
+    const auto below = [laidOut](std::string_view text) {
+        return belowLinesFromFull(laidOut, text);
     };
     coachLines coach = withCoach ? coachWidestLines(layout) : coachLines{};
-    if (compact) {
-        for (std::string *line :
-             {&coach.advice, &coach.verdict, &coach.warning, &coach.tally, &coach.session}) {
-            *line = compactLines(*line);
-        }
+    for (std::string *line :
+         {&coach.advice, &coach.verdict, &coach.warning, &coach.tally, &coach.session}) {
+        *line = belowLines(laidOut, *line);
     }
     const std::string holdPrompt = coach.advice + below(holdPromptText);
     std::vector<std::string> prompts = {
@@ -84,7 +83,7 @@ std::vector<std::string> textsBelowBoard(bool withCoach, screenLayout layout) {
 } // namespace
 
 consoleSize screenSizeNeeded(bool withCoach, screenLayout layout) {
-    const std::string board = boardText(layout);
+    const std::string board = boardText(layout, boardValuesNow());
     const std::string title = titleText(layout);
     consoleSize need{std::max(columnsOf(board), columnsOf(title)), rowsOf(title)};
     for (const std::string &below : textsBelowBoard(withCoach, layout)) {

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "console/filled_form.h"
+#include "core/layout.h"
 #include "game/coach_mode.h"
 #include "game/screen_size.h"
 
 bool compactOnlyMode = false;
+
+int skippedLayouts() { return compactOnlyMode ? static_cast<int>(screenLayout::compact) : 0; }
 
 bool sizeKnown(consoleSize size) { return size.columns > 0 && size.rows > 0; }
 
@@ -123,36 +126,38 @@ std::string tooSmallText(consoleSize need, int columns) {
     return wrappedAtBlanks(line, static_cast<std::size_t>(columns - 1));
 }
 
-// A window of the game's own is grown to the full board; where the screen does not allow it,
-// the compact board plays in it.
+// A window of the game's own is grown to the first layout shown; where the screen does not allow
+// it, a smaller one plays in it. The notice and the too-small line name the smallest layout's
+// size (the last one's).
 void sizeNotice() {
-    consoleSize need{}; // worked out once, and only for a window whose size is known
-    consoleSize compactNeed{};
+    std::vector<layoutNeed> needs; // worked out once, and only for a window whose size is known
     for (;;) {
         consoleSize have = consoleWindowSize();
         if (!sizeKnown(have)) {
             return; // nothing to follow either
         }
-        if (!sizeKnown(need)) {
-            need = screenSizeNeeded(coachMode);
-            compactNeed = screenSizeNeeded(coachMode, screenLayout::compact);
-            if (consoleFitWindow(compactOnlyMode ? compactNeed : need)) {
+        if (needs.empty()) {
+            for (const layoutRow &layout : screenLayouts) {
+                needs.push_back({screenSizeNeeded(coachMode, layout.id), layout.centred});
+            }
+            if (consoleFitWindow(needs[static_cast<std::size_t>(skippedLayouts())].size)) {
                 have = consoleWindowSize(); // a window of the game's own, fitted to the screens
             }
         }
-        if (windowFits(have, compactNeed)) {
+        if (windowFits(have, needs.back().size)) {
             break;
         }
         consoleClear();
-        consoleWrite(sizeNoticeText(compactNeed, need, have, consoleKindOf()));
+        consoleWrite(sizeNoticeText(needs.back().size, needs.front().size, have, consoleKindOf()));
         if (consoleWaitKeyOrResize()) {
             break; // play anyway
         }
     }
-    // The line for every width up to the compact board's; a wider window gets the last.
+    // The line for every width up to the smallest layout's; a wider window gets the last.
+    const consoleSize smallest = needs.back().size;
     std::vector<std::string> tooSmall;
-    for (int columns = 0; columns <= compactNeed.columns; ++columns) {
-        tooSmall.push_back(tooSmallText(compactNeed, columns));
+    for (int columns = 0; columns <= smallest.columns; ++columns) {
+        tooSmall.push_back(tooSmallText(smallest, columns));
     }
-    consoleFollowWindow(need, compactNeed, tooSmall);
+    consoleFollowWindow(needs, tooSmall);
 }

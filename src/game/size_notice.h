@@ -34,6 +34,9 @@ inline constexpr std::string_view shortSizeForm = "%dx%d";
 
 // The compact board whatever the window's size (--compact); main sets it.
 extern bool compactOnlyMode;
+// The layouts not shown whatever the window's size: with --compact, those before the compact
+// one (consoleSkipLayouts).
+int skippedLayouts();
 
 // True when both directions of the size are known (above 0).
 bool sizeKnown(consoleSize size);
@@ -55,12 +58,13 @@ std::string sizeNoticeText(consoleSize need, consoleSize fullNeed, consoleSize h
 // and below 20 columns shortTooSmallForm, or the size alone.
 std::string tooSmallText(consoleSize need, int columns);
 
-// A window of the game's own whose size is known is first fitted to the full board's screens
-// (consoleFitWindow). Then, while the window is known to be too small for the compact board's
-// screens, shows the
-// notice and waits: each change of the window's size checks it again and redraws the notice, and
-// any key plays anyway. Returns at once when the window fits, or when its size is not known; the
-// size the screens need is worked out only for a window whose size is known. From then on the
-// screens follow a window whose size is known (consoleFollowWindow): the full board where it
-// fits, else the compact one, and tooSmallText for a window that becomes too small for that.
+// A window of the game's own whose size is known is first fitted to the screens of the first
+// layout shown (the full board's; with --compact the compact one's) (consoleFitWindow). Then,
+// while the window is known to be too small for the smallest layout's screens (the last in
+// screenLayouts: the compact board's), shows the notice and waits: each change of the window's
+// size checks it again and redraws the notice, and any key plays anyway. Returns at once when
+// the window fits, or when its size is not known; the size the screens need is worked out only
+// for a window whose size is known. From then on the screens follow a window whose size is
+// known (consoleFollowWindow): the first layout that fits (the full board where it fits, else
+// the compact one), and tooSmallText for a window that becomes too small for the last.
 void sizeNotice();

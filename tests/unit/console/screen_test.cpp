@@ -21,6 +21,7 @@ constexpr consoleSize need{113, 31};
 constexpr consoleSize roomy{132, 50};
 constexpr consoleSize small{100, 24};
 const std::string line = "too small\n";
+const layoutNeed oneLayout[] = {{need}};
 
 // One screen sent, with a clear in front.
 void sendScreen(const std::string &text) {
@@ -109,7 +110,7 @@ TEST(ScreenLayer, FollowsTheWindowAtEachChangeAndContinue) {
         console().windowSizes = c.sizes;
         consoleBegin();
         if (c.follow) {
-            consoleFollowWindow(need, need, {line});
+            consoleFollowWindow(oneLayout, {line});
         }
         for (const step s : c.steps) {
             switch (s) {
@@ -222,7 +223,7 @@ TEST(ScreenLayer, WhatWasTypedAtAPromptCountsAcrossARedraw) {
     console().windowSizes = {roomy};
     console().promptKeys = true;
     consoleBegin();
-    consoleFollowWindow(need, need, {line});
+    consoleFollowWindow(oneLayout, {line});
     sendScreen("Wager? ");
     // Two keys, then the window changes size, then the rest of the line.
     console().wakes = {backendWake::done, backendWake::done, backendWake::newSize};
@@ -238,7 +239,7 @@ TEST(ScreenLayer, TheScreenKeptAtTheExitIsTheLatestWhileTheWindowIsTooSmall) {
     resetConsole();
     console().windowSizes = {roomy, small};
     consoleBegin();
-    consoleFollowWindow(need, need, {line});
+    consoleFollowWindow(oneLayout, {line});
     sendScreen("A");
     wakeDuringPause(backendWake::newSize);
     consoleClear();
@@ -249,7 +250,7 @@ TEST(ScreenLayer, TheScreenKeptAtTheExitIsTheLatestWhileTheWindowIsTooSmall) {
     EXPECT_EQ(console().screens, (std::vector<std::string>{"", "A", line}));
 }
 
-// Every screen is kept in both layouts; the window's size picks the one on show at each redraw
+// Every screen is kept in every layout; the window's size picks the one on show at each redraw
 // and at a flush after the too-small line. Screen A is "A" in the full layout and "a" in the
 // compact one; screen B is "B" in both. The compact layout stands in the middle of a window
 // wider than it; the screen kept at the exit is the screen itself.
@@ -315,13 +316,15 @@ TEST(ScreenLayer, ShowsTheLayoutTheWindowTakes) {
         console().windowSizes = c.sizes;
         consoleBegin();
         if (c.compactOnly) {
-            consoleCompactOnly();
+            consoleSkipLayouts(1);
         }
-        consoleFollowWindow(need, compactNeed, {line});
+        const layoutNeed needs[] = {{need}, {compactNeed, true}};
+        consoleFollowWindow(needs, {line});
         for (const step s : c.steps) {
             if (s == step::screenA) {
                 consoleClear();
-                consoleWriteLayouts("A", "a");
+                const std::string texts[] = {"A", "a"};
+                consoleWriteLayouts(texts);
                 consoleFlush();
             } else if (s == step::screenB) {
                 sendScreen("B");
@@ -337,6 +340,66 @@ TEST(ScreenLayer, ShowsTheLayoutTheWindowTakes) {
         EXPECT_EQ(exitStatusOf([] { consoleExit(0); }), 0);
         EXPECT_EQ(console().keptScreen, c.kept);
     }
+}
+
+// Any number of layouts: the first not skipped that the window fits is shown, centred where it
+// asks to be; below the last one's size, the line. Three here: 113x31, 79x24 centred and 60x20
+// at the left edge, whose screen A reads "A", "a" and "z".
+TEST(ScreenLayer, ShowsTheFirstOfAnyNumberOfLayoutsThatFits) {
+    const layoutNeed needs[] = {{need}, {{79, 24}, true}, {{60, 20}}};
+    const std::string texts[] = {"A", "a", "z"};
+    const struct {
+        const char *name;
+        int skip;
+        std::vector<consoleSize> sizes;
+        std::vector<std::string> screens; // after the empty one before any clear
+    } cases[] = {
+        {"each size its layout",
+         0,
+         {roomy, {100, 30}, {70, 22}, {59, 30}, roomy},
+         {"A", std::string(10, ' ') + "a", "z", line, "A"}},
+        {"a size not known: the first", 0, {{0, 0}, {70, 22}}, {"A", "z"}},
+        {"the first two skipped: the third in a window of any size",
+         2,
+         {roomy, {100, 30}},
+         {"z", "z"}},
+        {"the first skipped: the centred one in the large window",
+         1,
+         {roomy, {70, 22}},
+         {std::string(26, ' ') + "a", "z"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        resetConsole();
+        console().windowSizes = c.sizes;
+        consoleBegin();
+        consoleSkipLayouts(c.skip);
+        consoleFollowWindow(needs, {line});
+        consoleClear();
+        consoleWriteLayouts(texts);
+        consoleFlush();
+        for (std::size_t s = 1; s < c.sizes.size(); ++s) {
+            wakeDuringPause(backendWake::newSize);
+        }
+        std::vector<std::string> screens = {""};
+        screens.insert(screens.end(), c.screens.begin(), c.screens.end());
+        EXPECT_EQ(console().screens, screens);
+    }
+}
+
+// A layout the screen layer first hears of takes what was written to every layout before it.
+TEST(ScreenLayer, ALayoutAddedLaterHasTheTextWrittenToEveryLayout) {
+    resetConsole();
+    console().windowSizes = {{100, 30}};
+    consoleBegin();
+    consoleClear();
+    consoleWrite("x");
+    const std::string texts[] = {"A", "a"};
+    consoleWriteLayouts(texts);
+    const layoutNeed needs[] = {{need}, {{79, 24}, true}};
+    consoleFollowWindow(needs, {line});
+    consoleFlush();
+    EXPECT_EQ(console().screens, (std::vector<std::string>{"", std::string(10, ' ') + "xa"}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "card_notation.h"
 #include "core/board_text.h"
 #include "core/state.h"
+#include "game/layout_texts.h"
 #include "game/main_menu.h"
 #include "screen_texts.h"
 #include "scripted_console.h"
@@ -18,9 +19,12 @@ namespace text = screenText;
 using boardModel::board;
 using boardModel::facesOf;
 
+// The full board of the game state of this moment.
+std::string fullBoard() { return boardText(screenLayout::full, boardValuesNow()); }
+
 TEST(BoardText, FreshRunShowsTheZeroedHandFaceUp) {
     resetState();
-    EXPECT_EQ(boardText(), board(50, 0, boardModel::handFaces{}));
+    EXPECT_EQ(fullBoard(), board(50, 0, boardModel::handFaces{}));
 }
 
 TEST(BoardText, FaceDownCardsShowTheBackButKeepEdgesAndLabels) {
@@ -29,7 +33,7 @@ TEST(BoardText, FaceDownCardsShowTheBackButKeepEdgesAndLabels) {
     for (playerCards &c : card) {
         c.hide = 1;
     }
-    EXPECT_EQ(boardText(), board(50, 0, boardModel::faceDownHand()));
+    EXPECT_EQ(fullBoard(), board(50, 0, boardModel::faceDownHand()));
 }
 
 TEST(BoardText, FaceUpCardsShowSuitAndRankWithTenAsTwoCharacters) {
@@ -38,7 +42,7 @@ TEST(BoardText, FaceUpCardsShowSuitAndRankWithTenAsTwoCharacters) {
     wager = 10; // the pay table stays the same whatever the wager
     setHand("Xh Ad 5c Ks Xs");
     card[3].hide = 1;
-    EXPECT_EQ(boardText(), board(3, 10, facesOf(card)));
+    EXPECT_EQ(fullBoard(), board(3, 10, facesOf(card)));
     // The hand rows as a picture as well, which holds the model's cells to it.
     // clang-format off
     const std::string hand = text::cp437Of(
@@ -50,12 +54,12 @@ TEST(BoardText, FaceUpCardsShowSuitAndRankWithTenAsTwoCharacters) {
         "\t\t|\t\t╚═════╝\t\t╚═════╝\t\t╚═════╝\t\t╚═════╝\t\t╚═════╝\t\t|\n"
         "\t\t|\t\t   1\t\t   2\t\t   3\t\t   4\t\t   5\t\t|\n");
     // clang-format on
-    EXPECT_TRUE(boardText().ends_with(hand + std::string(text::boardRule))) << boardText();
+    EXPECT_TRUE(fullBoard().ends_with(hand + std::string(text::boardRule))) << fullBoard();
 }
 
 // Column of the right bar of board line n (from 0) after tab expansion.
 std::size_t rightBarColumn(std::size_t n) {
-    const std::string line = expandTabs(splitLines(boardText()).at(n));
+    const std::string line = expandTabs(splitLines(fullBoard()).at(n));
     EXPECT_EQ(line.back(), '|') << line;
     return line.size() - 1;
 }
@@ -66,7 +70,7 @@ TEST(BoardColumns, EveryFrameLineEndsAtColumn112) {
     wager = 5;
     setHand("Xh Ad 5c Ks Xs");
     card[2].hide = 1;
-    const std::vector<std::string> lines = splitLines(boardText());
+    const std::vector<std::string> lines = splitLines(fullBoard());
     ASSERT_EQ(lines.size(), 27U);
     EXPECT_EQ(expandTabs(lines[0]), std::string(16, ' ') + std::string(97, '_'));
     for (std::size_t n = 1; n < lines.size(); ++n) {
