@@ -25,8 +25,16 @@ struct belowLayout {
     std::size_t margin = 0;
 };
 
+// The wording of the coach's lines under a board: the full one, or the short forms that keep
+// every line within 79 columns (game/coach_forms.h).
+enum class lineWording {
+    full,
+    short79,
+};
+
 // A layout: its id, what each row of its board and title starts with, how the lines under its
-// board are laid out, and whether it stands in the middle of a window wider than it. Its board
+// board are laid out, whether it stands in the middle of a window wider than it, the columns
+// its board takes (no line under it is made wider) and the coach's wording in it. Its board
 // and title templates are in core/board_text.cpp and core/title_text.cpp, in the same order;
 // the size it needs is worked out from its screens (game/screen_size.h).
 struct layoutRow {
@@ -34,12 +42,14 @@ struct layoutRow {
     std::string_view rowStart;
     belowLayout below;
     bool centred;
+    std::size_t boardColumns;
+    lineWording wording;
 };
 
 // The layouts in order of preference: the first whose screens fit the window is shown.
 inline constexpr layoutRow screenLayouts[] = {
-    {screenLayout::full, "\t\t", {}, false},
-    {screenLayout::compact, "", {79, 2}, true},
+    {screenLayout::full, "\t\t", {}, false, 113, lineWording::full},
+    {screenLayout::compact, "", {79, 2}, true, 79, lineWording::short79},
 };
 inline constexpr int layoutCount = static_cast<int>(std::size(screenLayouts));
 

@@ -97,7 +97,7 @@ constexpr choice choices[] = {
 
 std::string_view coachFormText(coachForm form, screenLayout layout) {
     const formText &e = entryOf(form);
-    return layout == screenLayout::compact ? e.compact : e.full;
+    return layoutOf(layout).wording == lineWording::short79 ? e.compact : e.full;
 }
 
 std::string_view coachFormName(coachForm form) { return entryOf(form).name; }

@@ -29,7 +29,7 @@ std::string figureText(payout p) {
     return p.certain ? std::to_string(std::llround(p.chips)) : chipsText(p.chips, 2);
 }
 
-bool isCompact(screenLayout layout) { return layout == screenLayout::compact; }
+bool isCompact(screenLayout layout) { return layoutOf(layout).wording == lineWording::short79; }
 
 // A hold as it is typed: "134", "12345", "0".
 std::string typedHold(int hold) { return hold == 0 ? "0" : holdDigits(hold); }
@@ -179,7 +179,7 @@ std::size_t coachLineColumns(std::string_view text) {
     return widest;
 }
 
-std::size_t coachBoardColumns(screenLayout layout) { return isCompact(layout) ? 79 : 113; }
+std::size_t coachBoardColumns(screenLayout layout) { return layoutOf(layout).boardColumns; }
 
 std::string coachAdviceText(const coachStudy &study, int wager, screenLayout layout) {
     const holdValues session = sessionValuesOf(study);

@@ -3,7 +3,9 @@
 // the widest values. A template with a fault does not build: bad_template.cpp, built by CTest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -141,6 +143,27 @@ TEST(Layout, TheCompactBoardHoldsTheWidestValuesAsItsGoldenFileHasIt) {
     EXPECT_NE(boardText(screenLayout::full, values)
                   .find(screenText::fill(screenText::boardChips, {"2147483647"})),
               std::string::npos);
+}
+
+// The columns a layout's row gives its board, which the coach's lines are kept within, are the
+// board's own: its widest row, with a run's usual values, as a terminal with tabs at every 8
+// columns shows it (113 for the full board, 79 for the compact one).
+TEST(Layout, EveryLayoutsBoardTakesTheColumnsItsRowGivesIt) {
+    boardValues values;
+    values.chips = 50;
+    values.wager = 10;
+    const std::int32_t pay[payTableRows] = {250, 50, 25, 9, 6, 4, 3, 2};
+    std::copy(pay, pay + payTableRows, values.pay);
+    for (const layoutRow &layout : screenLayouts) {
+        SCOPED_TRACE(static_cast<int>(layout.id));
+        std::size_t widest = 0;
+        for (const std::string &row : splitLines(boardText(layout.id, values))) {
+            widest = std::max(widest, expandTabs(row).size());
+        }
+        EXPECT_EQ(widest, layout.boardColumns);
+    }
+    EXPECT_EQ(layoutOf(screenLayout::full).boardColumns, 113U);
+    EXPECT_EQ(layoutOf(screenLayout::compact).boardColumns, 79U);
 }
 
 } // namespace
