@@ -11,6 +11,11 @@ std::string outputErrorText(std::string_view reason) {
     return filledForm(outputErrorForm, {reason});
 }
 
+void consoleWriteError(std::string_view text) {
+    (void)std::fwrite(text.data(), 1, text.size(), stderr);
+    (void)std::fflush(stderr);
+}
+
 bool consoleWriteOutput(std::string_view text) {
     errno = 0;
     if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
@@ -20,9 +25,4 @@ bool consoleWriteOutput(std::string_view text) {
     const int error = errno;
     consoleWriteError(outputErrorText(std::strerror(error)));
     return false;
-}
-
-void consoleWriteError(std::string_view text) {
-    (void)std::fwrite(text.data(), 1, text.size(), stderr);
-    (void)std::fflush(stderr);
 }
