@@ -22,10 +22,8 @@ white space; the man page's requests and escapes are read as it renders them.
 
 With KAVREL_UPDATE_GOLDEN set (not "0"), as regen runs it, a region that differs is rewritten:
 an exact one whole, one that quotes part of a text where it showed that text as it was at the
-last commit that changed the doc (git); a region that cannot be rewritten is reported.
-With KAVREL_UPDATE_GOLDEN set (not "0"), as regen runs it, a region that differs is rewritten:
-an exact one whole, one that quotes part of a text where it showed that text as it was at the
-last commit that changed the doc (git); a region that cannot be rewritten is reported.
+last commit (git), or else at the last commit that changed the doc; a region that cannot be
+rewritten is reported.
 
 It also holds the hand-run valgrind command of doc/hardening.md to the one .ci/hardening.sh
 runs (the same memcheck options and the same tests left out), and checks that every link of
@@ -33,6 +31,7 @@ README.md and doc/*.md to a file of the tree, and to a heading in it, leads some
 
 Usage: check_docs.py   (exit status 1 and one line per region that differs)
 """
+import difflib
 import os
 import re
 import sys
@@ -88,14 +87,30 @@ def git(*args):
                           capture_output=True).stdout
 
 
-def texts_made_from(doc):
-    """The texts as they were at the last commit that changed the doc: what its regions were
-    made from, or None outside a git checkout."""
+def texts_at(commit):
+    """The texts as they were at a commit, or None where they cannot be read there (outside a
+    git checkout, or a tree this reader no longer reads)."""
     try:
-        commit = git("log", "-1", "--format=%H", "--", doc).decode().strip() or "HEAD"
         return Texts(lambda path: git("show", commit + ":" + path))
-    except (OSError, subprocess.CalledProcessError, ValueError, UnicodeDecodeError):
+    except (OSError, subprocess.CalledProcessError, ValueError, KeyError, IndexError,
+            UnicodeDecodeError):
         return None
+
+
+def texts_made_from(doc):
+    """What the doc's regions may have been made from, most likely first: the texts of the last
+    commit (which the docs check passed at, so its docs show them), then of the last commit
+    that changed the doc (for a text committed before regen ran)."""
+    made = []
+    try:
+        commits = ["HEAD", git("log", "-1", "--format=%H", "--", doc).decode().strip()]
+    except (OSError, subprocess.CalledProcessError):
+        return made
+    for commit in dict.fromkeys(c for c in commits if c):
+        texts = texts_at(commit)
+        if texts is not None:
+            made.append(texts)
+    return made
 
 
 class Texts:
@@ -202,8 +217,7 @@ def expected(name, texts):
     if name == "analysisFlush":
         return '$ kavrel-poker --analyse "10H JH QH KH 2H"\n' + shown(golden_file("analysis_flush"))
     if name == "odds":
-        with open(os.path.join(ROOT, "tests", "golden", "odds.out"), "rb") as f:
-            return shown(f.read())
+        return shown(golden_file("odds"))
     if name == "strategy":
         return "$ kavrel-poker --strategy\n" + shown(golden_file("strategy"))
     if name.startswith("golden."):
@@ -304,8 +318,13 @@ def regenerated(path, how, region, old, new):
                 return out
         return None
     if how == "excerpt":
-        if len(olds) != len(news):
-            return None
+        # Each old line's place in the new text: where the two agree, or where a run of lines
+        # was replaced by as many (new figures); a line dropped or added elsewhere moves the rest.
+        placed = {}
+        matcher = difflib.SequenceMatcher(None, olds, news, autojunk=False)
+        for tag, i1, i2, j1, j2 in matcher.get_opcodes():
+            if tag == "equal" or (tag == "replace" and i2 - i1 == j2 - j1):
+                placed.update((i1 + k, j1 + k) for k in range(i2 - i1))
         at = 0
         for i, raw in enumerate(region):
             g = rendered(path, raw)
@@ -313,9 +332,9 @@ def regenerated(path, how, region, old, new):
                 continue
             while at < len(olds) and olds[at] != g:
                 at += 1
-            if at == len(olds):
+            if at == len(olds) or at not in placed:
                 return None
-            line = swapped(raw, at, at)
+            line = swapped(raw, at, placed[at])
             if line is None:
                 return None
             out[i] = line.rstrip()
@@ -404,10 +423,10 @@ def differs(how, region, text):
 def check(path, update, texts):
     """The doc's problems and the names it marks; with update, the doc's regions are
     rewritten where they differ (a region that quotes part of a text, from the texts of the
-    last commit that changed the doc)."""
+    last commit or of the last commit that changed the doc)."""
     begin, end = DOCS[path]
     lines = read(path).split("\n")
-    before = texts_made_from(path) if update else None
+    before = texts_made_from(path) if update else []
     problems, marked, out, i = [], [], [], 0
     while i < len(lines):
         m = re.match(begin, lines[i])
@@ -439,13 +458,14 @@ def check(path, update, texts):
             if wrong and update and how == "exact" and path.endswith(".6.in"):
                 region = [man_escaped(line) for line in text.rstrip("\n").split("\n")]
                 continue
-            if wrong and update and before is not None:
+            for made in before if wrong and update else []:
                 try:
-                    new = regenerated(path, how, region, expected(one, before), text)
+                    new = regenerated(path, how, region, expected(one, made), text)
                 except (KeyError, IndexError, ValueError):
                     new = None
                 if new is not None and not differs(how, region_lines(path, new), text):
                     region, wrong = new, None
+                    break
             if wrong:
                 problems.append("%s:%d: %s (%s) %s" % (path, start, one, how, wrong))
         out += region

@@ -34,8 +34,16 @@ class Regenerated(unittest.TestCase):
              ["```text", "a 1", "", "...", "d 4", "```"],
              "a 1\n\nb 2\nc 3\nd 4", "a 10\n\nb 20\nc 30\nd 40",
              ["```text", "a 10", "", "...", "d 40", "```"]),
-            # A text that gained a line cannot be placed in an excerpt.
-            ("README.md", "excerpt", ["a 1", "d 4"], "a 1\nd 4", "a 1\nb\nd 4", None),
+            # A text that gained a line: the lines the two texts agree on stay.
+            ("README.md", "excerpt", ["a 1", "d 4"], "a 1\nd 4", "a 1\nb\nd 4", ["a 1", "d 4"]),
+            # New figures in a run of lines, and two lines after it that became one: each line
+            # of the run by its place in the run.
+            ("README.md", "excerpt", ["head", "a 1", "...", "c 3"],
+             "head\na 1\nb 2\nc 3\n\nchart 6\ngives away 3.8",
+             "head\na 10\nb 20\nc 30\n\nchart 6, four to a flush",
+             ["head", "a 10", "...", "c 30"]),
+            # A quoted line among lines replaced by fewer: where it went is not guessed at.
+            ("README.md", "excerpt", ["head", "b 2"], "head\na 1\nb 2", "head\nab 12", None),
             # A phrase in a man page's font request, written with its escapes.
             ("doc/kavrel-poker.6.in", "phrase",
              ["the board asks", '.BR "place your wager(1\\-10)" .'],
