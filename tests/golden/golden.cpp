@@ -174,4 +174,13 @@ bool updating() {
     return update != nullptr && *update != '\0' && std::string_view(update) != "0";
 }
 
+std::string expectedOrWritten(std::string_view name, std::string_view text) {
+    const std::string path = pathOf(name, "out");
+    if (updating()) {
+        writeFile(path, text);
+        return std::string(text);
+    }
+    return readFile(path);
+}
+
 } // namespace golden

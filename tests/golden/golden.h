@@ -77,4 +77,8 @@ std::string sectionOfFile(std::string_view file, std::string_view lead, std::str
 // instead of comparing with them.
 bool updating();
 
+// What a test compares its text with: tests/golden/NAME.out as it is, or, when updating, the
+// text itself, written there first.
+std::string expectedOrWritten(std::string_view name, std::string_view text);
+
 } // namespace golden

@@ -77,13 +77,8 @@ TEST_P(Golden, ScriptedRunMatchesTheTranscript) {
         << "the game ended before the script did";
 
     const std::string transcript = golden::transcriptOf(received(r));
-    const std::string path = golden::pathOf(r.file, "out");
-    if (golden::updating()) {
-        golden::writeFile(path, transcript);
-        return;
-    }
-    EXPECT_EQ(transcript, golden::readFile(path))
-        << path << " differs; after a deliberate change, KAVREL_UPDATE_GOLDEN=1 rewrites it";
+    EXPECT_EQ(transcript, golden::expectedOrWritten(r.file, transcript))
+        << r.file << ".out differs; after a deliberate change, KAVREL_UPDATE_GOLDEN=1 rewrites it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, Golden,

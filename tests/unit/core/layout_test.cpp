@@ -131,13 +131,8 @@ TEST(Layout, TheCompactBoardHoldsTheWidestValuesAsItsGoldenFileHasIt) {
     const std::int32_t pay[payTableRows] = {250, 50, 25, 9, 6, 4, 3, 2};
     std::copy(pay, pay + payTableRows, values.pay);
     const std::string compact = screenText::utf8Of(boardText(screenLayout::compact, values));
-    const std::string path = golden::pathOf("compact_board_widest", "out");
-    if (golden::updating()) {
-        golden::writeFile(path, compact);
-    } else {
-        EXPECT_EQ(compact, golden::readFile(path))
-            << "after a deliberate change, KAVREL_UPDATE_GOLDEN=1 rewrites it";
-    }
+    EXPECT_EQ(compact, golden::expectedOrWritten("compact_board_widest", compact))
+        << "after a deliberate change, KAVREL_UPDATE_GOLDEN=1 rewrites it";
     const std::vector<std::string> rows = splitLines(compact);
     EXPECT_NE(rows.at(1).find("2147483647  Wager: -2147483648 |"), std::string::npos) << rows[1];
     EXPECT_NE(boardText(screenLayout::full, values)

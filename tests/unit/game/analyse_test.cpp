@@ -250,13 +250,8 @@ TEST(Golden, CommandLineAnswers) {
         {"output_error", outputErrorText("No space left on device")},
     };
     for (const auto &c : cases) {
-        const std::string path = golden::pathOf(c.file, "out");
-        if (golden::updating()) {
-            golden::writeFile(path, c.text);
-        } else {
-            EXPECT_EQ(c.text, golden::readFile(path))
-                << c.file << "; after a deliberate change, KAVREL_UPDATE_GOLDEN=1 rewrites it";
-        }
+        EXPECT_EQ(c.text, golden::expectedOrWritten(c.file, c.text))
+            << c.file << "; after a deliberate change, KAVREL_UPDATE_GOLDEN=1 rewrites it";
     }
 }
 

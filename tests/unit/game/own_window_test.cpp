@@ -145,13 +145,8 @@ TEST_F(OwnWindow, GoldenLastScreenAtGameOver) {
     console().ownWindow = true;
     ASSERT_EQ(exitStatusOf(mainLoop), 0);
     const std::string last = screenText::utf8Of(console().screens.back());
-    const std::string path = golden::pathOf("own_window_game_over", "out");
-    if (golden::updating()) {
-        golden::writeFile(path, last);
-    } else {
-        EXPECT_EQ(last, golden::readFile(path))
-            << "after a deliberate change, KAVREL_UPDATE_GOLDEN=1 rewrites it";
-    }
+    EXPECT_EQ(last, golden::expectedOrWritten("own_window_game_over", last))
+        << "after a deliberate change, KAVREL_UPDATE_GOLDEN=1 rewrites it";
 }
 
 } // namespace

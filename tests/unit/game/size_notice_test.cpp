@@ -293,13 +293,8 @@ TEST(Golden, SizeNoticeAndTooSmallLineAtEachWidth) {
         what += " columns";
         section(what, tooSmallText({79, 21}, columns));
     }
-    const std::string path = golden::pathOf("size_notice_widths", "out");
-    if (golden::updating()) {
-        golden::writeFile(path, text);
-    } else {
-        EXPECT_EQ(text, golden::readFile(path))
-            << "after a deliberate change, KAVREL_UPDATE_GOLDEN=1 rewrites it";
-    }
+    EXPECT_EQ(text, golden::expectedOrWritten("size_notice_widths", text))
+        << "after a deliberate change, KAVREL_UPDATE_GOLDEN=1 rewrites it";
 }
 
 // In coach mode the notice asks for the rows the coach adds.
