@@ -248,7 +248,10 @@ TEST(CompactCentred, ResizeCentresTheBoardAndThePromptAgain) {
     ASSERT_TRUE(s.send("k"));
     ASSERT_TRUE(atPrompt(s));
     ASSERT_TRUE(s.send("5"));
-    const std::string prompt = "  place your wager(1-10)5";
+    // The prompt's line at the compact layout's inner margin, after its line end, and the 5.
+    std::string prompt = "  ";
+    prompt += screenText::wagerPrompt.substr(1);
+    prompt += '5';
     const auto centredAt = [&](int margin) {
         return t.waitUntil([&](const terminalScreen &now) {
             const std::string blanks(static_cast<std::size_t>(margin), ' ');
