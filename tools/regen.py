@@ -62,7 +62,7 @@ def run(*command, env=None):
     subprocess.run(command, check=True, cwd=ROOT, env=env)
 
 
-def inputs_digest(inputs=SESSION_INPUTS):
+def inputs_digest(inputs):
     digest = hashlib.sha256()
     for path in inputs:
         with open(os.path.join(ROOT, path), "rb") as f:
@@ -70,7 +70,7 @@ def inputs_digest(inputs=SESSION_INPUTS):
     return digest.hexdigest()
 
 
-def recorded_digest(made=SOLUTION):
+def recorded_digest(made):
     with open(os.path.join(ROOT, made), encoding="utf-8") as f:
         for line in f:
             if line.startswith(DIGEST_LEAD):
@@ -78,46 +78,34 @@ def recorded_digest(made=SOLUTION):
     return None
 
 
-def solve_session(build, solver):
-    digest = inputs_digest()
-    if recorded_digest() == digest:
-        step("the session solution is up to date with its inputs")
+def make_again(build, what, doing, made, inputs, target, program):
+    """Runs the build's program `target` to write `made` again, with the digest of its inputs
+    in its first line, unless the digest it records is already theirs."""
+    digest = inputs_digest(inputs)
+    if recorded_digest(made) == digest:
+        step("the %s is up to date with its inputs" % what)
         return
-    step("solving the session (its inputs changed; some minutes of core time) ...")
-    run("cmake", "--build", build, "--target", "kavrel_session_solve")
-    path = os.path.join(ROOT, SOLUTION)
+    step("%s (its inputs changed) ..." % doing)
+    run("cmake", "--build", build, "--target", target)
+    path = os.path.join(ROOT, made)
     started = time.monotonic()
-    run(solver, path + ".new")
+    run(program, path + ".new")
     with open(path + ".new", encoding="utf-8") as f:
-        solved = f.read()
+        text = f.read()
     with open(path, "w", encoding="utf-8") as f:
-        f.write(DIGEST_LEAD + digest + "\n" + solved)
+        f.write(DIGEST_LEAD + digest + "\n" + text)
     os.remove(path + ".new")
-    step("session solved in %.0f s of wall time" % (time.monotonic() - started))
-
-
-def derive_chart(build, deriver):
-    digest = inputs_digest(CHART_INPUTS)
-    if recorded_digest(CHART) == digest:
-        step("the strategy chart is up to date with its inputs")
-        return
-    step("deriving the strategy chart (its inputs changed; some seconds) ...")
-    run("cmake", "--build", build, "--target", "kavrel_chart_derive")
-    path = os.path.join(ROOT, CHART)
-    run(deriver, path + ".new")
-    with open(path + ".new", encoding="utf-8") as f:
-        derived = f.read()
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(DIGEST_LEAD + digest + "\n" + derived)
-    os.remove(path + ".new")
+    step("%s made in %.0f s of wall time" % (what, time.monotonic() - started))
 
 
 def main(args):
     if len(args) != 3:
         sys.exit(__doc__)
     build = os.path.abspath(args[0])
-    solve_session(build, os.path.abspath(args[1]))
-    derive_chart(build, os.path.abspath(args[2]))
+    make_again(build, "session solution", "solving the session: some minutes of core time",
+               SOLUTION, SESSION_INPUTS, "kavrel_session_solve", os.path.abspath(args[1]))
+    make_again(build, "strategy chart", "deriving the strategy chart: some seconds",
+               CHART, CHART_INPUTS, "kavrel_chart_derive", os.path.abspath(args[2]))
     step("rebuilding ...")
     run("cmake", "--build", build)
     update = dict(os.environ, KAVREL_UPDATE_GOLDEN="1")
