@@ -28,16 +28,17 @@ const oddsTables &tables() {
 
 // What `games` games from a fresh start pay per chip when the game's dealer deals them
 // (seeded once: the simulation reads one stream), the dealer's position and the last hand
-// carried over, and the coach's best hold is played.
-std::int64_t playedByTheGame(std::uint32_t seed, int games) {
+// carried over, and holdOf(start) chooses the hold of the hand dealt from `start`.
+template <class HoldOf> std::int64_t playedByTheGame(std::uint32_t seed, int games, HoldOf holdOf) {
     resetState();
     consoleSeedRandom(seed);
     std::int64_t paid = 0;
     for (int g = 0; g < games; ++g) {
+        const int start = cardMarker;
         for (int n = 0; n < handSize; ++n) {
             cardGenerator();
         }
-        const int hold = bestHold(coachHolds(card));
+        const int hold = holdOf(start);
         for (int p = 0; p < handSize; ++p) {
             if (((hold >> p) & 1) == 0) {
                 cardMarker = p;
@@ -47,6 +48,11 @@ std::int64_t playedByTheGame(std::uint32_t seed, int games) {
         paid += outcomeOf(rankHand(card)).multiplier;
     }
     return paid;
+}
+
+// The coach's best hold is played.
+std::int64_t playedByTheGame(std::uint32_t seed, int games) {
+    return playedByTheGame(seed, games, [](int) { return bestHold(coachHolds(card)); });
 }
 
 TEST(OddsSimulation, PlaysAsTheGameDealsAndTheCoachHolds) {
@@ -57,26 +63,11 @@ TEST(OddsSimulation, PlaysAsTheGameDealsAndTheCoachHolds) {
 
 // The same with the strategy chart and its session rules choosing the hold.
 std::int64_t chartPlayedByTheGame(std::uint32_t seed, int games) {
-    resetState();
-    consoleSeedRandom(seed);
-    std::int64_t paid = 0;
-    for (int g = 0; g < games; ++g) {
-        const int start = cardMarker;
-        for (int n = 0; n < handSize; ++n) {
-            cardGenerator();
-        }
+    return playedByTheGame(seed, games, [](int start) {
         int ids[handSize];
         cardIdsOf(card, ids);
-        const int hold = sessionChartPick(shippedChart(), shippedRules(), ids, start).hold;
-        for (int p = 0; p < handSize; ++p) {
-            if (((hold >> p) & 1) == 0) {
-                cardMarker = p;
-                cardGenerator();
-            }
-        }
-        paid += outcomeOf(rankHand(card)).multiplier;
-    }
-    return paid;
+        return sessionChartPick(shippedChart(), shippedRules(), ids, start).hold;
+    });
 }
 
 TEST(OddsSimulation, TheChartWithItsSessionRulesPlaysAsTheGameDeals) {
