@@ -112,12 +112,7 @@ constexpr std::array<unsigned, 10> straightRanks = [] {
 
 handCategory categoryOf(const int (&cards)[handSize]) {
     int ranks[handSize];
-    bool flush = true;
-    for (int p = 0; p < handSize; ++p) {
-        ranks[p] = cards[p] % rankCount;
-        flush = flush && cards[p] / rankCount == cards[0] / rankCount;
-    }
-    std::sort(ranks, ranks + handSize);
+    const bool flush = sortedRanksOf(cards, ranks);
     int index = 0;
     for (int i = 0; i < handSize; ++i) {
         index += rankShare(ranks[i], i);

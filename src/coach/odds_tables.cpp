@@ -320,12 +320,7 @@ int fourHoldCounts(const oddsTables &tables, const int (&cards)[handSize], int q
 
 handCategory handCategoryOf(const oddsTables &tables, const int (&cards)[handSize]) {
     int ranks[handSize];
-    bool flush = true;
-    for (int p = 0; p < handSize; ++p) {
-        ranks[p] = cards[p] % rankCount;
-        flush = flush && cards[p] / rankCount == cards[0] / rankCount;
-    }
-    std::sort(ranks, ranks + handSize);
+    const bool flush = sortedRanksOf(cards, ranks);
     int index5 = 0;
     for (int i = 0; i < handSize; ++i) {
         index5 += tables.share[ranks[i]][i];
